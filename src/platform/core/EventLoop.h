@@ -1,0 +1,103 @@
+/// The single thread's turn-taking: frames, timers, finished input and output, and errors that nobody caught.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Clock.h"
+#include "platform/core/EventDispatcher.h"
+#include "platform/core/Singleton.h"
+
+namespace platform {
+
+/// Sent by the loop for an exception that escaped a handler. It is logged unless a listener prevents the default.
+class UncaughtErrorEvent : public Event {
+public:
+    static constexpr std::string_view UNCAUGHT_ERROR = "uncaughtError";
+
+    explicit UncaughtErrorEvent(std::string text) : Event(UNCAUGHT_ERROR), message(std::move(text)) {}
+
+    std::string message;
+};
+
+/// Work that goes on outside the program, such as HTTP transfers.
+class IoSource : public Object {
+public:
+    virtual bool isBusy() const = 0;
+
+    /// Waits at most `patience` of real time for progress, then reports what has finished through `EventLoop::post`.
+    virtual void poll(Milliseconds patience) = 0;
+};
+
+/// Needs no window: the runtime drives it in the game, a test drives it by hand.
+class EventLoop : public EventDispatcher, public Singleton<EventLoop> {
+public:
+    static constexpr std::string_view ENTER_FRAME = "enterFrame";
+    static constexpr std::string_view ACTIVATE = "activate";
+    static constexpr std::string_view DEACTIVATE = "deactivate";
+    static constexpr int FRAMES_PER_SECOND = 31;
+
+    /// A place in the timetable: the due time, then the order of arrival.
+    using TaskId = std::pair<Milliseconds, std::uint64_t>;
+
+    EventLoop();
+    ~EventLoop() override;
+
+    void setClock(std::shared_ptr<const Clock> clock);
+    const Clock& clock() const { return *_clock; }
+
+    /// Calls `task` in a later turn, as soon as possible.
+    TaskId post(Callback<> task) { return postAfter(0, std::move(task)); }
+    TaskId postAfter(Milliseconds delay, Callback<> task);
+    void cancel(TaskId task);
+
+    /// Polled for as long as it lives.
+    void addIoSource(IoSource& source);
+    bool isIoBusy() const;
+
+    /// Waits for input and output as `IoSource::poll` does; returns at once when there is none.
+    void pollIo(Milliseconds patience);
+
+    /// When, on `clock().now()`, the next task is due.
+    std::optional<Milliseconds> nextDueTime() const;
+
+    /// Runs the tasks that are due now. Those that they post wait for the next call.
+    void runDueTasks();
+
+    /// Sends ENTER_FRAME.
+    void runFrame();
+
+    /// Sends ACTIVATE or DEACTIVATE when the state changes.
+    void setActive(bool active);
+    bool isActive() const { return _active; }
+
+    /// Runs `work`; what it throws becomes an UncaughtErrorEvent.
+    void guard(const std::function<void()>& work);
+
+    /// Asks whoever drives the loop to end the program with this status.
+    void exit(int status) { _exitStatus = status; }
+    std::optional<int> exitStatus() const { return _exitStatus; }
+
+private:
+    void reportUncaught(const std::string& message);
+
+    std::shared_ptr<const Clock> _clock;
+    std::map<TaskId, Callback<>> _tasks;
+    std::uint64_t _nextTaskNumber = 1;
+    std::vector<std::pair<Owner, IoSource*>> _sources;
+    std::optional<int> _exitStatus;
+    bool _active = true;
+};
+
+/// Monotonic milliseconds on the loop's clock.
+Milliseconds monotonicTime();
+
+/// Milliseconds since the Unix epoch on the loop's clock.
+Milliseconds epochTime();
+
+}  // namespace platform

@@ -1,0 +1,73 @@
+#include "platform/core/Files.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "platform/core/Error.h"
+
+namespace platform {
+namespace {
+
+using File = std::unique_ptr<std::FILE, decltype([](std::FILE* file) { std::fclose(file); })>;
+
+[[noreturn]] void fail(std::string_view action, const Path& file) {
+    throw Error("cannot {} {}: {}", action, file.string(), std::strerror(errno));
+}
+
+File openAndWrite(const Path& file, const char* mode, std::string_view content) {
+    std::error_code reportedByOpen;
+    std::filesystem::create_directories(file.parent_path(), reportedByOpen);
+    File stream(std::fopen(file.c_str(), mode));
+    if (!stream) fail("write", file);
+    const bool written = content.empty() || std::fwrite(content.data(), content.size(), 1, stream.get()) == 1;
+    if (!written || std::fflush(stream.get()) != 0) fail("write", file);
+    return stream;
+}
+
+}  // namespace
+
+std::string readFile(const Path& file) {
+    const File stream(std::fopen(file.c_str(), "rb"));
+    if (!stream) fail("read", file);
+    std::string content;
+    std::array<char, 65536> block;
+    while (const auto count = std::fread(block.data(), 1, block.size(), stream.get())) {
+        content.append(block.data(), count);
+    }
+    if (std::ferror(stream.get())) fail("read", file);
+    return content;
+}
+
+void writeFile(const Path& file, std::string_view content) {
+    const Path temporary = file.string() + ".tmp";
+    const File stream = openAndWrite(temporary, "wb", content);
+    if (fsync(fileno(stream.get())) != 0 || std::rename(temporary.c_str(), file.c_str()) != 0) fail("write", file);
+}
+
+void appendToFile(const Path& file, std::string_view content) {
+    openAndWrite(file, "ab", content);
+}
+
+std::vector<Path> listFolder(const Path& folder) {
+    std::error_code error;
+    const std::filesystem::directory_iterator listing(folder, error);
+    if (error) throw Error("cannot list {}: {}", folder.string(), error.message());
+    std::vector<Path> entries(begin(listing), end(listing));
+    std::ranges::sort(entries);
+    return entries;
+}
+
+std::optional<Path> pathInside(const Path& folder, std::string_view relative) {
+    const Path normal = Path(relative).lexically_normal();
+    const bool climbsOut = !normal.empty() && *normal.begin() == "..";
+    if (climbsOut || normal.has_root_path() || relative.find('\0') != std::string_view::npos) return std::nullopt;
+    return folder / normal;
+}
+
+}  // namespace platform

@@ -1,0 +1,28 @@
+/// Reading, writing and listing files. Failures are Errors that name the file. Contents are bytes in a string.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+using Path = std::filesystem::path;
+
+std::string readFile(const Path& file);
+
+/// Writes a temporary file, syncs it and renames it, so that an interruption leaves the previous content.
+/// Makes the missing folders.
+void writeFile(const Path& file, std::string_view content);
+
+void appendToFile(const Path& file, std::string_view content);
+
+/// The entries of a folder, sorted by name.
+std::vector<Path> listFolder(const Path& folder);
+
+/// `folder / relative`, or nothing when `relative` is absolute or climbs out of the folder.
+std::optional<Path> pathInside(const Path& folder, std::string_view relative);
+
+}  // namespace platform

@@ -1,0 +1,57 @@
+#include "platform/core/Object.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+
+namespace platform {
+
+Owner::Owner(const Object* object) {
+    if (!object) return;
+    if (!object->_anchor) object->_anchor = std::make_shared<const Object*>(object);
+    _anchor = object->_anchor;
+}
+
+bool Owner::alive() const {
+    return pin().alive;
+}
+
+Owner::Pin Owner::pin() const {
+    const auto anchor = _anchor.lock();
+    if (!anchor) return {};
+    const Object& object = **anchor;
+    auto keep = object.weak_from_this().lock();
+    // A shared object that nobody holds any more is in its destructor.
+    const bool isAlive = keep || !object._isShared;
+    return {isAlive, std::move(keep)};
+}
+
+bool Owner::operator==(const Owner& other) const {
+    return !_anchor.owner_before(other._anchor) && !other._anchor.owner_before(_anchor);
+}
+
+Object::Object() = default;
+Object::~Object() = default;
+
+void Object::dropCallbacks() {
+    _anchor.reset();
+}
+
+void finishCreation(Object& object) {
+    object._isShared = true;
+    object.onCreated();
+}
+
+std::string qualifiedClassName(const std::type_info& type) {
+    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                           &std::free);
+    return name ? name.get() : type.name();
+}
+
+std::string className(const std::type_info& type) {
+    const std::string name = qualifiedClassName(type);
+    const auto lastScope = name.rfind("::", name.find('<'));
+    return lastScope == std::string::npos ? name : name.substr(lastScope + 2);
+}
+
+}  // namespace platform

@@ -1,0 +1,114 @@
+#include <cmath>
+
+#include "platform/core/Convert.h"
+#include "platform/core/Json.h"
+#include "platform/core/Shapes.h"
+#include "platform/core/Text.h"
+#include "platform/core/Xml.h"
+#include "platform/core/Zip.h"
+#include "support/WorldTest.h"
+
+namespace platform {
+namespace {
+
+TEST(Convert, RealsBecomeIntegersWithoutUndefinedCases) {
+    const std::pair<double, std::int32_t> cases[] = {
+        {-2.9, -2}, {NOT_A_NUMBER, 0}, {INFINITY, 0}, {2147483648.0, INT32_MIN}, {4294967301.0, 5}, {1e300, 0}};
+    for (const auto& [real, whole] : cases) EXPECT_EQ(toInt32(real), whole) << real;
+    EXPECT_EQ(toInt64(1e300), INT64_MAX);
+    EXPECT_EQ(roundHalfUp(-2.5), -2);
+    EXPECT_EQ(roundHalfUp(0.49999999999999994), 0);
+}
+
+TEST(Convert, TextsAreReadWholeOrByTheirLeadingNumber) {
+    const std::array<const char*, 4> cases[] = {
+        // text, toNumber, parseFloat, parseInt
+        {" -1.5e2 ", "-150", "-150", "-1"},
+        {"12px", "NaN", "12", "12"},
+        {"", "0", "NaN", "NaN"},
+        {"0xFF", "255", "0", "255"},
+        {".5", "0.5", "0.5", "NaN"},
+        {"nan", "NaN", "NaN", "NaN"},
+        {"--1", "NaN", "NaN", "NaN"},
+        {"1e999", "Infinity", "Infinity", "1"},
+    };
+    for (const auto& [text, whole, leading, integer] : cases) {
+        EXPECT_EQ(toText(toNumber(text)), whole) << text;
+        EXPECT_EQ(toText(parseFloat(text)), leading) << text;
+        EXPECT_EQ(toText(parseInt(text)), integer) << text;
+    }
+}
+
+TEST(Convert, NumbersTakeTheirShortestText) {
+    const std::pair<double, const char*> cases[] = {{-0.0, "0"},     {0.1 + 0.2, "0.30000000000000004"},
+                                                    {1e21, "1e+21"}, {1781082000000.0, "1781082000000"},
+                                                    {1e-7, "1e-7"},  {0.000001, "0.000001"}};
+    for (const auto& [number, text] : cases) EXPECT_EQ(toText(number), text);
+}
+
+TEST(Text, HandlesAccentsAndBrokenBytes) {
+    EXPECT_EQ(toUpperCase("récolte à l'œil"), "RÉCOLTE À L'ŒIL");
+    EXPECT_EQ(decodeUtf8("a\xC3"), U"a\uFFFD");
+    EXPECT_EQ(urlEncode("é &/"), "%C3%A9%20%26%2F");
+    EXPECT_EQ(urlDecode("%C3%A9%2x%"), "é%2x%");
+    EXPECT_THAT(split("a,,b,", ","), testing::ElementsAre("a", "", "b", ""));
+}
+
+TEST(Json, KeepsOrderAndNamesWhatIsBroken) {
+    const std::string text = R"({"z":[1,2.5,true,null],"a":{"n":1781082000000,"t":"é"}})";
+    const Value value = parseJson(text);
+    EXPECT_EQ(toJson(value), text);
+    EXPECT_EQ(value["a"], Value::map({{"t", "é"}, {"n", 1781082000000}}));
+    EXPECT_TRUE(value["z"][9]["deeper"].isNull());
+    EXPECT_ERROR(value["z"].asText(), "expected a text, found a list");
+    EXPECT_ERROR(parseJson("{", "users.json"), "users.json");
+    EXPECT_ERROR(parseJson(std::string(100'000, '[')), "nested");
+}
+
+TEST(Xml, FindsElementsAndPlacesMistakes) {
+    const Xml root = Xml::parse("<a>\n<b id='1'> x <![CDATA[ <y> ]]></b>\n<c><b id='2' n='z'/></c></a>", "f.xml");
+    EXPECT_EQ(root.childWith("b", "id", "1").text(), "x <y> ");
+    EXPECT_EQ(root.descendants("b").size(), 2U);
+    EXPECT_EQ(root.child("none").child("deeper").attribute("id", "fallback"), "fallback");
+    EXPECT_ERROR(root.select("c/b[@id='2']").at(0).number("n", 0), "f.xml:3");
+    EXPECT_ERROR(Xml::parse("<a>\n<b></a>", "g.xml"), "g.xml:2");
+    EXPECT_ERROR(Xml::parse("", "empty.xml"), "empty.xml");
+
+    Xml made = Xml::create("save");
+    made.append("id").setAttribute("n", 2).setText("<&>");
+    EXPECT_EQ(made.toString(false), R"(<save><id n="2">&lt;&amp;&gt;</id></save>)");
+}
+
+TEST(Zip, RoundTripsAndRejectsDamage) {
+    const std::vector<ZipEntry> entries{{"a.xml", std::string(5000, 'a')}, {"d/empty", ""}};
+    std::string archive = writeZip(entries);
+    EXPECT_EQ(readZip(archive, "gui.zip"), entries);
+    EXPECT_ERROR(readZip(archive.substr(0, 40), "gui.zip"), "gui.zip");
+    archive[40] ^= 0x55;
+    EXPECT_ERROR(readZip(archive, "gui.zip"), "a.xml");
+}
+
+TEST(Files, AFailedWriteKeepsThePreviousContent) {
+    const support::TemporaryFolder folder;
+    const Path file = folder.path() / "deep/save.xml";
+    writeFile(file, "first");
+    std::filesystem::create_directory(folder.path() / "deep/save.xml.tmp");
+    EXPECT_ERROR(writeFile(file, "second"), "save.xml");
+    EXPECT_EQ(readFile(file), "first");
+    EXPECT_ERROR(readFile(folder.path() / "deep"), "deep");
+}
+
+TEST(Files, APathFromOutsideStaysInItsFolder) {
+    EXPECT_EQ(pathInside("/data", "a/../b.png"), Path("/data/b.png"));
+    for (const char* escape : {"../x", "a/../../x", "/etc/passwd"}) EXPECT_FALSE(pathInside("/data", escape)) << escape;
+}
+
+TEST(Shapes, TransformsComposeInOrderAndInvert) {
+    const Matrix matrix = Matrix::scaling(2, 4).then({0, 1, -1, 0, 10, 20});
+    EXPECT_EQ(matrix.transform({1, 1}), (Point{6, 22}));
+    EXPECT_EQ(matrix.inverted().transform({6, 22}), (Point{1, 1}));
+    EXPECT_EQ(matrix.transformBounds({0, 0, 1, 1}), (Rect{6, 20, 4, 2}));
+}
+
+}  // namespace
+}  // namespace platform
