@@ -1,0 +1,80 @@
+/// HTTP requests whose answers come back in a later turn of the event loop.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/core/Callback.h"
+#include "platform/core/Singleton.h"
+
+namespace platform {
+
+struct HttpRequest {
+    std::string url;
+
+    /// With a body the request is a POST.
+    std::optional<std::string> body;
+    std::string contentType;
+};
+
+struct HttpResponse {
+    static constexpr int OK = 200;
+
+    /// Why no answer came. Security stands for a certificate that is not trusted and for a forbidden scheme.
+    enum class Failure { None, Io, Security };
+
+    int status = 0;
+    std::string body;
+
+    Failure failure = Failure::None;
+    int errorId = 0;
+    std::string errorText;
+
+    /// An answer came, with a status of the 2xx class.
+    bool ok() const { return failure == Failure::None && status / 100 == OK / 100; }
+
+    /// What went wrong, for a message: "HTTP 404", or the transport's own words.
+    std::string problem() const;
+};
+
+using HttpRequestId = std::uint64_t;
+using HttpCallback = Callback<void(const HttpResponse&)>;
+
+/// What carries the requests: libcurl in the game, something in the same process in most tests.
+class HttpTransport {
+public:
+    virtual ~HttpTransport() = default;
+
+    /// Calls `done` once, now or later, unless the request is cancelled first.
+    virtual void start(HttpRequestId id, const HttpRequest& request, HttpCallback done) = 0;
+    virtual void cancel(HttpRequestId id) = 0;
+};
+
+class HttpClient : public Object, public Singleton<HttpClient> {
+public:
+    /// Whether the text is an http or https address, the only kinds that are fetched.
+    static bool isWebAddress(std::string_view url);
+
+    /// `done` is called once, whatever the outcome, and never before this returns.
+    HttpRequestId send(const HttpRequest& request, HttpCallback done);
+    HttpRequestId get(std::string url, HttpCallback done) { return send({.url = std::move(url)}, std::move(done)); }
+
+    /// Its callback will not be called. A request that is over is ignored.
+    void cancel(HttpRequestId id);
+
+    /// Replaces libcurl, for the requests to come.
+    void setTransport(std::shared_ptr<HttpTransport> transport) { _transport = std::move(transport); }
+
+private:
+    void deliverLater(HttpRequestId id, const HttpResponse& response);
+
+    std::shared_ptr<HttpTransport> _transport;
+    std::map<HttpRequestId, HttpCallback> _waiting;
+    HttpRequestId _lastId = 0;
+};
+
+}  // namespace platform
