@@ -1,0 +1,75 @@
+#include "platform/audio/Sound.h"
+
+#include <optional>
+
+#include "platform/core/Environment.h"
+#include "platform/core/Error.h"
+#include "platform/core/Files.h"
+
+namespace platform {
+
+namespace {
+
+constexpr std::size_t RIFF_HEADER_SIZE = 12;
+constexpr std::size_t CHUNK_HEADER_SIZE = 8;
+constexpr int MAX_SAMPLE_RATE = 384'000;
+
+/// Places in the "fmt " chunk, and what they must hold.
+constexpr std::size_t FORMAT_SIZE = 16;
+constexpr std::size_t TRACKS_OFFSET = 2;
+constexpr std::size_t RATE_OFFSET = 4;
+constexpr std::size_t BITS_OFFSET = 14;
+constexpr std::uint32_t PCM = 1;
+constexpr std::uint32_t BITS = 16;
+
+std::uint32_t littleEndian(std::string_view bytes, std::size_t offset, std::size_t width) {
+    std::uint32_t number = 0;
+    while (width-- > 0) number = number << 8 | static_cast<std::uint8_t>(bytes[offset + width]);
+    return number;
+}
+
+/// Nothing when the chunk is missing or cut short.
+std::optional<std::string_view> findChunk(std::string_view wav, std::string_view id) {
+    for (std::size_t offset = RIFF_HEADER_SIZE; offset + CHUNK_HEADER_SIZE <= wav.size();) {
+        const std::size_t size = littleEndian(wav, offset + id.size(), 4);
+        const std::string_view content = wav.substr(offset + CHUNK_HEADER_SIZE, size);
+        if (content.size() < size) break;
+        if (wav.substr(offset).starts_with(id)) return content;
+        offset += CHUNK_HEADER_SIZE + size + size % 2;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+Sound::Sound(std::string name, int sampleRate, int trackCount, std::vector<std::int16_t> samples)
+    : _name(std::move(name)), _sampleRate(sampleRate), _trackCount(trackCount), _samples(std::move(samples)) {
+    if (trackCount != 1 && trackCount != 2) throw Error("sound {} has {} tracks, not 1 or 2", _name, trackCount);
+    if (sampleRate <= 0 || sampleRate > MAX_SAMPLE_RATE) throw Error("sound {} has a rate of {}", _name, sampleRate);
+}
+
+std::shared_ptr<const Sound> Sound::fromWav(std::string name, std::string_view bytes) {
+    const auto format = findChunk(bytes, "fmt ");
+    const auto data = findChunk(bytes, "data");
+    if (!bytes.starts_with("RIFF") || !format || format->size() < FORMAT_SIZE || !data) {
+        throw Error("sound {} is not a whole WAV file", name);
+    }
+    if (littleEndian(*format, 0, 2) != PCM || littleEndian(*format, BITS_OFFSET, 2) != BITS) {
+        throw Error("sound {} is not 16-bit PCM", name);
+    }
+    std::vector<std::int16_t> samples(data->size() / 2);
+    for (std::size_t index = 0; index < samples.size(); ++index) {
+        samples[index] = static_cast<std::int16_t>(littleEndian(*data, 2 * index, 2));
+    }
+    const auto rate = static_cast<int>(littleEndian(*format, RATE_OFFSET, 4));
+    const auto tracks = static_cast<int>(littleEndian(*format, TRACKS_OFFSET, 2));
+    return std::make_shared<Sound>(std::move(name), rate, tracks, std::move(samples));
+}
+
+std::shared_ptr<const Sound> Sound::findAsset(const std::string& name) {
+    const auto file = pathInside(Environment::getInstance().applicationFolder / "sounds", name + ".wav");
+    if (!file || !std::filesystem::exists(*file)) return nullptr;
+    return fromWav(name, readFile(*file));
+}
+
+}  // namespace platform
