@@ -1,0 +1,94 @@
+/// The one channel to the game server: calls wait in a queue and travel one at a time.
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/core/Timer.h"
+#include "platform/core/Value.h"
+#include "vostrane/net/RemoteClientError.h"
+
+namespace platform {
+class RemotingConnection;
+}
+
+namespace vostrane {
+
+/// Its queue and its failures go out on the GUIDispatcher as RemoteClientEvents.
+class RemoteClient : public Object, public Singleton<RemoteClient> {
+public:
+    using Success = Callback<void(const Value& response)>;
+    using Failed = Callback<void(const RemoteClientError& error)>;
+
+    /// The one service method of the gateway; it takes the envelope that names the real method.
+    static constexpr std::string_view SERVICE = "vostrane.Proxy";
+
+    /// A longer queue is reported as full, but refuses nothing.
+    static constexpr std::size_t MAX_CALL_STACK_LENGTH = 5;
+
+    RemoteClient();
+    ~RemoteClient() override;
+
+    /// Tells the social-network id of whoever is logged in. Asked at every call.
+    void setPlayerIdSource(Callback<std::string()> source) { _playerId = std::move(source); }
+
+    /// Runs before every gaming action is queued, so that the profile can note the time played.
+    void setGamingActionHandler(Callback<> handler) { _onGamingAction = std::move(handler); }
+
+    /// Answers the request id. `success` gets the payload, a "warning" in it included. A failure with no `failed` to
+    /// take it, and any failure of the transport, raises RemoteClientEvent::FAILED.
+    int call(std::string_view method, Value args = {}, Success success = {}, Failed failed = {},
+             bool gamingAction = false);
+
+    /// When the call was in flight, the next one is sent at once.
+    void cancelCall(int requestId);
+
+    /// No call is queued or in flight.
+    bool isIdle() const { return _callStack.empty(); }
+
+private:
+    static constexpr Milliseconds DEFAULT_TIMEOUT = 15'000;
+    static constexpr Milliseconds TIMEOUT_CHECK_INTERVAL = 500;
+
+    struct Flight {
+        int callNumber;
+        Milliseconds sentAt;
+    };
+
+    struct Call {
+        int id;
+        std::string address;
+        std::string method;
+        Value args;
+        Success success;
+        Failed failed;
+        std::optional<Flight> flight;
+    };
+
+    Value getCallDatas(const Call& call) const;
+    void askNextCall();
+    void shiftStack(std::optional<int> requestId);
+    std::optional<int> headId() const;
+
+    void onSuccess(const Value& answer);
+    void onFailed(const RemoteClientError& error);
+    void onFault(int requestId, const std::string& text);
+    void onError(const RemoteClientError& error);
+    void routeReports(std::string_view eventType, std::string_view prefix);
+    void checkTimeout();
+
+    std::unique_ptr<RemotingConnection> _connection;
+    Callback<std::string()> _playerId;
+    Callback<> _onGamingAction;
+    std::deque<Call> _callStack;
+    int _requestId = 0;
+    Milliseconds _timeoutValue = DEFAULT_TIMEOUT;
+    std::string _versionServer;
+    std::string _os;
+    Timer _timeout;
+};
+
+}  // namespace vostrane
