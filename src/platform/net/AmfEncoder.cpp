@@ -20,7 +20,7 @@ bool isAmf3Integer(double number) {
     return number >= amf3::MIN_INTEGER && number <= amf3::MAX_INTEGER && number == std::trunc(number) && !isMinusZero;
 }
 
-/// Values are trees, so only texts and traits are ever written as references.
+/// Values are trees, so only texts are ever written as references.
 class Encoder {
 public:
     explicit Encoder(ByteWriter& output) : _output(output) {}
@@ -146,15 +146,12 @@ private:
         for (const Value& item : items) amf3Value(item);
     }
 
-    /// Every map has the same traits: no class name, no sealed member.
+    /// No class name, no sealed member. These traits are spelt out each time: a reference to them would save one byte,
+    /// and packet analysers cannot follow it.
     void amf3Object(const Value::Map& members) {
         _output.u8(amf3::OBJECT);
-        if (std::exchange(_traitsWritten, true)) {
-            u29(amf3::INLINE_VALUE);
-        } else {
-            u29(amf3::INLINE_VALUE | amf3::INLINE_TRAITS | amf3::DYNAMIC);
-            amf3String({});
-        }
+        u29(amf3::INLINE_VALUE | amf3::INLINE_TRAITS | amf3::DYNAMIC);
+        amf3String({});
         for (const auto& [key, member] : members) {
             amf3String(checkedKey(key));
             amf3Value(member);
@@ -164,7 +161,6 @@ private:
 
     ByteWriter& _output;
     std::unordered_map<std::string_view, std::size_t> _strings;
-    bool _traitsWritten = false;
 };
 
 }  // namespace

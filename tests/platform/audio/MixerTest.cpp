@@ -1,0 +1,88 @@
+#include "support/Audio.h"
+#include "support/WorldTest.h"
+
+namespace platform {
+namespace {
+
+using support::listen;
+using support::steadyWav;
+using support::wavOf;
+using testing::ElementsAre;
+
+class MixerTest : public support::WorldTest {
+public:
+    MixerTest() { mixer.setOutputAttached(true); }
+
+    std::shared_ptr<SoundChannel> play(const std::string& wav, double start = 0, int loops = 0,
+                                       const SoundTransform& transform = {}) {
+        auto channel = mixer.play(Sound::fromWav("test", wav), start, loops, transform);
+        if (channel) channel->addEventListener(SoundChannel::SOUND_COMPLETE, this, [this] { ++completions; });
+        return channel;
+    }
+
+    Mixer& mixer = Mixer::getInstance();
+    int completions = 0;
+};
+
+TEST_F(MixerTest, RoutesAmplifiesAddsAndClips) {
+    const auto channel = play(steadyWav(0.25, -0.125, 10));
+    EXPECT_THAT(listen(), ElementsAre(0.25, -0.125));
+    channel->setSoundTransform({.volume = 2, .leftToLeft = 0.5, .leftToRight = 1, .rightToLeft = 1, .rightToRight = 0});
+    EXPECT_THAT(listen(), ElementsAre(0, 0.5));
+    play(steadyWav(0.5, 0.75, 10));
+    EXPECT_THAT(listen(), ElementsAre(0.5, 1));
+}
+
+TEST_F(MixerTest, LoopsWithoutAGapThenAnnouncesItsEndOnce) {
+    play(wavOf({8192, 0, 16384, 0}), 0, 2);
+    EXPECT_THAT(listen(5), ElementsAre(0.25, 0, 0.5, 0, 0.25, 0, 0.5, 0, 0, 0));
+    EXPECT_EQ(completions, 0);
+    listen();
+    settle();
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(MixerTest, StartsPartWayAndResamples) {
+    constexpr int RATE = Mixer::SAMPLE_RATE / 2;
+    std::vector<std::int16_t> samples(2 * RATE);
+    samples.insert(samples.end(), {8192, 0, 16384, 0});
+    const auto channel = play(wavOf(samples, RATE), 1000);
+    EXPECT_NEAR(channel->position(), 1000, 1e-6);
+    EXPECT_THAT(listen(5), ElementsAre(0.25, 0, 0.375, 0, 0.5, 0, 0.5, 0, 0, 0));
+}
+
+TEST_F(MixerTest, AStoppedChannelIsSilentAndFreesItsPlaceWithoutANotice) {
+    std::vector<std::shared_ptr<SoundChannel>> channels;
+    while (const auto channel = play(steadyWav(0.5, 0.5, 10))) channels.push_back(channel);
+    EXPECT_EQ(channels.size(), 32U);
+    for (const auto& channel : channels) channel->stop();
+    EXPECT_TRUE(play(steadyWav(0.25, 0, 10)));
+    EXPECT_THAT(listen(), ElementsAre(0.25, 0));
+    settle();
+    EXPECT_EQ(completions, 0);
+}
+
+TEST_F(MixerTest, WithoutAnOutputChannelsFollowTheClock) {
+    mixer.setOutputAttached(false);
+    advance(5000);
+    const auto channel = play(steadyWav(0, 0, 100), 0, 3);
+    advance(299);
+    EXPECT_EQ(channel->position(), 99);
+    EXPECT_EQ(completions, 0);
+    advance(1);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(MixerTest, FindsAssetsInThePackageAndNamesBrokenOnes) {
+    const std::string wav = steadyWav(0, 0, 250);
+    writePackageFile("sounds/Bell.wav", wav);
+    writePackageFile("sounds/Cut.wav", wav.substr(0, 100));
+    writePackageFile("Outside.wav", wav);
+    EXPECT_EQ(Sound::findAsset("Bell")->length(), 250);
+    EXPECT_FALSE(Sound::findAsset("Horn"));
+    EXPECT_FALSE(Sound::findAsset("../Outside"));
+    EXPECT_ERROR(Sound::findAsset("Cut"), "sound Cut is not a whole WAV");
+}
+
+}  // namespace
+}  // namespace platform
