@@ -1,0 +1,22 @@
+/// Calls back after a number of frames. Held as a member: it stops when its holder ends.
+#pragma once
+
+#include "ostrel/Namespace.h"
+#include "platform/core/Callback.h"
+
+namespace ostrel {
+
+class FrameCountdown final : public Object {
+public:
+    /// Starting a running countdown starts it afresh.
+    void start(int frames, Callback<> onEnd);
+    void stop() { dropCallbacks(); }
+
+private:
+    void onFrame();
+
+    int _framesLeft = 0;
+    Callback<> _onEnd;
+};
+
+}  // namespace ostrel
