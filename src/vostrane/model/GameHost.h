@@ -1,0 +1,50 @@
+/// What the model asks of the game around it: popups, the context menu, the traffic, the debug switches.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/core/Callback.h"
+#include "vostrane/model/MapViews.h"
+
+namespace vostrane {
+
+class MissionDatas;
+class StepTutoDatas;
+
+/// The shell overrides all of it for the player. As it stands it is the host of a profile that nobody watches.
+class GameHost {
+public:
+    virtual ~GameHost() = default;
+
+    virtual bool isInGame() const { return false; }
+    virtual bool isAutoPilotActivated() const { return false; }
+    virtual bool isNoInterpolationActivated() const { return false; }
+
+    /// Whether any popup, or a mission list or mission details popup, is queued or shown.
+    virtual bool hasAnyPopUp() const { return false; }
+    virtual bool hasMissionPopUp() const { return false; }
+
+    /// Opens the wait notice. The answer closes that very notice, and does nothing once it is gone.
+    virtual Callback<> addPopupWaitForServer() { return {}; }
+    virtual void addPopUpNetworkError() {}
+
+    /// These three queue a modal popup.
+    virtual void openMissionList(const std::vector<std::shared_ptr<MissionDatas>>& /*missions*/) {}
+    virtual void openMissionDetails(const std::shared_ptr<MissionDatas>& /*mission*/) {}
+    virtual void openTutoPopUp(const StepTutoDatas& /*step*/) {}
+
+    /// These two open an alert, with a choice or without, on top and modal, then play the sound "_Warning".
+    virtual void askConfirmation(const std::string& /*text*/, const Callback<>& /*onOk*/) {}
+    virtual void showWarning(const std::string& /*text*/) {}
+
+    /// Steps are running: the context menu may want to show them.
+    virtual void checkRunning() {}
+
+    virtual void displayXp(const std::shared_ptr<FieldCell>& /*cell*/, int /*xp*/) {}
+
+    /// Both points are in diagonal coordinates.
+    virtual std::shared_ptr<FarmTruck> spawnTruck(Point /*park*/, Point /*factory*/) { return nullptr; }
+};
+
+}  // namespace vostrane

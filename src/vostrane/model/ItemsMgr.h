@@ -1,0 +1,64 @@
+/// The item catalogue, from items.xml.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "platform/core/Singleton.h"
+#include "vostrane/model/ItemDesc.h"
+
+namespace vostrane {
+
+class ItemsMgr : public Singleton<ItemsMgr> {
+public:
+    static constexpr std::string_view TYPE_SEMENCE = "semence";
+    static constexpr std::string_view TYPE_ENGRAIS = "engrais";
+    static constexpr std::string_view TYPE_TRACTOR = "tractor";
+    static constexpr std::string_view TYPE_TOOLS = "tools";
+    static constexpr std::string_view ITEM_BETTERAVE = "betterave";
+    static constexpr std::string_view ITEM_SUCRE = "sucre";
+    static constexpr std::string_view ITEM_E10 = "E10";
+    static constexpr std::string_view ITEM_E85 = "E85";
+    static constexpr std::string_view ITEM_TICKET = "TICKET";
+
+    /// Reads the file from the loader's registry.
+    void initialize();
+    void initialize(const Xml& items);
+
+    /// Typed by the name of the element that holds it.
+    std::optional<ItemDesc> getItemDesc(std::string_view id) const;
+
+    /// An item that the catalogue lacks has none.
+    EffectDatas getEffects(std::string_view id) const;
+
+    std::vector<ItemDesc> getItemDescsByCategory(std::string_view category) const;
+
+    /// The best item of the category that `level` allows, or its first item.
+    std::optional<ItemDesc> getItemOptimal(std::string_view category, int level) const;
+
+    std::vector<ItemDesc> getItemDescsTractor() const;
+
+    /// The tools of every step in step order, typed "tools".
+    std::vector<ItemDesc> getItemDescsTools() const;
+
+    bool isVehicle(const ItemDesc& item) const;
+    bool isFactory(const ItemDesc& item) const;
+
+    /// The same machine one upgrade lower.
+    std::optional<ItemDesc> prevItem(const ItemDesc& item) const;
+
+private:
+    struct Entry {
+        ItemDesc desc;
+        /// The element two levels above the item.
+        std::string family;
+    };
+
+    const Entry* find(std::string_view id) const;
+
+    Xml _items;
+    std::map<std::string, Entry, std::less<>> _index;
+};
+
+}  // namespace vostrane

@@ -1,0 +1,112 @@
+/// One player's whole state, with the rules for what is paid to and by that player.
+#pragma once
+
+#include <memory>
+
+#include "platform/core/EventDispatcher.h"
+#include "vostrane/model/AchievementRules.h"
+#include "vostrane/model/GameHost.h"
+#include "vostrane/model/GameMgr.h"
+#include "vostrane/model/GiftDatas.h"
+#include "vostrane/model/ProfileRecords.h"
+
+namespace vostrane {
+
+/// As it stands, a profile raises nothing, shows nothing and calls no server: that is a friend's profile, or a
+/// player's as the server sees it. MyProfile adds the rest for the person at the screen.
+class Profile : public EventDispatcher {
+public:
+    Profile();
+    ~Profile() override;
+
+    /// The document of a new account: an untouched farm, the first machines and nothing else.
+    static Xml createDocument(const Catalogues& catalogues);
+
+    /// From an answer of "GetProfile" or "Init", on the catalogues of the loader's registry or on those given. These
+    /// three throw an Error that names what is malformed, and then leave the profile as it was.
+    virtual void initialize(const Value& answer);
+    void initialize(const Value& answer, const SharedCatalogues& catalogues);
+    void readDocument(const Xml& document, const SharedCatalogues& catalogues);
+
+    /// The profile document of the present state. It does not hold the tickets, nor a result awaiting confirmation.
+    Xml toDocument() const;
+
+    /// The document that was read last.
+    const Xml& descript() const { return _descript; }
+
+    /// `gameMgr` and `catalogues` throw until a document has been read.
+    bool hasGame() const { return _gameMgr != nullptr; }
+    GameMgr& gameMgr() const;
+    const SharedCatalogues& catalogues() const { return gameMgr().catalogues(); }
+
+    ProfileRecords& records() { return _records; }
+    const ProfileRecords& records() const { return _records; }
+
+    /// The gifts of beets that still wait to be sent to a factory.
+    std::vector<GiftDatas>& unusedGifts() { return _unusedGifts; }
+
+    const std::string& idUser() const { return _idUser; }
+    const std::string& idFacebook() const { return _idFacebook; }
+    void logout();
+
+    int coins() const { return _coins; }
+    void setCoins(int coins);
+    void addCoins(int coins) { setCoins(sum(_coins, coins)); }
+    int ticket() const { return _ticket; }
+    void setTicket(int ticket);
+    void addTickets(int tickets) { setTicket(sum(_ticket, tickets)); }
+
+    int totalCodes() const { return _totalCodes; }
+    int totalSentGifts() const { return _totalSentGifts; }
+    int totalReceivedGifts() const { return _totalReceivedGifts; }
+    void addSentGifts(int count) { _totalSentGifts = sum(_totalSentGifts, count); }
+
+    /// A quiz and an achievement pay once. In lite mode quizzes and codes pay tickets.
+    void gainQuizz(std::string_view quizId, int gains, bool perfect);
+    void gainSuccess(std::string_view successId, int gains, bool displayed = true);
+    void gainCode(int gains);
+
+    bool canBuyItem(const ItemDesc& item) const { return _coins >= item.price(); }
+
+    /// Why the rules forbid this purchase, if they do: not for sale, level, order of upgrades, coins.
+    std::optional<std::string> checkPurchase(const ItemDesc& item) const;
+
+    /// Hands over the machine, factory level, ticket or stock item, and takes its price.
+    void applyPurchase(const ItemDesc& item, ServerTime time);
+    void useItem(std::string_view itemId, double quantity);
+
+    /// Never null: by default a host that does nothing, and achievements with an empty catalogue.
+    GameHost& host() const { return *_host; }
+    void setHost(std::shared_ptr<GameHost> host);
+    AchievementRules& achievements() const { return *_achievements; }
+    void setAchievements(std::shared_ptr<AchievementRules> achievements);
+
+    /// Tells whoever shows this profile of a change, by the type of a GUIGameEvent.
+    virtual void announce(std::string_view /*eventType*/, const Value& /*datas*/ = {}) {}
+
+protected:
+    /// The document that an answer carries as text.
+    static Xml documentOf(const Value& answer);
+    static int coinsOf(const Xml& document);
+    static std::vector<GiftDatas> unusedGiftsOf(const Xml& document);
+
+    void readTotals(const Value& answer);
+    void readRecords(const Xml& document);
+
+private:
+    std::string _idUser;
+    std::string _idFacebook;
+    Xml _descript;
+    int _coins = 0;
+    int _ticket = 0;
+    int _totalCodes = 0;
+    int _totalSentGifts = 0;
+    int _totalReceivedGifts = 0;
+    ProfileRecords _records;
+    std::vector<GiftDatas> _unusedGifts;
+    std::unique_ptr<GameMgr> _gameMgr;
+    std::shared_ptr<GameHost> _host;
+    std::shared_ptr<AchievementRules> _achievements;
+};
+
+}  // namespace vostrane
