@@ -1,12 +1,14 @@
 #include "packager/app/Steps.h"
 
 #include "packager/app/PlainFiles.h"
+#include "packager/world/WorldStep.h"
 
 namespace packager {
 
 const std::map<std::string, Step>& steps() {
     static const std::map<std::string, Step> STEPS{
         {"files", copyPlainFiles},
+        {"world", packageWorld},
     };
     return STEPS;
 }
