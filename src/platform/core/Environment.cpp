@@ -4,6 +4,7 @@ namespace platform {
 
 void Environment::useProfile(Device profile) {
     device = profile;
+    hasAccelerometer = profile != Device::Desktop;
     switch (profile) {
         case Device::Desktop: os = manufacturer = "Linux"; break;
         case Device::Ios:

@@ -20,6 +20,7 @@ struct Environment : Singleton<Environment> {
     std::string languageCode = "fr";
     int screenWidth = 1024;
     int screenHeight = 768;
+    bool hasAccelerometer = false;
 
     /// The application package, read only.
     std::filesystem::path applicationFolder;

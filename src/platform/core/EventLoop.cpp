@@ -1,5 +1,7 @@
 #include "platform/core/EventLoop.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
 
 #include "platform/core/Log.h"
@@ -68,18 +70,19 @@ void EventLoop::guard(const std::function<void()>& work) {
     try {
         work();
     } catch (const std::exception& error) {
-        reportUncaught(error.what());
+        reportUncaught(UncaughtErrorEvent(error.what()));
+    } catch (...) {
+        reportUncaught(UncaughtErrorEvent(qualifiedClassName(*abi::__cxa_current_exception_type()), false));
     }
 }
 
-void EventLoop::reportUncaught(const std::string& message) {
-    UncaughtErrorEvent event(message);
+void EventLoop::reportUncaught(UncaughtErrorEvent event) {
     try {
         dispatchEvent(event);
     } catch (const std::exception& error) {
         log::error("while reporting an uncaught error: {}", error.what());
     }
-    if (!event.isDefaultPrevented()) log::error("uncaught error: {}", message);
+    if (!event.isDefaultPrevented()) log::error("uncaught error: {}", event.message);
 }
 
 Milliseconds monotonicTime() {

@@ -20,9 +20,13 @@ class UncaughtErrorEvent : public Event {
 public:
     static constexpr std::string_view UNCAUGHT_ERROR = "uncaughtError";
 
-    explicit UncaughtErrorEvent(std::string text) : Event(UNCAUGHT_ERROR), message(std::move(text)) {}
+    explicit UncaughtErrorEvent(std::string text, bool isException = true)
+        : Event(UNCAUGHT_ERROR), message(std::move(text)), isError(isException) {}
 
     std::string message;
+
+    /// False when the thing thrown was no std::exception; the message is then its type.
+    bool isError;
 };
 
 /// Work that goes on outside the program, such as HTTP transfers.
@@ -84,7 +88,7 @@ public:
     std::optional<int> exitStatus() const { return _exitStatus; }
 
 private:
-    void reportUncaught(const std::string& message);
+    void reportUncaught(UncaughtErrorEvent event);
 
     std::shared_ptr<const Clock> _clock;
     std::map<TaskId, Callback<>> _tasks;

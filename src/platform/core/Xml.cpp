@@ -70,6 +70,10 @@ std::string Xml::text() const {
     return text;
 }
 
+std::string Xml::leadingText() const {
+    return nodeOf(_node).first_child().value();
+}
+
 bool Xml::hasAttribute(std::string_view name) const {
     return !attributeOf(nodeOf(_node), name).empty();
 }

@@ -30,6 +30,9 @@ public:
     /// The element's own text and CDATA, without blanks around the former.
     std::string text() const;
 
+    /// The first child node when it is text or CDATA, with its blanks.
+    std::string leadingText() const;
+
     bool hasAttribute(std::string_view name) const;
     std::string attribute(std::string_view name, std::string_view fallback = {}) const;
     std::optional<std::string> findAttribute(std::string_view name) const;
