@@ -1,0 +1,23 @@
+/// Reads the subset of XLIFF that language files use.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ostrel/Namespace.h"
+#include "platform/core/Xml.h"
+
+namespace ostrel {
+
+struct TranslationUnit {
+    std::string id;
+    std::string numericId;
+    std::string text;
+    std::optional<bool> html;
+};
+
+/// A document of another shape gives no units. With `unescapeLineBreaks`, \n is a line break and \\n is \n.
+std::vector<TranslationUnit> readXliff(const Xml& root, bool unescapeLineBreaks);
+
+}  // namespace ostrel

@@ -1,0 +1,21 @@
+/// The base of the record that a game keeps on the device.
+#pragma once
+
+#include "ostrel/Namespace.h"
+#include "platform/core/Xml.h"
+
+namespace ostrel {
+
+/// A subclass reads its fields from the stored document or the template, and writes them back in `save`.
+class MobileSaveDatas {
+public:
+    explicit MobileSaveDatas(Xml document) : _currentSaveFile(std::move(document)) {}
+    virtual ~MobileSaveDatas() = default;
+
+    virtual void save() {}
+
+protected:
+    Xml _currentSaveFile;
+};
+
+}  // namespace ostrel
