@@ -1,0 +1,189 @@
+#include "ostrel/gui/GUIAssetsMgr.h"
+
+#include <algorithm>
+
+#include "ostrel/assets/AssetInstance.h"
+#include "ostrel/gui/DescriptionValues.h"
+#include "ostrel/gui/GUITextContainer.h"
+#include "ostrel/gui/InteractiveLabel.h"
+#include "ostrel/gui/Module.h"
+#include "ostrel/gui/VlemButton.h"
+#include "platform/core/Log.h"
+
+namespace ostrel {
+namespace {
+
+constexpr std::string_view HIT_ZONE = "hitZone";
+
+void registerFrameworkClasses() {
+    registerGUIClasses<GUIContainer, GUILabelContainer, Module>("net.korvel.ostrel.gui");
+    registerGUIClasses<VlemButton>("net.korvel.ostrel.gui.assets");
+    registerGUIClasses<GUILabel, TransitionLabel, InteractiveLabel>("net.korvel.ostrel.gui.labels");
+}
+
+/// Notes an asset as being built for as long as it lives, and refuses one that holds itself.
+class ConstructionMark {
+public:
+    ConstructionMark(std::vector<std::string>& marks, const Xml& entry) : _marks(marks) {
+        std::string id = entry.attribute("id");
+        if (std::ranges::find(marks, id) != marks.end()) {
+            throw Error("{}: the asset \"{}\" contains itself", entry.where(), id);
+        }
+        marks.push_back(std::move(id));
+    }
+    ConstructionMark(const ConstructionMark&) = delete;
+    ConstructionMark& operator=(const ConstructionMark&) = delete;
+    ~ConstructionMark() { _marks.pop_back(); }
+
+private:
+    std::vector<std::string>& _marks;
+};
+
+}  // namespace
+
+void GUIAssetsMgr::init(const Xml& assets, const Xml& structure, double ratio) {
+    registerFrameworkClasses();
+    auto& manager = installSingleton<GUIAssetsMgr>(create<GUIAssetsMgr>(assets, structure, ratio));
+    manager.parseTextFields(structure.child("txtfields"));
+}
+
+GUIAssetsMgr& GUIAssetsMgr::getInstance() {
+    auto* manager = findSingleton<GUIAssetsMgr>();
+    if (!manager) throw Error("appeller GUIAssetsMgr.init() avant le getInstance");
+    return *manager;
+}
+
+GUIAssetsMgr::GUIAssetsMgr(const Xml& assets, Xml structure, double ratio)
+    : AssetsMgr(assets), _structure(std::move(structure)), _ratio(ratio) {
+    for (const Xml& entry : _structure.child("assets").children("asset")) {
+        _containers.try_emplace(entry.attribute("id"), ContainerDesc{entry, entry.child("assets").children("asset")});
+    }
+}
+
+GUIAssetsMgr::~GUIAssetsMgr() = default;
+
+Xml GUIAssetsMgr::getContainerDesc(std::string_view id) const {
+    const auto found = _containers.find(id);
+    return found == _containers.end() ? Xml() : found->second.entry;
+}
+
+const std::vector<Xml>& GUIAssetsMgr::childrenList(std::string_view parentId) const {
+    static const std::vector<Xml> NONE;
+    const auto found = _containers.find(parentId);
+    return found == _containers.end() ? NONE : found->second.children;
+}
+
+Xml GUIAssetsMgr::getInstanceDesc(std::string_view parentId, std::string_view childId) const {
+    return getContainerDesc(parentId).child("assets").childWith("asset", "id", childId);
+}
+
+bool GUIAssetsMgr::contains(std::string_view parentId, std::string_view childId) const {
+    return static_cast<bool>(getInstanceDesc(parentId, childId));
+}
+
+std::optional<std::string> GUIAssetsMgr::findChildBySuffix(std::string_view parentId, std::string_view suffix) const {
+    for (const Xml& entry : childrenList(parentId)) {
+        if (std::string id = entry.attribute("id"); id.ends_with(suffix)) return id;
+    }
+    return std::nullopt;
+}
+
+std::shared_ptr<GUIContainer> GUIAssetsMgr::buildAsset(GUIContainer& parent, const Xml& entry) {
+    const std::string id = entry.attribute("id");
+    const bool isHitZone = requireAssetDesc(id).getData("type") == HIT_ZONE;
+    std::shared_ptr<GUIContainer> node;
+    if (_textPool.contains(id)) {
+        node = takeTextNode(id, entry);
+    } else {
+        const ConstructionMark mark(_underConstruction, entry);
+        node = instanciateAsset(id);
+    }
+    setAssetProperties(node, entry, parent);
+    node->setContainer(parent);
+    if (isHitZone) node->setHitZone(entry.child("rectangle"));
+    parent.addChild(node);
+    node->setTouchable(true);
+    return node;
+}
+
+std::shared_ptr<GUIContainer> GUIAssetsMgr::instanciateAsset(const std::string& assetId,
+                                                             const GUIClasses::Factory& nodeClass) {
+    const AssetDesc* desc = getAssetDescById(assetId);
+    const std::optional<std::string> namedClass = desc ? desc->getData("class") : std::nullopt;
+    const GUIClasses& classes = GUIClasses::getInstance();
+    if (namedClass && !classes.has(*namedClass)) {
+        throw Error("{}: the asset \"{}\" names the unknown class \"{}\"", source(), assetId, *namedClass);
+    }
+    auto node = namedClass ? classes.create(*namedClass, assetId) : nodeClass(assetId);
+    if (node->getAsset()) node->getAsset()->setTouchable(true);
+    return node;
+}
+
+void GUIAssetsMgr::setAssetProperties(const std::shared_ptr<GUIContainer>& node, const Xml& entry,
+                                      GUIContainer& parent) {
+    node->setMatrix(readMatrix(entry.child("matrix"), _ratio));
+    if (const Xml anchors = entry.child("CSS")) setCSSPosition(*node, anchors);
+    node->setName(entry.child("name").text());
+    parent.fillSlot(node);
+}
+
+void GUIAssetsMgr::setCSSPosition(GUIContainer& node, const Xml& anchors) {
+    const auto copy = [&](std::string_view side, std::optional<double>& anchor) {
+        if (anchors.child(side)) anchor = readChildNumber(anchors, side);
+    };
+    copy("left", node.css().left);
+    copy("right", node.css().right);
+    copy("top", node.css().top);
+    copy("bottom", node.css().bottom);
+}
+
+std::shared_ptr<GUITextContainer> GUIAssetsMgr::takeTextNode(const std::string& textClass, const Xml& entry) {
+    auto node = getNextFreeTextField(textClass);
+    if (const Xml colorTransform = entry.child("colorTransform"); !colorTransform.children().empty()) {
+        node->setColorTransform(colorTransform);
+    } else {
+        node->clearColorTransform();
+    }
+    if (const Xml filters = entry.child("filters"); !filters.children().empty()) {
+        node->setFilters(filters);
+    } else {
+        node->clearFilters();
+    }
+    node->setIsUsed(true);
+    return node;
+}
+
+std::shared_ptr<GUITextContainer> GUIAssetsMgr::getNextFreeTextField(const std::string& textClass) {
+    for (const auto& node : _textPool.at(textClass)) {
+        // A container that ended without ever reaching the stage has not told its texts.
+        if (node->isUsed() && !node->parent()) node->destroy();
+        if (!node->isUsed()) return node;
+    }
+    return duplicateTextField(textClass);
+}
+
+std::shared_ptr<GUITextContainer> GUIAssetsMgr::duplicateTextField(const std::string& textClass) {
+    log::debug("GUITextContainer::duplicating {}", textClass);
+    return addTextNode(_textPool.at(textClass).front()->descXML());
+}
+
+void GUIAssetsMgr::parseTextFields(const Xml& textFields) {
+    _textPool.clear();
+    for (const Xml& description : textFields.children("txtfield")) addTextNode(description);
+}
+
+std::shared_ptr<GUITextContainer> GUIAssetsMgr::addTextNode(const Xml& description) {
+    const Xml datas = description.requireChild("datas");
+    auto node = create<GUITextContainer>(datas.child("name").text());
+    node->setProperties(description);
+    _textPool[datas.requireChild("class").text()].push_back(node);
+    return node;
+}
+
+std::size_t GUIAssetsMgr::textNodeCount() const {
+    std::size_t count = 0;
+    for (const auto& [textClass, nodes] : _textPool) count += nodes.size();
+    return count;
+}
+
+}  // namespace ostrel

@@ -1,0 +1,78 @@
+/// The GUI's asset catalogue, with the builder of nodes and the pool of text nodes.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ostrel/assets/AssetsMgr.h"
+#include "ostrel/gui/GUIClasses.h"
+
+namespace ostrel {
+
+class GUITextContainer;
+
+class GUIAssetsMgr : public AssetsMgr {
+public:
+    /// Makes the manager, in place of any earlier one, and one text node for each text description.
+    /// Positions in the structure are multiplied by `ratio`.
+    static void init(const Xml& assets, const Xml& structure, double ratio = 1);
+
+    /// Throws before `init`.
+    static GUIAssetsMgr& getInstance();
+    static const Xml& getGUIDesc() { return getInstance()._structure; }
+
+    GUIAssetsMgr(const Xml& assets, Xml structure, double ratio);
+    ~GUIAssetsMgr() override;
+
+    /// The null element when there is no such entry.
+    Xml getContainerDesc(std::string_view id) const;
+    Xml getInstanceDesc(std::string_view parentId, std::string_view childId) const;
+    bool contains(std::string_view parentId, std::string_view childId) const;
+
+    /// The child entries of a container, the lowest first.
+    const std::vector<Xml>& childrenList(std::string_view parentId) const;
+
+    /// The id of the first child that ends with the suffix.
+    std::optional<std::string> findChildBySuffix(std::string_view parentId, std::string_view suffix) const;
+
+    /// Builds the node of a child entry on top of the parent's children.
+    std::shared_ptr<GUIContainer> buildAsset(GUIContainer& parent, const Xml& entry);
+
+    /// Makes the node of an asset without placing it. A class named by the catalogue wins over `nodeClass`.
+    std::shared_ptr<GUIContainer> instanciateAsset(const std::string& assetId,
+                                                   const GUIClasses::Factory& nodeClass = createGUINode<GUIContainer>);
+
+    /// The text nodes of the pool, free or not.
+    std::size_t textNodeCount() const;
+
+protected:
+    using TextNodes = std::vector<std::shared_ptr<GUITextContainer>>;
+
+    virtual void setAssetProperties(const std::shared_ptr<GUIContainer>& node, const Xml& entry, GUIContainer& parent);
+    virtual void setCSSPosition(GUIContainer& node, const Xml& anchors);
+    virtual std::shared_ptr<GUITextContainer> getNextFreeTextField(const std::string& textClass);
+    virtual std::shared_ptr<GUITextContainer> duplicateTextField(const std::string& textClass);
+    void parseTextFields(const Xml& textFields);
+
+private:
+    struct ContainerDesc {
+        Xml entry;
+        std::vector<Xml> children;
+    };
+
+    std::shared_ptr<GUITextContainer> takeTextNode(const std::string& textClass, const Xml& entry);
+    std::shared_ptr<GUITextContainer> addTextNode(const Xml& description);
+
+    Xml _structure;
+    double _ratio;
+    std::map<std::string, ContainerDesc, std::less<>> _containers;
+    std::map<std::string, TextNodes, std::less<>> _textPool;
+    /// The assets whose nodes are being built, outermost first.
+    std::vector<std::string> _underConstruction;
+};
+
+}  // namespace ostrel

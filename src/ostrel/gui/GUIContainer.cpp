@@ -1,0 +1,108 @@
+#include "ostrel/gui/GUIContainer.h"
+
+#include "ostrel/assets/AssetInstance.h"
+#include "ostrel/display/FramingModule.h"
+#include "ostrel/gui/DescriptionValues.h"
+#include "ostrel/gui/GUIAssetsMgr.h"
+#include "ostrel/gui/GUIEvents.h"
+#include "ostrel/gui/GUITextContainer.h"
+#include "ostrel/system/Constants.h"
+#include "ostrel/utils/UtilsObject.h"
+#include "platform/display/Quad.h"
+
+namespace ostrel {
+
+GUIContainer::GUIContainer(std::string assetId) : _assetId(std::move(assetId)) {}
+
+// A node that never reached the stage ends without `destroy`.
+GUIContainer::~GUIContainer() {
+    releaseAsset();
+}
+
+void GUIContainer::onCreated() {
+    if (_assetId.empty()) _assetId = defaultAssetId();
+    GUIAssetsMgr& assets = GUIAssetsMgr::getInstance();
+    if (AssetDesc* desc = assets.getAssetDescById(_assetId); desc && !desc->exportName().empty()) {
+        _asset = desc->getAssetInstance();
+        _holdsAsset = true;
+        addChild(_asset);
+    }
+    _hashId = UtilsObject::generateHashCode(*this);
+    addEventListener(DisplayEvent::ADDED_TO_STAGE, this, &GUIContainer::added);
+
+    bindSlots(_slots);
+    if (const std::vector<Xml>& entries = assets.childrenList(_assetId); !entries.empty()) buildChildren(entries);
+    _slots.checkRequired([this] { return describe(); });
+    onBuilt();
+}
+
+void GUIContainer::buildChildren(const std::vector<Xml>& entries) {
+    for (const Xml& entry : entries) GUIAssetsMgr::getInstance().buildAsset(*this, entry);
+}
+
+void GUIContainer::fillSlot(const DisplayObjectPtr& child) {
+    _slots.fill(child, [this] { return describe(); });
+}
+
+void GUIContainer::added() {
+    applyAnchors();
+    addEventListener(DisplayEvent::REMOVED_FROM_STAGE, this, &GUIContainer::removedFromStage);
+}
+
+void GUIContainer::applyAnchors() {
+    const Constants& screen = Constants::getInstance();
+    if (_anchors.top) setY(screen.SCREEN_TOP_LEFT.y + *_anchors.top);
+    if (_anchors.left) setX(screen.SCREEN_TOP_LEFT.x + *_anchors.left);
+    if (_anchors.bottom) setY(screen.SCREEN_BOTTOM_RIGHT.y - *_anchors.bottom);
+    if (_anchors.right) setX(screen.SCREEN_BOTTOM_RIGHT.x - *_anchors.right);
+}
+
+void GUIContainer::destroy() {
+    releaseAsset();
+    dispatchEvent(GUIContainerEvent(GUIContainerEvent::DESTROY));
+    if (const auto framingModule = std::exchange(_framingModule, nullptr)) framingModule->destroy();
+    dropCallbacks();
+    // The one listener that lasts: a node that comes back gets its anchors again.
+    addEventListener(DisplayEvent::ADDED_TO_STAGE, this, &GUIContainer::added);
+}
+
+void GUIContainer::releaseAsset() {
+    if (std::exchange(_holdsAsset, false)) _asset->free();
+}
+
+DisplayObjectPtr GUIContainer::content() {
+    return _asset ? _asset->content() : nullptr;
+}
+
+void GUIContainer::setOnEnterFrame(Callback<> action) {
+    if (!_framingModule) _framingModule = create<FramingModule>();
+    if (action) {
+        _framingModule->doActionCall = std::move(action);
+    } else {
+        _framingModule->setModeSkip();
+    }
+}
+
+void GUIContainer::setHitZone(const Xml& rectangle) {
+    if (!_asset) throw Error("the hit zone {} has no export", describe());
+    // The former picture may be the touch area of a button that is still shown: that one stays where it is.
+    _asset->removeChild(_asset->exportObject());
+    const Rect box = readRectangle(rectangle);
+    const auto area = create<Quad>(box.width, box.height);
+    area->setPosition(box.x, box.y);
+    _asset->setExportObject(area);
+}
+
+void GUIContainer::setChildText(std::string_view childName, std::string_view text) const {
+    child<GUITextContainer>(childName)->setText(text);
+}
+
+std::string GUIContainer::describe() const {
+    return fmt::format("{} (asset \"{}\")", className(typeid(*this)), _assetId);
+}
+
+void GUIContainer::throwMissingChild(std::string_view childName, const std::type_info& type) const {
+    throw Error("{} has no child \"{}\" of class {}", describe(), childName, className(type));
+}
+
+}  // namespace ostrel

@@ -1,0 +1,119 @@
+/// The base of every GUI node: shows its asset's picture and builds the children that the GUI structure lists.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ostrel/gui/Slots.h"
+#include "platform/core/Callback.h"
+#include "platform/core/Xml.h"
+#include "platform/display/Sprite.h"
+
+namespace ostrel {
+
+class AssetInstance;
+class FramingModule;
+
+/// Distances from the edges of the visible screen; `bottom` wins over `top` and `right` over `left`.
+struct ScreenAnchors {
+    std::optional<double> top;
+    std::optional<double> bottom;
+    std::optional<double> left;
+    std::optional<double> right;
+};
+
+/// Made by `create<T>(assetId)` in three steps: the constructor sets initial values only, then the subtree is built
+/// and the slots are filled, then `onBuilt` runs. A node destroys itself when it leaves the stage.
+class GUIContainer : public Sprite {
+public:
+    explicit GUIContainer(std::string assetId = {});
+    ~GUIContainer() override;
+
+    /// A hook for game code; the framework never calls it. A class that takes data adds an overload with its own type.
+    virtual void initialize() {}
+
+    /// Gives the picture back to its pool and cancels every listener, timer, tween and request callback that has this
+    /// node as its owner. Children are left alone: each hears of its own removal from the stage. May run twice.
+    virtual void destroy();
+
+    /// What the picture instance shows, or none.
+    virtual DisplayObjectPtr content();
+    const std::shared_ptr<AssetInstance>& getAsset() const { return _asset; }
+    const std::string& getAssetId() const { return _assetId; }
+    const std::string& hashId() const { return _hashId; }
+
+    virtual void setEnabled(bool enabled) { setTouchable(enabled); }
+    virtual bool isAutoClean() const { return false; }
+
+    /// Called on every pass of the frame scheduler, until an empty callback replaces it.
+    void setOnEnterFrame(Callback<> action);
+
+    /// Replaces the picture by a rectangle that is not in the tree: `content` yields it, and a button adopts it.
+    void setHitZone(const Xml& rectangle);
+
+    ScreenAnchors& css() { return _anchors; }
+
+    /// The node into which the builder placed this one.
+    std::shared_ptr<GUIContainer> container() const { return _container.lock(); }
+    void setContainer(GUIContainer& container) { _container = shared(&container); }
+
+    /// The direct child of that name and class, or none.
+    template <class T = GUIContainer>
+    std::shared_ptr<T> findChild(std::string_view childName) const {
+        return std::dynamic_pointer_cast<T>(getChildByName(childName));
+    }
+
+    /// As `findChild`, but a missing child is an error that names it.
+    template <class T = GUIContainer>
+    std::shared_ptr<T> child(std::string_view childName) const {
+        auto found = findChild<T>(childName);
+        if (!found) throwMissingChild(childName, typeid(T));
+        return found;
+    }
+
+    /// Sets the text of the text node of that name.
+    void setChildText(std::string_view childName, std::string_view text) const;
+
+    /// For the builder: fills the slot that bears the child's name, if there is one.
+    void fillSlot(const DisplayObjectPtr& child);
+
+protected:
+    /// Declares the named-child slots. An override calls its base first.
+    virtual void bindSlots(Slots& /*slots*/) {}
+
+    /// The last step of construction: the children exist and the slots are filled. An override calls its base first.
+    virtual void onBuilt() {}
+
+    /// The asset id of a node that was made without one.
+    virtual std::string defaultAssetId() const { return {}; }
+
+    virtual void buildChildren(const std::vector<Xml>& entries);
+
+    /// Runs on every arrival on the stage: applies the anchors and starts to listen for the removal.
+    virtual void added();
+    virtual void removedFromStage() { destroy(); }
+
+    /// The class and the asset id, for errors.
+    std::string describe() const;
+
+private:
+    void onCreated() final;
+    void applyAnchors();
+    void releaseAsset();
+    [[noreturn]] void throwMissingChild(std::string_view childName, const std::type_info& type) const;
+
+    std::string _assetId;
+    std::shared_ptr<AssetInstance> _asset;
+    /// False once the instance is back in its pool, where another node may already have taken it.
+    bool _holdsAsset = false;
+    std::weak_ptr<GUIContainer> _container;
+    ScreenAnchors _anchors;
+    std::shared_ptr<FramingModule> _framingModule;
+    std::string _hashId;
+    Slots _slots;
+};
+
+}  // namespace ostrel

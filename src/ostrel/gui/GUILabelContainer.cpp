@@ -1,0 +1,73 @@
+#include "ostrel/gui/GUILabelContainer.h"
+
+#include <algorithm>
+
+#include "ostrel/gui/GUIAssetsMgr.h"
+#include "platform/core/Error.h"
+
+namespace ostrel {
+
+void GUILabelContainer::switchLabel(std::string_view suffix) {
+    show(_current, std::string(suffix));
+}
+
+void GUILabelContainer::addLabel(std::string_view suffix) {
+    show(_added, std::string(suffix));
+}
+
+void GUILabelContainer::show(State& state, std::string suffix) {
+    if (suffix == state.suffix) return;
+    const Xml entry = suffix.empty() ? Xml() : getLabelDescription(suffix);
+    if (const auto old = std::exchange(state.node, nullptr)) {
+        old->destroy();
+        removeChild(*old);
+    }
+    if (entry) state.node = GUIAssetsMgr::getInstance().buildAsset(*this, entry);
+    state.suffix = std::move(suffix);
+}
+
+void GUILabelContainer::destroy() {
+    for (State* state : {&_current, &_added}) {
+        if (const auto node = std::exchange(state->node, nullptr)) node->destroy();
+    }
+    _labelIds.clear();
+    GUIContainer::destroy();
+}
+
+void GUILabelContainer::buildLabelList() {
+    _labelIds.clear();
+    for (const std::string_view suffix : getLabelList()) {
+        if (auto id = GUIAssetsMgr::getInstance().findChildBySuffix(getAssetId(), suffix)) {
+            _labelIds.emplace(suffix, std::move(*id));
+        }
+    }
+}
+
+void GUILabelContainer::buildChildren(const std::vector<Xml>& entries) {
+    buildLabelList();
+    std::vector<Xml> ordinary = entries;
+    std::erase_if(ordinary, [&](const Xml& entry) {
+        const std::string id = entry.attribute("id");
+        return std::ranges::any_of(_labelIds, [&](const auto& label) { return label.second == id; });
+    });
+    GUIContainer::buildChildren(ordinary);
+
+    const LabelList suffixes = getLabelList();
+    const auto first = std::ranges::find_if(suffixes, [&](std::string_view suffix) { return containsLabel(suffix); });
+    if (first != suffixes.end()) switchLabel(*first);
+}
+
+Xml GUILabelContainer::getLabelDescription(std::string_view suffix) const {
+    const GUIAssetsMgr& assets = GUIAssetsMgr::getInstance();
+    const auto found = _labelIds.find(suffix);
+    if (found == _labelIds.end()) {
+        throw Error("{} has no state \"{}\" in {}", describe(), suffix, GUIAssetsMgr::getGUIDesc().source());
+    }
+    return assets.getInstanceDesc(getAssetId(), found->second);
+}
+
+void GUILabelContainer::throwWrongLabel(const std::type_info& type) const {
+    throw Error("the state \"{}\" of {} is no {}", suffix(), describe(), className(type));
+}
+
+}  // namespace ostrel

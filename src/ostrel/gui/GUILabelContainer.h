@@ -1,0 +1,64 @@
+/// A GUI node with exclusive state children, called labels, told apart by the ends of their asset ids.
+#pragma once
+
+#include <map>
+
+#include "ostrel/gui/GUIContainer.h"
+
+namespace ostrel {
+
+/// One state child is shown at a time, above the other children, and is built anew at each switch.
+class GUILabelContainer : public GUIContainer {
+public:
+    using LabelList = std::vector<std::string_view>;
+
+    using GUIContainer::GUIContainer;
+
+    /// Shows that state instead of the current one; the empty suffix shows none. Also called while the node is built.
+    virtual void switchLabel(std::string_view suffix);
+
+    /// Shows that state on top of the current one, in place of the one added before.
+    virtual void addLabel(std::string_view suffix);
+
+    int getLabelCount() const { return static_cast<int>(_labelIds.size()); }
+    bool containsLabel(std::string_view suffix) const { return _labelIds.contains(suffix); }
+
+    /// The current state child, or none.
+    const std::shared_ptr<GUIContainer>& label() const { return _current.node; }
+    const std::string& suffix() const { return _current.suffix; }
+
+    /// The current state child, which must be a T.
+    template <class T>
+    std::shared_ptr<T> labelAs() const {
+        auto typed = std::dynamic_pointer_cast<T>(label());
+        if (!typed) throwWrongLabel(typeid(T));
+        return typed;
+    }
+
+    void destroy() override;
+
+protected:
+    /// The state suffixes; the first that the layout holds is the initial state.
+    virtual LabelList getLabelList() const { return {}; }
+
+    void buildLabelList();
+    void buildChildren(const std::vector<Xml>& entries) override;
+    Xml getLabelDescription(std::string_view suffix) const;
+    const std::shared_ptr<GUIContainer>& addedLabel() const { return _added.node; }
+
+private:
+    struct State {
+        std::shared_ptr<GUIContainer> node;
+        std::string suffix;
+    };
+
+    void show(State& state, std::string suffix);
+    [[noreturn]] void throwWrongLabel(const std::type_info& type) const;
+
+    /// From suffix to asset id, for the suffixes that the layout holds.
+    std::map<std::string, std::string, std::less<>> _labelIds;
+    State _current;
+    State _added;
+};
+
+}  // namespace ostrel

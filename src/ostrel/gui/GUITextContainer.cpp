@@ -1,0 +1,85 @@
+#include "ostrel/gui/GUITextContainer.h"
+
+#include "ostrel/gui/DescriptionValues.h"
+#include "ostrel/lang/ALocalisationInterpreter.h"
+#include "ostrel/lang/ExtendedLocale.h"
+#include "ostrel/system/Constants.h"
+#include "ostrel/text/OstrelTextField.h"
+#include "platform/core/Text.h"
+
+namespace ostrel {
+
+GUITextContainer::GUITextContainer(std::string assetId) : GUIContainer(std::move(assetId)) {}
+
+GUITextContainer::~GUITextContainer() = default;
+
+void GUITextContainer::setProperties(const Xml& description) {
+    _description = description;
+    const Xml datas = description.requireChild("datas");
+    setName(datas.child("name").text());
+    const std::vector<std::string> code = split(datas.requireChild("class").text(), "$");
+    _stringID = "IDS_" + (code.size() > 1 ? code[1] : "");
+
+    const std::string localised = updateContent();
+    removeChild(_textField);
+    _textField = create<OstrelTextField>(datas, localised.empty() ? datas.child("defText").text() : localised);
+    _textField->setScale(1 / Constants::getInstance().GameRatio);
+    _textField->setTouchable(false);
+    addChild(_textField);
+}
+
+OstrelTextField& GUITextContainer::textField() const {
+    if (!_textField) throw Error("the text node {} has no description", describe());
+    return *_textField;
+}
+
+std::string GUITextContainer::updateContent() const {
+    return ExtendedLocale::text(_stringID);
+}
+
+std::string GUITextContainer::text() const {
+    return textField().text();
+}
+
+void GUITextContainer::setText(std::string_view text) {
+    const auto interpreter = ALocalisationInterpreter::getInstance();
+    textField().setText(interpreter ? interpreter->doInterpretText(text) : std::string(text));
+    _isSet = true;
+}
+
+void GUITextContainer::setColorTransform(const Xml& element) {
+    textField().setColorTransform(readColorTransform(element));
+}
+
+void GUITextContainer::clearColorTransform() {
+    textField().setColorTransform({});
+}
+
+void GUITextContainer::setFilters(const Xml& element) {
+    textField().setNativeFilters(readFilters(element, Constants::getInstance().GameRatio));
+}
+
+void GUITextContainer::clearFilters() {
+    textField().setNativeFilters({});
+}
+
+DisplayObjectPtr GUITextContainer::content() {
+    return shared(this);
+}
+
+void GUITextContainer::added() {
+    if (std::exchange(_hasArrived, true)) return;
+    GUIContainer::added();
+    if (_isSet) return;
+    if (std::string localised = updateContent(); !localised.empty()) textField().setText(std::move(localised));
+}
+
+void GUITextContainer::destroy() {
+    _isUsed = false;
+    _hasArrived = false;
+    setVisible(true);
+    if (_textField) _textField->dispose();
+    GUIContainer::destroy();
+}
+
+}  // namespace ostrel

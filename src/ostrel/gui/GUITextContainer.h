@@ -1,0 +1,57 @@
+/// A GUI node that shows one text. Text nodes come from a pool and keep their last text from one use to the next.
+#pragma once
+
+#include "ostrel/gui/GUIContainer.h"
+
+namespace ostrel {
+
+class OstrelTextField;
+
+/// Shows the localised text of its string id, else its default text, until code sets a text once.
+class GUITextContainer : public GUIContainer {
+public:
+    explicit GUITextContainer(std::string assetId = {});
+    ~GUITextContainer() override;
+
+    /// Sets the node up from a `txtfield` element.
+    void setProperties(const Xml& description);
+    const Xml& descXML() const { return _description; }
+    const std::string& stringID() const { return _stringID; }
+    OstrelTextField& textField() const;
+
+    std::string text() const;
+    /// The text's tags are expanded by the current interpreter.
+    void setText(std::string_view text);
+
+    void setColorTransform(const Xml& element);
+    void clearColorTransform();
+    void setFilters(const Xml& element);
+    void clearFilters();
+
+    /// Whether the pool has handed the node out.
+    bool isUsed() const { return _isUsed; }
+    void setIsUsed(bool used) { _isUsed = used; }
+
+    /// The node itself.
+    DisplayObjectPtr content() override;
+
+    /// Makes the node free for its next use.
+    void destroy() override;
+
+protected:
+    /// The localised text of the string id; empty when no language file holds it.
+    virtual std::string updateContent() const;
+
+    void added() override;
+    void buildChildren(const std::vector<Xml>& /*entries*/) override {}
+
+private:
+    Xml _description;
+    std::string _stringID;
+    std::shared_ptr<OstrelTextField> _textField;
+    bool _isUsed = false;
+    bool _isSet = false;
+    bool _hasArrived = false;
+};
+
+}  // namespace ostrel

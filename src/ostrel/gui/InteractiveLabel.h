@@ -1,0 +1,23 @@
+/// The content of a module: the state child that holds its controls.
+#pragma once
+
+#include "ostrel/gui/TransitionLabel.h"
+
+namespace ostrel {
+
+class Module;
+
+class InteractiveLabel : public TransitionLabel {
+public:
+    using TransitionLabel::TransitionLabel;
+
+    /// These are passed on to the module.
+    virtual void close();
+    void manualReady();
+
+protected:
+    /// The module that built this content, or none once that has ended.
+    std::shared_ptr<Module> module() const;
+};
+
+}  // namespace ostrel

@@ -1,0 +1,100 @@
+#include "ostrel/gui/Module.h"
+
+#include "ostrel/gui/TransitionLabel.h"
+#include "ostrel/gui/TweenVars.h"
+#include "platform/core/Error.h"
+
+namespace ostrel {
+
+void Module::onBuilt() {
+    GUILabelContainer::onBuilt();
+    addEventListener(ModuleEvent::DOCLOSE, this, &Module::close);
+    _waitManualReady = waitManualReady();
+}
+
+void Module::launch() {
+    _launched = true;
+    if (!_isCut && containsLabel(LABEL_OPEN)) {
+        open();
+    } else {
+        ready();
+    }
+}
+
+void Module::open() {
+    const auto transition = showTransition(LABEL_OPEN, getOpenType());
+    setTouchable(false);
+    if (_waitManualReady) return;
+    if (transition) {
+        play(*transition, getOpenTween(), &Module::ready);
+    } else {
+        ready();
+    }
+}
+
+void Module::manualReady() {
+    _waitManualReady = false;
+    if (_launched) open();
+}
+
+void Module::ready() {
+    switchLabel(LABEL_INTER);
+    setTouchable(true);
+}
+
+void Module::close() {
+    const auto keepAlive = shared(this);
+    if (_isCut || !containsLabel(LABEL_CLOSE)) return hide();
+    setTouchable(false);
+    if (const auto transition = showTransition(LABEL_CLOSE, getCloseType())) {
+        play(*transition, getCloseTween(), &Module::hide);
+    } else {
+        hide();
+    }
+}
+
+void Module::destroy() {
+    GUILabelContainer::destroy();
+    askGC();
+}
+
+std::shared_ptr<Tween> Module::getOpenTween() {
+    return nullptr;
+}
+
+std::shared_ptr<Tween> Module::getCloseTween() {
+    return nullptr;
+}
+
+std::string_view Module::getOpenType() const {
+    return TweenVars::TYPE_REPLACE;
+}
+
+std::string_view Module::getCloseType() const {
+    return TweenVars::TYPE_REPLACE;
+}
+
+std::shared_ptr<TransitionLabel> Module::showTransition(std::string_view suffix, std::string_view type) {
+    if (type.empty() || !containsLabel(suffix)) return nullptr;
+    if (type != TweenVars::TYPE_ADDED) {
+        if (type == TweenVars::TYPE_REPLACE) switchLabel(suffix);
+        return labelAs<TransitionLabel>();
+    }
+    addLabel(suffix);
+    auto transition = std::dynamic_pointer_cast<TransitionLabel>(addedLabel());
+    if (!transition) throw Error("the state \"{}\" of {} is no TransitionLabel", suffix, describe());
+    return transition;
+}
+
+void Module::play(TransitionLabel& transition, std::shared_ptr<Tween> tween, void (Module::*onEnd)()) {
+    // Only the latest transition counts: a module closed while it opens must not become ready.
+    if (const auto earlier = _playing.lock()) earlier->removeEventListeners(TransitionLabelEvent::END, this);
+    _playing = shared(&transition);
+    transition.addEventListener(TransitionLabelEvent::END, this, [this, onEnd](Event& event) {
+        event.target()->removeEventListeners(TransitionLabelEvent::END, this);
+        (this->*onEnd)();
+    });
+    transition.start(std::move(tween));
+}
+
+}  // namespace ostrel

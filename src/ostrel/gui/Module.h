@@ -1,0 +1,70 @@
+/// A window of the GUI: an opening transition, an interactive content and a closing transition.
+#pragma once
+
+#include "ostrel/gui/GUIEvents.h"
+#include "ostrel/gui/GUILabelContainer.h"
+
+namespace platform {
+class Tween;
+}
+
+namespace ostrel {
+
+class TransitionLabel;
+
+/// Built showing its content. An opening transition replaces that content, and `ready` builds it anew: so data is
+/// handed to the content in `ready`, not before.
+class Module : public GUILabelContainer {
+public:
+    static constexpr std::string_view LABEL_OPEN = "_open";
+    static constexpr std::string_view LABEL_INTER = "_inter";
+    static constexpr std::string_view LABEL_CLOSE = "_close";
+
+    using GUILabelContainer::GUILabelContainer;
+
+    virtual void launch();
+    virtual void open();
+    /// Shows the content and takes touches. An override calls this first, then fills the content.
+    virtual void ready();
+    virtual void close();
+    /// The end of the closing.
+    virtual void hide() {}
+
+    /// Lets a module that waits for it start its opening.
+    void manualReady();
+
+    /// A cut module shows neither transition.
+    bool isCut() const { return _isCut; }
+    void setIsCut(bool cut) { _isCut = cut; }
+
+    void destroy() override;
+
+protected:
+    LabelList getLabelList() const override { return {LABEL_INTER, LABEL_OPEN, LABEL_CLOSE}; }
+    void onBuilt() override;
+
+    /// Asked for once the transition is shown.
+    virtual std::shared_ptr<Tween> getOpenTween();
+    virtual std::shared_ptr<Tween> getCloseTween();
+
+    /// One of the types of TweenVars, or empty for no transition.
+    virtual std::string_view getOpenType() const;
+    virtual std::string_view getCloseType() const;
+
+    virtual bool waitManualReady() const { return false; }
+
+    /// Called last by `destroy`.
+    virtual void askGC() {}
+
+private:
+    std::shared_ptr<TransitionLabel> showTransition(std::string_view suffix, std::string_view type);
+    void play(TransitionLabel& transition, std::shared_ptr<Tween> tween, void (Module::*onEnd)());
+
+    /// The transition whose end is awaited.
+    std::weak_ptr<TransitionLabel> _playing;
+    bool _waitManualReady = false;
+    bool _launched = false;
+    bool _isCut = false;
+};
+
+}  // namespace ostrel

@@ -1,0 +1,42 @@
+/// A module made for one use, which PopUpMgr shows and destroys.
+#pragma once
+
+#include "ostrel/gui/Module.h"
+
+namespace ostrel {
+
+/// Built from the GUI asset that bears the name of its class. Sends ModuleEvent::CLOSE when it has closed.
+class PopUp : public Module {
+public:
+    PopUp() = default;
+
+    void hide() override { dispatchEvent(ModuleEvent(ModuleEvent::CLOSE)); }
+
+    bool isModal() const { return _isModal; }
+    void setIsModal(bool modal) { _isModal = modal; }
+    bool mustBeCentered() const { return _mustBeCentered; }
+    void setMustBeCentered(bool centered) { _mustBeCentered = centered; }
+    /// Whether the manager's popup scale applies.
+    bool isScalable() const { return _isScalable; }
+    void setIsScalable(bool scalable) { _isScalable = scalable; }
+
+protected:
+    std::string defaultAssetId() const override { return className(typeid(*this)); }
+
+private:
+    bool _isModal = false;
+    bool _mustBeCentered = false;
+    bool _isScalable = true;
+};
+
+using PopUpPtr = std::shared_ptr<PopUp>;
+
+/// Stands for a class of popups and its subclasses: `popUpClass<AlertPopUp>`.
+using PopUpClass = bool (*)(const PopUp&);
+
+template <class T>
+bool popUpClass(const PopUp& popup) {
+    return dynamic_cast<const T*>(&popup) != nullptr;
+}
+
+}  // namespace ostrel
