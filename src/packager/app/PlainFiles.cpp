@@ -47,6 +47,9 @@ void copyPlainFiles(const Path& content, Output& output) {
             output.writeServerData(file.lexically_relative(folder), readChecked(file));
         }
     }
+    for (const Path& file : listSources(content / "social")) {
+        output.writePackage(file.lexically_relative(content), readChecked(file));
+    }
     copyFonts(output);
 }
 

@@ -5,8 +5,8 @@
 
 namespace packager {
 
-/// Copies content/package/ and the fonts into the package, and content/server/ and content/social/ into the server's
-/// data. XML and JSON files must be well formed.
+/// Copies content/package/ and the fonts into the package, content/server/ into the server's data, and content/social/
+/// into both. XML and JSON files must be well formed.
 void copyPlainFiles(const Path& content, Output& output);
 
 }  // namespace packager

@@ -1,6 +1,7 @@
 #include "packager/app/Steps.h"
 
 #include "packager/app/PlainFiles.h"
+#include "packager/sound/SoundStep.h"
 #include "packager/world/WorldStep.h"
 
 namespace packager {
@@ -8,6 +9,7 @@ namespace packager {
 const std::map<std::string, Step>& steps() {
     static const std::map<std::string, Step> STEPS{
         {"files", copyPlainFiles},
+        {"sound", packageSounds},
         {"world", packageWorld},
     };
     return STEPS;

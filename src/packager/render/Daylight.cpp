@@ -4,9 +4,9 @@ namespace packager {
 namespace {
 
 /// A level surface in the sun gets exactly its own colour; the shade is cooler than the sunlight.
-constexpr Vector SKY_LIGHT{0.68F, 0.71F, 0.78F};
-constexpr Vector SUN_LIGHT{0.32F, 0.29F, 0.22F};
-constexpr float HIDDEN_SKY = 0.72F;
+constexpr Vector SKY_LIGHT{0.72F, 0.72F, 0.77F};
+constexpr Vector SUN_LIGHT{0.28F, 0.28F, 0.23F};
+constexpr float HIDDEN_SKY = 0.74F;
 constexpr float GROUND_SUN_SHADOW = 0.24F;
 constexpr float GROUND_SKY_SHADOW = 0.34F;
 

@@ -1,5 +1,7 @@
 #include "packager/render/Renderer.h"
 
+#include <vector>
+
 #include "packager/render/Daylight.h"
 #include "packager/render/Raster.h"
 
@@ -20,6 +22,7 @@ constexpr float TILE_OVERLAP = 3.5F;
 /// Room around a sprite in which its shadow fades out, in pixels.
 constexpr int SHADOW_MARGIN = 8;
 constexpr float PORTRAIT_FILL = 0.94F;
+constexpr float PORTRAIT_SHADOW_FALLOFF = 2.5F;
 
 /// A translucent surface covers that share of a pixel's samples, in this order.
 constexpr std::array<float, SAMPLES_PER_PIXEL> COVER_ORDER{0, 8, 2, 10, 12, 4, 14, 6, 3, 11, 1, 9, 15, 7, 13, 5};
@@ -55,8 +58,8 @@ public:
           _light(scene, 1 / frame.camera.scale),
           _view(frame.camera),
           _width(frame.width * SUPERSAMPLING),
-          _height(frame.height * SUPERSAMPLING),
-          _samples(static_cast<std::size_t>(_width) * _height) {
+          _height(frame.height * SUPERSAMPLING) {
+        _samples.assign(static_cast<std::size_t>(_width) * _height, {});
         _view.scale *= SUPERSAMPLING;
         _view.originX = _view.originX * SUPERSAMPLING - 0.5F;
         _view.originY = _view.originY * SUPERSAMPLING - 0.5F;
@@ -97,8 +100,7 @@ private:
     std::uint32_t pixel(int column, int row) const {
         Vector colour;
         float alpha = 0;
-        const int toBorder = std::min({column, row, _frame.width - 1 - column, _frame.height - 1 - row});
-        const float fade = _light.hasShadows() ? std::min(1.F, static_cast<float>(toBorder) / SHADOW_MARGIN) : 0;
+        const float fade = shadowStrength(column, row);
         for (int y = row * SUPERSAMPLING; y < (row + 1) * SUPERSAMPLING; ++y) {
             for (int x = column * SUPERSAMPLING; x < (column + 1) * SUPERSAMPLING; ++x) {
                 const Sample& sample = _samples[y * _width + x];
@@ -118,6 +120,17 @@ private:
             return static_cast<std::uint32_t>(std::clamp(sum, 0.F, alpha) * 255 / SAMPLES_PER_PIXEL + 0.5F);
         };
         return level(alpha) << 24 | level(colour.x) << 16 | level(colour.y) << 8 | level(colour.z);
+    }
+
+    /// The shadow on the ground fades out before the picture's border can cut it.
+    float shadowStrength(int column, int row) const {
+        if (!_light.hasShadows()) return 0;
+        const auto toSide = static_cast<float>(std::min(column, _frame.width - 1 - column));
+        const auto toEnd = static_cast<float>(std::min(row, _frame.height - 1 - row));
+        if (_ground != Ground::ContactShadow) return std::min(1.F, std::min(toSide, toEnd) / SHADOW_MARGIN);
+        const float across = 1 - 2 * toSide / static_cast<float>(_frame.width);
+        const float along = 1 - 2 * toEnd / static_cast<float>(_frame.height);
+        return std::clamp(PORTRAIT_SHADOW_FALLOFF * (1 - std::hypot(across, along)), 0.F, 1.F);
     }
 
     bool isCutOff(Vector position) const {
@@ -166,8 +179,9 @@ private:
     View _view;
     int _width;
     int _height;
-    std::vector<Sample> _samples;
-    std::vector<Face> _faces;
+    std::deque<Face> _faces;
+    /// Kept from one picture to the next: fresh memory costs as much as the drawing.
+    static inline thread_local std::vector<Sample> _samples;
 };
 
 Extent extentOf(const Scene& scene, const View& camera, bool withShadow) {

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -48,7 +49,7 @@ struct Marker {
 };
 
 struct Scene {
-    std::vector<Triangle> triangles;
+    std::deque<Triangle> triangles;
     std::vector<Material> materials;
     std::vector<Marker> markers;
 };
