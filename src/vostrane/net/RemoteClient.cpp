@@ -1,0 +1,176 @@
+#include "vostrane/net/RemoteClient.h"
+
+#include <algorithm>
+
+#include "ostrel/system/Config.h"
+#include "ostrel/system/GUIDispatcher.h"
+#include "ostrel/system/UtilsDevice.h"
+#include "platform/core/Convert.h"
+#include "platform/core/Log.h"
+#include "platform/core/Text.h"
+#include "platform/net/RemotingConnection.h"
+#include "vostrane/net/RemoteClientEvent.h"
+
+namespace vostrane {
+
+namespace {
+
+void announce(std::string_view type) {
+    GUIDispatcher::getInstance().dispatchEvent(RemoteClientEvent(type));
+}
+
+/// A callback that throws is reported like any handler that does, but must not stall the queue.
+void guarded(const std::function<void()>& callback) {
+    EventLoop::getInstance().guard(callback);
+}
+
+/// Servers write flags as booleans, numbers or texts. An absent flag equals neither true nor false.
+bool flagEquals(const Value& flag, bool wanted) {
+    return !flag.isNull() && flag.toNumber() == (wanted ? 1 : 0);
+}
+
+std::optional<std::string> optionalText(const Value& value) {
+    if (value.isNull()) return std::nullopt;
+    return value.toText();
+}
+
+std::optional<RemoteClientError> failedCheck(const Value& answer) {
+    using E = RemoteClientError;
+    if (flagEquals(answer["critical_issue_status"], true)) {
+        return E(E::CRITICAL_ISSUE_ERROR, optionalText(answer["critical_issue_message"]));
+    }
+    if (flagEquals(answer["secure_check"], false)) return E(E::SECURITY_ERROR, "check security failed");
+    if (flagEquals(answer["version_client_check"], false)) return E(E::VERSION_CLIENT_ERROR);
+    if (flagEquals(answer["version_server_check"], false)) return E(E::VERSION_SERVER_ERROR);
+    if (flagEquals(answer["time_check"], false)) return E(E::TIME_ERROR, "check time failed");
+    return std::nullopt;
+}
+
+std::string osName() {
+    if (UtilsDevice::isiOS()) return "iOS";
+    return UtilsDevice::isDestktop() ? "Desktop" : "Android";
+}
+
+}  // namespace
+
+RemoteClient::RemoteClient() : _connection(std::make_unique<RemotingConnection>()), _os(osName()) {
+    routeReports(RemotingErrorEvent::ASYNC_ERROR, "RemoteClient::onAsyncError::");
+    routeReports(RemotingErrorEvent::IO_ERROR, "RemoteClient::onIOError::");
+    routeReports(RemotingErrorEvent::NET_STATUS, "RemoteClient::onNetStatusError::");
+    routeReports(RemotingErrorEvent::STATUS, "RemoteClient::onStatusError::");
+    routeReports(RemotingErrorEvent::SECURITY_ERROR, "RemoteClient::onSecurityError::");
+    _timeout.startRepeating(TIMEOUT_CHECK_INTERVAL, {this, &RemoteClient::checkTimeout});
+}
+
+RemoteClient::~RemoteClient() = default;
+
+int RemoteClient::call(std::string_view method, Value args, Success success, Failed failed, bool gamingAction) {
+    const int id = _requestId++;
+    if (gamingAction) _onGamingAction();
+    // The address is fixed now: a call that waits through a change of player stays that of the player who made it.
+    _callStack.push_back({.id = id,
+                          .address = Config::gateway() + "?uid=" + urlEncode(_playerId()),
+                          .method = std::string(method),
+                          .args = std::move(args),
+                          .success = std::move(success),
+                          .failed = std::move(failed)});
+    if (_callStack.size() > MAX_CALL_STACK_LENGTH) announce(RemoteClientEvent::FULL_STACK);
+    askNextCall();
+    return id;
+}
+
+void RemoteClient::cancelCall(int requestId) {
+    if (headId() == requestId) return shiftStack(requestId);
+    std::erase_if(_callStack, [&](const Call& call) { return call.id == requestId; });
+}
+
+Value RemoteClient::getCallDatas(const Call& call) const {
+    Value envelope = Value::map({{"method", call.method},
+                                 {"sending", false},
+                                 {"args", call.args},
+                                 {"id", call.id},
+                                 {"tick", 0},
+                                 {"os", _os},
+                                 {"version_client", Config::version()}});
+    if (!_versionServer.empty()) envelope.set("version_server", _versionServer);
+    envelope.set("duration", monotonicTime());
+    return envelope;
+}
+
+void RemoteClient::askNextCall() {
+    if (_callStack.empty() || _callStack.front().flight) return;
+    Call& head = _callStack.front();
+    // Set first, so that a call that cannot even be encoded ends by its time-out instead of blocking the queue.
+    head.flight = Flight{.sentAt = monotonicTime()};
+    _connection->connect(head.address);
+    head.flight->callNumber =
+        _connection->call(SERVICE, {getCallDatas(head)},
+                          {.onResult = {this, &RemoteClient::onSuccess},
+                           .onFault = {this, [this, id = head.id](const std::string& text) { onFault(id, text); }}});
+}
+
+/// Does nothing when a callback has already cancelled that call.
+void RemoteClient::shiftStack(std::optional<int> requestId) {
+    if (headId() != requestId) return;
+    if (requestId) _callStack.pop_front();
+    askNextCall();
+    if (_callStack.empty()) announce(RemoteClientEvent::EMPTY_STACK);
+}
+
+std::optional<int> RemoteClient::headId() const {
+    if (_callStack.empty()) return std::nullopt;
+    return _callStack.front().id;
+}
+
+void RemoteClient::onSuccess(const Value& answer) {
+    if (auto version = answer["version_server"].toText(); !version.empty()) _versionServer = std::move(version);
+    const std::optional<int> id = headId();
+    if (!id || answer["id"].isNull() || answer["id"].toNumber() != *id) return;
+
+    if (const auto error = failedCheck(answer)) return onFailed(*error);
+    if (const int timeout = answer["timeout"].toInt(); timeout > 0) _timeoutValue = timeout;
+    const Value& payload = answer["response"];
+    if (payload.has("error")) {
+        return onFailed(RemoteClientError(RemoteClientError::VERIFY_ERROR, optionalText(payload["error"])));
+    }
+    guarded([&] { _callStack.front().success(payload); });
+    shiftStack(id);
+}
+
+void RemoteClient::onFailed(const RemoteClientError& error) {
+    const Call& head = _callStack.front();
+    if (!head.failed) return onError(error);
+    const int id = head.id;
+    log::warning("{}: {}", head.method, error.getTrackingMessage());
+    guarded([&] { head.failed(error); });
+    shiftStack(id);
+}
+
+void RemoteClient::onFault(int requestId, const std::string& text) {
+    if (!_callStack.empty() && headId() != requestId) return;
+    onError(RemoteClientError(RemoteClientError::VERIFY_ERROR, "GameRemotingMgr::AMFPhp error::" + text));
+}
+
+void RemoteClient::onError(const RemoteClientError& error) {
+    const std::optional<int> id = headId();
+    log::warning("{}: {}", id ? _callStack.front().method : "RemoteClient", error.getTrackingMessage());
+    const auto listener = std::ranges::find_if(_callStack, [](const Call& call) { return bool(call.failed); });
+    if (listener != _callStack.end()) guarded([&] { listener->failed(error); });
+    shiftStack(id);
+    announce(RemoteClientEvent::FAILED);
+}
+
+void RemoteClient::routeReports(std::string_view eventType, std::string_view prefix) {
+    _connection->addEventListener(eventType, this, [this, prefix](RemotingErrorEvent& report) {
+        // The late failure of a call that was given up must not take down the call now in flight.
+        if (!_callStack.empty() && _callStack.front().flight->callNumber != report.callNumber) return;
+        onError(RemoteClientError(RemoteClientError::CONNECTION_ERROR, std::string(prefix) + report.detail));
+    });
+}
+
+void RemoteClient::checkTimeout() {
+    if (_callStack.empty() || monotonicTime() - _callStack.front().flight->sentAt <= _timeoutValue) return;
+    onError(RemoteClientError(RemoteClientError::CONNECTION_ERROR, "GameRemotingMgr::onTimeoutError"));
+}
+
+}  // namespace vostrane
