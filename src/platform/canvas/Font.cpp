@@ -1,0 +1,164 @@
+#include "platform/canvas/Font.h"
+
+#include "platform/core/Error.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_OUTLINE_H
+#include <hb.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+
+namespace platform {
+namespace {
+
+constexpr double UNITS_PER_PIXEL = 64;
+constexpr double FIXED_ONE = 65536;
+constexpr double MAX_EM_PIXELS = 2048;
+constexpr std::size_t CACHE_BUDGET_BYTES = 4 << 20;
+
+FT_Pos toUnits(double pixels) {
+    return std::lround(pixels * UNITS_PER_PIXEL);
+}
+
+FT_Fixed toFixed(double value) {
+    return std::lround(value * FIXED_ONE);
+}
+
+/// Leaves the glyph's outline, in place and at size, in the face's slot.
+bool loadOutline(FT_Face face, const GlyphRequest& request) {
+    const double size = request.b == 0 ? std::abs(request.d) : std::hypot(request.c, request.d);
+    if (!(size >= 1 && size <= MAX_EM_PIXELS && std::hypot(request.a, request.b, request.c) <= MAX_EM_PIXELS)) {
+        return false;
+    }
+    const FT_Int32 hinting = request.b == 0 ? FT_LOAD_TARGET_LIGHT : FT_LOAD_NO_HINTING;
+    if (FT_Set_Char_Size(face, 0, toUnits(size), 0, 0) != 0 ||
+        FT_Load_Glyph(face, request.id, hinting | FT_LOAD_NO_BITMAP) != 0) {
+        return false;
+    }
+    FT_Outline& outline = face->glyph->outline;
+    if (request.extraWeight != 0) {
+        FT_Outline_EmboldenXY(&outline, toUnits(request.extraWeight), toUnits(request.extraWeight / 2));
+    }
+    // FreeType's y runs upwards.
+    const FT_Matrix matrix{toFixed(request.a / size), toFixed(-request.c / size), toFixed(-request.b / size),
+                           toFixed(request.d / size)};
+    FT_Outline_Transform(&outline, &matrix);
+    FT_Outline_Translate(&outline, toUnits(request.shiftX), 0);
+    return true;
+}
+
+GlyphImage rasterize(FT_Face face, const GlyphRequest& request) {
+    if (!loadOutline(face, request) || FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0) return {};
+    const FT_Bitmap& source = face->glyph->bitmap;
+    GlyphImage image{face->glyph->bitmap_left,
+                     -face->glyph->bitmap_top,
+                     static_cast<int>(source.width),
+                     static_cast<int>(source.rows),
+                     {}};
+    image.coverage.reserve(static_cast<std::size_t>(source.width) * source.rows);
+    for (std::ptrdiff_t y = 0; y < image.height; ++y) {
+        const unsigned char* line = source.buffer + y * source.pitch;
+        image.coverage.insert(image.coverage.end(), line, line + image.width);
+    }
+    return image;
+}
+
+hb_feature_t feature(hb_tag_t tag, bool on) {
+    return {tag, on ? 1U : 0U, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
+}
+
+}  // namespace
+
+struct Font::Face {
+    Face() = default;
+    Face(const Face&) = delete;
+    Face& operator=(const Face&) = delete;
+    ~Face() {
+        hb_buffer_destroy(buffer);
+        hb_font_destroy(shaper);
+        FT_Done_FreeType(library);
+    }
+
+    std::string bytes;
+    FT_Library library = nullptr;
+    /// Ends with its library.
+    FT_Face outlines = nullptr;
+    hb_font_t* shaper = nullptr;
+    hb_buffer_t* buffer = hb_buffer_create();
+    std::map<GlyphRequest, GlyphImage> cache;
+    std::size_t cachedBytes = 0;
+};
+
+Font::Font(std::string bytes, std::string_view name) : _face(std::make_unique<Face>()) {
+    _face->bytes = std::move(bytes);
+    const std::string& data = _face->bytes;
+    if (FT_Init_FreeType(&_face->library) != 0 ||
+        FT_New_Memory_Face(_face->library, reinterpret_cast<const FT_Byte*>(data.data()), std::ssize(data), 0,
+                           &_face->outlines) != 0 ||
+        !FT_IS_SCALABLE(_face->outlines) || !FT_IS_SFNT(_face->outlines)) {
+        throw Error("The font {} is not an OpenType or TrueType file", name);
+    }
+    hb_blob_t* blob = hb_blob_create(data.data(), data.size(), HB_MEMORY_MODE_READONLY, nullptr, nullptr);
+    hb_face_t* tables = hb_face_create(blob, 0);
+    _face->shaper = hb_font_create(tables);
+    hb_face_destroy(tables);
+    hb_blob_destroy(blob);
+
+    const FT_FaceRec& face = *_face->outlines;
+    const double em = face.units_per_EM;
+    _metrics = {face.ascender / em, -face.descender / em, -face.underline_position / em, face.underline_thickness / em};
+}
+
+Font::~Font() = default;
+
+bool Font::bold() const {
+    return (_face->outlines->style_flags & FT_STYLE_FLAG_BOLD) != 0;
+}
+
+bool Font::italic() const {
+    return (_face->outlines->style_flags & FT_STYLE_FLAG_ITALIC) != 0;
+}
+
+std::vector<ShapedGlyph> Font::shape(std::u32string_view text, bool kerning) const {
+    hb_buffer_t* buffer = _face->buffer;
+    const int length = static_cast<int>(text.size());
+    hb_buffer_clear_contents(buffer);
+    hb_buffer_add_utf32(buffer, reinterpret_cast<const std::uint32_t*>(text.data()), length, 0, length);
+    hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
+    // A fixed language keeps the machine's locale out of the result.
+    hb_buffer_set_language(buffer, hb_language_from_string("und", -1));
+    hb_buffer_guess_segment_properties(buffer);
+    const std::array features{feature(HB_TAG('k', 'e', 'r', 'n'), kerning), feature(HB_TAG('l', 'i', 'g', 'a'), false),
+                              feature(HB_TAG('c', 'l', 'i', 'g'), false)};
+    hb_shape(_face->shaper, buffer, features.data(), features.size());
+
+    unsigned count = 0;
+    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
+    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, nullptr);
+    const double em = _face->outlines->units_per_EM;
+    std::vector<ShapedGlyph> glyphs(count);
+    for (unsigned i = 0; i < count; ++i) {
+        glyphs[i] = {infos[i].codepoint, static_cast<int>(infos[i].cluster), positions[i].x_advance / em,
+                     positions[i].x_offset / em, -positions[i].y_offset / em};
+    }
+    return glyphs;
+}
+
+const GlyphImage& Font::glyph(const GlyphRequest& request) const {
+    if (_face->cachedBytes > CACHE_BUDGET_BYTES) {
+        _face->cache.clear();
+        _face->cachedBytes = 0;
+    }
+    const auto [entry, isNew] = _face->cache.try_emplace(request);
+    if (isNew) {
+        entry->second = rasterize(_face->outlines, request);
+        _face->cachedBytes += sizeof(*entry) + entry->second.coverage.size();
+    }
+    return entry->second;
+}
+
+}  // namespace platform

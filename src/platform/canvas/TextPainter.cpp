@@ -1,0 +1,114 @@
+#include "platform/canvas/TextPainter.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "platform/canvas/Bitmap.h"
+#include "platform/canvas/Figure.h"
+#include "platform/canvas/Font.h"
+#include "platform/canvas/Pixel.h"
+#include "platform/canvas/TextLayout.h"
+
+namespace platform {
+namespace {
+
+constexpr double SUBPIXEL_STEPS = 4;
+constexpr double ITALIC_SLANT = 0.2;
+constexpr double BOLD_EMS = 0.035;
+constexpr double OVERHANG_EMS = 0.4;
+constexpr double MAX_THICKNESS = 200;
+constexpr double PIXELS_AT_MAX_THICKNESS = 0.6;
+constexpr double MAX_SHARPNESS = 400;
+
+/// The premultiplied colour for each coverage.
+using Palette = std::array<std::uint32_t, pixel::FULL + 1>;
+
+double share(double value, double limit) {
+    return std::isfinite(value) ? std::clamp(value / limit, -1.0, 1.0) : 0;
+}
+
+Palette makePalette(std::uint32_t color, double sharpness) {
+    const double amount = share(sharpness, MAX_SHARPNESS);
+    Palette palette{};
+    for (std::size_t coverage = 0; coverage < palette.size(); ++coverage) {
+        const double linear = static_cast<double>(coverage) / pixel::FULL;
+        const double contrasted = linear * linear * (3 - 2 * linear);
+        palette[coverage] = pixel::scale(color | pixel::OPAQUE_BLACK,
+                                         pixel::channel(std::lerp(linear, contrasted, amount) * pixel::FULL));
+    }
+    return palette;
+}
+
+void stamp(Bitmap& target, const GlyphImage& image, int originX, int originY, const Palette& palette) {
+    const PixelRect place{originX + image.x, originY + image.y, image.width, image.height};
+    const PixelRect shown = place.intersection(target.rect());
+    for (int y = shown.y; y < shown.y + shown.height; ++y) {
+        const std::uint8_t* from =
+            &image.coverage[static_cast<std::size_t>(y - place.y) * image.width + shown.x - place.x];
+        for (std::uint32_t& color : target.row(y).subspan(shown.x, shown.width)) {
+            if (const std::uint8_t coverage = *from++) color = pixel::over(palette[coverage], color);
+        }
+    }
+}
+
+GlyphRequest glyphStyle(const TextLayout& layout, const Matrix& matrix, double thickness) {
+    const TextFormat& format = layout.format();
+    const double slant = format.italic && !layout.font()->italic() ? ITALIC_SLANT : 0;
+    const Matrix em = Matrix{format.size, 0, -slant * format.size, format.size}.then(matrix);
+    GlyphRequest request{.a = em.a, .b = em.b, .c = em.c, .d = em.d};
+    request.extraWeight = share(thickness, MAX_THICKNESS) * PIXELS_AT_MAX_THICKNESS;
+    if (format.bold && !layout.font()->bold()) request.extraWeight += BOLD_EMS * std::hypot(em.c, em.d);
+    return request;
+}
+
+void paintUnderline(Bitmap& target, const TextLayout& layout, const TextLayout::Line& line, const Matrix& matrix) {
+    const Font::Metrics& metrics = layout.font()->metrics();
+    const double size = layout.format().size;
+    Rect bar{line.x, line.baseline + metrics.underlineDepth * size, line.width, metrics.underlineThickness * size};
+    Matrix placement = matrix;
+    if (matrix.b == 0 && matrix.c == 0) {
+        bar = matrix.transformBounds(bar);
+        bar = {bar.x, std::round(bar.y), bar.width, std::max(1.0, std::round(bar.height))};
+        placement = {};
+    }
+    Figure{.path = VectorPath::rectangle(bar), .fill = layout.format().color | pixel::OPAQUE_BLACK}.paint(target,
+                                                                                                          placement);
+}
+
+}  // namespace
+
+void paintText(Bitmap& target, const TextLayout& layout, const Matrix& matrix, GlyphEdges edges) {
+    if (!layout.font()) return;
+    GlyphRequest request = glyphStyle(layout, matrix, edges.thickness);
+    if (!std::isfinite(request.a + request.b + request.c + request.d)) return;
+    const Palette palette = makePalette(layout.format().color, edges.sharpness);
+    const double reach =
+        2 * std::min<double>(std::hypot(request.a, request.b) + std::hypot(request.c, request.d), Bitmap::MAX_SIDE);
+    const Rect withinReach = Rect{0, 0, 1.0 * target.width(), 1.0 * target.height()}.inflated(reach, reach);
+
+    for (const TextLayout::Line& line : layout.lines()) {
+        for (const TextLayout::Glyph& glyph : line.glyphs) {
+            const Point origin = matrix.transform(glyph.origin);
+            if (!withinReach.contains(origin)) continue;
+            const double x = std::round(origin.x * SUBPIXEL_STEPS) / SUBPIXEL_STEPS;
+            request.id = glyph.id;
+            request.shiftX = x - std::floor(x);
+            stamp(target, layout.font()->glyph(request), static_cast<int>(std::floor(x)),
+                  static_cast<int>(std::floor(origin.y + 0.5)), palette);
+        }
+        if (layout.format().underline) paintUnderline(target, layout, line, matrix);
+    }
+}
+
+Rect textInkBounds(const TextLayout& layout) {
+    const double overhang = OVERHANG_EMS * layout.format().size;
+    Rect bounds;
+    for (const TextLayout::Line& line : layout.lines()) {
+        const Rect box{line.x, line.top, line.width, layout.lineHeight() - layout.format().leading};
+        if (!line.glyphs.empty()) bounds = bounds.united(box.inflated(overhang, overhang));
+    }
+    return bounds;
+}
+
+}  // namespace platform

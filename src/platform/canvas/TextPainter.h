@@ -1,0 +1,28 @@
+/// Draws a laid-out text into a picture.
+#pragma once
+
+#include "platform/core/Shapes.h"
+
+namespace platform {
+
+class Bitmap;
+class TextLayout;
+
+/// Fine tuning of the glyphs' edges.
+struct GlyphEdges {
+    /// From -200 (thin) to 200 (thick).
+    double thickness = 0;
+    /// From -400 (soft) to 400 (hard).
+    double sharpness = 0;
+
+    bool operator==(const GlyphEdges&) const = default;
+};
+
+/// Upright text is fitted to the pixel rows and placed to a quarter of a pixel along them. A bold or an italic that
+/// the font lacks is imitated.
+void paintText(Bitmap& target, const TextLayout& layout, const Matrix& matrix, GlyphEdges edges = {});
+
+/// A box, in the layout's space, that holds everything `paintText` draws.
+Rect textInkBounds(const TextLayout& layout);
+
+}  // namespace platform
