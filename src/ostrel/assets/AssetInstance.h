@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "ostrel/assets/TemplateDesc.h"
+#include "ostrel/display/Playback.h"
 #include "ostrel/display/StaticSprite.h"
 
 namespace platform {
@@ -17,7 +18,7 @@ class AssetDesc;
 
 /// Frames and playback concern a clip only, and tints an image or a clip; otherwise they do nothing and read as
 /// neutral.
-class AssetInstance : public StaticSprite {
+class AssetInstance : public StaticSprite, public Playback {
 public:
     AssetInstance(AssetDesc& desc, DisplayObjectPtr exportObject, std::shared_ptr<TemplateDesc> templateLayer,
                   double templateAlpha);
@@ -58,11 +59,11 @@ public:
     virtual void setLoop(bool loop);
     virtual void setFps(double fps);
 
-    virtual void play();
+    void play() override;
 
     /// `stop` goes back to the first frame, `pause` stays on the current one.
     virtual void stop();
-    virtual void pause();
+    void pause() override;
     virtual bool isPlaying() const { return _isPlaying; }
 
     /// Gives the instance back to its pool, untinted and on its first frame. It is not taken from its parent, and

@@ -1,18 +1,18 @@
 #include "ostrel/loader/ApplicationDomainMgr.h"
 
+#include "platform/canvas/Domain.h"
 #include "platform/core/Log.h"
 
 namespace ostrel {
 
-Domain ApplicationDomainMgr::createDomain(std::string_view domainId) {
+ApplicationDomain ApplicationDomainMgr::createDomain(std::string_view domainId) {
     if (domainId.empty()) return nullptr;
     VlemApplicationDomain& record = _domains[std::string(domainId)];
-    if (!record.domain)
-        record = {std::string(domainId), std::make_shared<ApplicationDomain>(ApplicationDomain::current())};
+    if (!record.domain) record = {std::string(domainId), native::Domain::createChild()};
     return record.domain;
 }
 
-Domain ApplicationDomainMgr::getDomain(std::string_view domainId) const {
+ApplicationDomain ApplicationDomainMgr::getDomain(std::string_view domainId) const {
     const auto found = _domains.find(domainId);
     return found == _domains.end() ? nullptr : found->second.domain;
 }

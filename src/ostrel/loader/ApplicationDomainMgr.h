@@ -1,5 +1,9 @@
-/// The named domains into which modules can be loaded.
+/// The named domains into which symbol libraries can be loaded.
 #pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
 
 #include "ostrel/loader/ApplicationDomain.h"
 #include "platform/core/Singleton.h"
@@ -8,16 +12,16 @@ namespace ostrel {
 
 struct VlemApplicationDomain {
     std::string id;
-    Domain domain;
+    ApplicationDomain domain;
 };
 
 class ApplicationDomainMgr : public Singleton<ApplicationDomainMgr> {
 public:
     /// Made at the first request, as a child of the application's own. Null for the empty id.
-    Domain createDomain(std::string_view domainId);
+    ApplicationDomain createDomain(std::string_view domainId);
 
     /// Null for an unknown id.
-    Domain getDomain(std::string_view domainId) const;
+    ApplicationDomain getDomain(std::string_view domainId) const;
 
     void destroyDomain(std::string_view domainId);
 

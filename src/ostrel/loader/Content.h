@@ -1,4 +1,5 @@
-/// One thing of the content registry: a text, bytes, a picture, a document, a module, or any other value.
+/// One thing of the content registry: a text, bytes, a picture, a document, the root of a symbol library, or any other
+/// value.
 #pragma once
 
 #include <any>

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ostrel/loader/ApplicationDomain.h"
+#include "ostrel/loader/Content.h"
 #include "platform/core/Singleton.h"
 
 namespace ostrel {
@@ -20,7 +21,7 @@ struct ContentEntry {
     std::string name;
 
     /// The domain that received a display file.
-    Domain domain;
+    ApplicationDomain domain;
 };
 
 struct ContentRegistry : Singleton<ContentRegistry> {

@@ -2,6 +2,7 @@
 
 #include "ostrel/loader/ApplicationDomainMgr.h"
 #include "ostrel/system/Config.h"
+#include "platform/canvas/Domain.h"
 
 namespace ostrel {
 
@@ -12,8 +13,8 @@ LoadingFile::LoadingFile(std::string_view name, std::string_view path, std::stri
       tagVersion(version),
       applicationDomainId(domainId) {}
 
-Domain LoadingFile::applicationDomain() const {
-    if (applicationDomainId.empty()) return ApplicationDomain::current();
+ApplicationDomain LoadingFile::applicationDomain() const {
+    if (applicationDomainId.empty()) return native::Domain::application();
     return ApplicationDomainMgr::getInstance().createDomain(applicationDomainId);
 }
 

@@ -15,7 +15,7 @@ struct LoadingFile {
                          std::string_view domainId = {});
 
     /// The named domain, made on first use, or else the application's own.
-    Domain applicationDomain() const;
+    ApplicationDomain applicationDomain() const;
 
     std::string toString() const { return url + ":" + tagPath + ":" + applicationDomainId; }
 

@@ -1,6 +1,7 @@
 #include "ostrel/loader/ResourceMgr.h"
 
 #include "ostrel/loader/FileNames.h"
+#include "platform/canvas/SymbolLibrary.h"
 #include "platform/core/Environment.h"
 #include "platform/core/Error.h"
 #include "platform/core/Files.h"
@@ -55,8 +56,8 @@ void ResourceMgr::loadAssetsInDirectory(const std::string& directory) {
     for (const Path& file : recursiveGetFiles(*folder)) {
         const std::string address = std::string(FileNames::APPLICATION_SCHEME) +
                                     file.lexically_relative(package.lexically_normal()).generic_string();
-        if (file.extension() == LoadedModule::EXTENSION) {
-            log::debug("ResourceMgr: {} is a module and was ignored", address);
+        if (file.extension() == native::SYMBOL_LIBRARY_EXTENSION) {
+            log::debug("ResourceMgr: {} is a symbol library and was ignored", address);
         } else if (file.extension() == ".xml" || file.extension() == ".plist") {
             _mainLoader->addTxtFile(address, {}, {}, txtFileNamingRule(file.filename()));
         } else {

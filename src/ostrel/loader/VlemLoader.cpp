@@ -2,6 +2,9 @@
 
 #include "ostrel/loader/FileNames.h"
 #include "platform/canvas/Bitmap.h"
+#include "platform/canvas/Domain.h"
+#include "platform/canvas/Sprite.h"
+#include "platform/canvas/SymbolLibrary.h"
 #include "platform/core/Error.h"
 #include "platform/core/EventLoop.h"
 #include "platform/core/Files.h"
@@ -12,8 +15,10 @@
 namespace ostrel {
 namespace {
 
-constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
-constexpr std::string_view ZIP_SIGNATURE = "PK";
+std::string withoutByteOrderMark(const std::string& text) {
+    constexpr std::string_view MARK = "\xEF\xBB\xBF";
+    return text.substr(text.starts_with(MARK) ? MARK.size() : 0);
+}
 
 std::string readPackageFile(const std::string& address) {
     const auto file = FileNames::packageFileOf(address);
@@ -24,6 +29,17 @@ std::string readPackageFile(const std::string& address) {
 std::string bodyOf(const HttpResponse& response) {
     if (!response.ok()) throw Error(response.problem());
     return response.body;
+}
+
+/// Only the definitions matter: the root is emptied.
+std::shared_ptr<native::Sprite> loadLibrary(const std::string& text, const std::string& name,
+                                            const std::string& address, native::Domain& domain) {
+    if (!trim(text).starts_with('<')) throw Error("{} is neither a picture nor a symbol library", name);
+    const auto file = HttpClient::isWebAddress(address) ? std::nullopt : FileNames::packageFileOf(address);
+    auto root = native::loadSymbolLibrary(text, name, domain, file ? file->parent_path() : Path());
+    if (root->numChildren() > 0) log::debug("VlemLoader: emptying the root of {}", name);
+    root->removeChildren();
+    return root;
 }
 
 }  // namespace
@@ -46,7 +62,7 @@ bool VlemLoader::addTxtFile(std::string_view url, std::string_view tagPath, std:
 }
 
 bool VlemLoader::addDisplayFile(std::string_view url, std::string_view tagPath, std::string_view tagVersion,
-                                Domain domain, std::string_view id) {
+                                ApplicationDomain domain, std::string_view id) {
     return add({Kind::Display, std::string(url), std::string(tagPath), std::string(tagVersion), std::string(id),
                 std::move(domain)});
 }
@@ -62,7 +78,7 @@ bool VlemLoader::addEmbedModule(std::string_view url, std::string embeddedBytes,
 }
 
 bool VlemLoader::addZipFile(std::string_view url, std::vector<std::string> files, std::string_view tagPath,
-                            std::string_view tagVersion, Domain domain) {
+                            std::string_view tagVersion, ApplicationDomain domain) {
     return add({Kind::Zip,
                 std::string(url),
                 std::string(tagPath),
@@ -142,13 +158,16 @@ ContentEntry VlemLoader::decode(const Entry& entry, std::string bytes) {
     ContentEntry loaded{
         .origin = ContentEntry::Origin::Download, .byteCount = static_cast<double>(bytes.size()), .name = entry.name};
     if (entry.kind == Kind::Text) {
-        loaded.content = bytes.substr(bytes.starts_with(BYTE_ORDER_MARK) ? BYTE_ORDER_MARK.size() : 0);
+        loaded.content = withoutByteOrderMark(bytes);
     } else if (entry.kind == Kind::Display) {
         loaded.origin = ContentEntry::Origin::Display;
-        loaded.domain = entry.domain ? entry.domain : ApplicationDomain::current();
-        loaded.content = bytes.starts_with(ZIP_SIGNATURE)
-                             ? Content(loaded.domain->loadModule(bytes, entry.name))
-                             : Content(std::make_shared<Bitmap>(Bitmap::decode(bytes, entry.name)));
+        loaded.domain = entry.domain ? entry.domain : native::Domain::application();
+        if (Bitmap::isImageFile(bytes)) {
+            loaded.content = std::make_shared<Bitmap>(Bitmap::decode(bytes, entry.name));
+        } else {
+            loaded.content = loadLibrary(withoutByteOrderMark(bytes), entry.name,
+                                         parseUrl(entry.name, false, {}, entry.tagPath), *loaded.domain);
+        }
     } else {
         loaded.content = Content::Bytes{std::move(bytes)};
     }

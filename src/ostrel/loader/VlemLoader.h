@@ -61,10 +61,10 @@ public:
                                 std::string_view tagPath = {});
 
     /// Null when the file is not loaded.
-    static Domain getApplicationDomain(std::string_view file, std::string_view tagPath = {});
+    static ApplicationDomain getApplicationDomain(std::string_view file, std::string_view tagPath = {});
 
     /// A domain that has this definition, or null.
-    static Domain getValidDomain(std::string_view definition);
+    static ApplicationDomain getValidDomain(std::string_view definition);
 
     static std::map<std::string, ContentEntry> getAllModuleContents();
     static Infos getInfos();
@@ -77,14 +77,14 @@ public:
     bool addTxtFile(std::string_view url, std::string_view tagPath = {}, std::string_view tagVersion = {},
                     std::string_view id = {});
 
-    /// A picture or a module.
+    /// A picture, or a symbol library, whose content is its root as a `std::shared_ptr<native::Sprite>`.
     bool addDisplayFile(std::string_view url, std::string_view tagPath = {}, std::string_view tagVersion = {},
-                        Domain domain = nullptr, std::string_view id = {});
+                        ApplicationDomain domain = nullptr, std::string_view id = {});
     bool addByteArrayFile(std::string_view url, std::string_view tagPath = {}, std::string_view tagVersion = {},
                           std::string_view id = {});
     bool addEmbedModule(std::string_view url, std::string embeddedBytes, std::string_view id = {});
     bool addZipFile(std::string_view url, std::vector<std::string> files, std::string_view tagPath = {},
-                    std::string_view tagVersion = {}, Domain domain = nullptr);
+                    std::string_view tagVersion = {}, ApplicationDomain domain = nullptr);
 
     void load(double totalSize = -1);
 
@@ -111,7 +111,7 @@ private:
         std::string tagPath;
         std::string tagVersion;
         std::string id;
-        Domain domain;
+        ApplicationDomain domain;
         std::vector<std::string> files;
         std::optional<std::string> embedded;
         int failures = 0;

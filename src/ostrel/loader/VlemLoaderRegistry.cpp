@@ -2,6 +2,7 @@
 #include "ostrel/loader/FileNames.h"
 #include "ostrel/loader/VlemLoader.h"
 #include "ostrel/system/UtilsSystem.h"
+#include "platform/canvas/Domain.h"
 #include "platform/core/Error.h"
 #include "platform/core/Log.h"
 #include "platform/core/Zip.h"
@@ -26,8 +27,8 @@ Content memberOf(const ContentEntry& archive, std::string_view name) {
     return {};
 }
 
-Domain domainOf(const ContentEntry& entry) {
-    return entry.domain ? entry.domain : ApplicationDomain::current();
+ApplicationDomain domainOf(const ContentEntry& entry) {
+    return entry.domain ? entry.domain : native::Domain::application();
 }
 
 [[noreturn]] void throwNot(std::string_view kind, std::string_view file, const Content& content) {
@@ -107,16 +108,16 @@ std::string VlemLoader::parseUrl(std::string_view url, bool version, std::string
     return version && UtilsSystem::isHttp() ? FileNames::withVersion(std::move(address), tagVersion) : address;
 }
 
-Domain VlemLoader::getApplicationDomain(std::string_view file, std::string_view tagPath) {
+ApplicationDomain VlemLoader::getApplicationDomain(std::string_view file, std::string_view tagPath) {
     const ContentEntry* entry = registry().find(getIdUrl(file, tagPath));
     return entry ? domainOf(*entry) : nullptr;
 }
 
-Domain VlemLoader::getValidDomain(std::string_view definition) {
+ApplicationDomain VlemLoader::getValidDomain(std::string_view definition) {
     for (const auto& [id, entry] : registry().contents) {
-        if (Domain domain = domainOf(entry); domain->hasDefinition(definition)) return domain;
+        if (ApplicationDomain domain = domainOf(entry); domain->hasDefinition(definition)) return domain;
     }
-    const Domain own = ApplicationDomain::current();
+    const ApplicationDomain own = native::Domain::application();
     return own->hasDefinition(definition) ? own : nullptr;
 }
 

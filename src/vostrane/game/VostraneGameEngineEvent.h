@@ -1,0 +1,23 @@
+/// What the engine announces, on `GameShell::root()`.
+#pragma once
+
+#include "platform/core/Event.h"
+#include "vostrane/Namespace.h"
+
+namespace vostrane {
+
+class VostraneGameEngineEvent : public Event {
+public:
+    /// The profile, the achievements and their thumbnails are ready.
+    static constexpr std::string_view READY = "VostraneGameEngineEvent.READY";
+    static constexpr std::string_view SWITCH_PAUSE = "VostraneGameEngineEvent.SWITCH_PAUSE";
+    /// The application is active again and its textures can be drawn.
+    static constexpr std::string_view APP_REACTIVATED = " VostraneGameEngineEvent.APP_REACTIVATED";
+
+    explicit VostraneGameEngineEvent(std::string_view type, bool pause = false) : Event(type), datas(pause) {}
+
+    /// With SWITCH_PAUSE: true to pause, false to resume.
+    bool datas;
+};
+
+}  // namespace vostrane
