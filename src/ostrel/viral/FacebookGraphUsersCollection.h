@@ -1,0 +1,27 @@
+/// Social users that are looked up together. Made by `create`.
+#pragma once
+
+#include "ostrel/viral/FacebookMgrEvent.h"
+
+namespace ostrel {
+
+class FacebookGraphUsersCollection : public EventDispatcher {
+public:
+    /// Without a user, the id is noted for a lookup unless it has an entry already.
+    void addUser(std::string_view uid, FacebookUserPtr user = nullptr);
+
+    /// Looks up, in one query, the entries that have no picture address, then raises FacebookMgrEvent::COMPLETE; at
+    /// once when there are none.
+    void loadInfos();
+
+    /// An id that has not been looked up gives a new ghost user at every call.
+    FacebookUserMap getUsers() const;
+
+private:
+    void onInfos(const Value& rows);
+
+    /// A null user marks an id that is still to be looked up.
+    FacebookUserMap _users;
+};
+
+}  // namespace ostrel

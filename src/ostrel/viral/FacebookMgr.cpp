@@ -1,0 +1,253 @@
+#include "ostrel/viral/FacebookMgr.h"
+
+#include "ostrel/system/Config.h"
+#include "ostrel/system/UtilsDevice.h"
+#include "ostrel/viral/FacebookMobilePlugin.h"
+#include "ostrel/viral/ListenerManager.h"
+#include "ostrel/viral/SocialId.h"
+#include "platform/core/Error.h"
+#include "platform/core/Log.h"
+#include "platform/services/SocialServices.h"
+
+namespace ostrel {
+
+FacebookMgr::FacebookMgr() = default;
+FacebookMgr::~FacebookMgr() = default;
+
+bool FacebookMgr::initialise(const std::string& apiId, Variant variant) {
+    if (_variant) {
+        log::debug("FacebookMgr::init::already initialised");
+        return false;
+    }
+    // The bridge first: where it can't be made, the manager stays uninitialised.
+    if (variant == Variant::Device) _mobilePlugin = std::make_unique<FacebookMobilePlugin>();
+    _apiId = apiId;
+    _variant = variant;
+    return true;
+}
+
+void FacebookMgr::initDestktop(const std::string& apiId, bool isFbApp, const std::string& accessToken) {
+    if (!initialise(apiId, Variant::Web)) return;
+    _isFBApp = isFbApp;
+    _accessToken = accessToken;
+}
+
+void FacebookMgr::initMobile(const std::string& apiId, const std::string& permissions, const std::string&) {
+    if (!initialise(apiId, UtilsDevice::isDestktop() ? Variant::Dummy : Variant::Device)) return;
+    if (_mobilePlugin) _mobilePlugin->initFacebook(*this, apiId, permissions);
+}
+
+void FacebookMgr::login() {
+    if (_connected) {
+        raise(FacebookMgrEvent::CONNECTED);
+        ready();
+    } else if (_variant == Variant::Dummy) {
+        buildDummyProfile(Config::text("DEV_FB_ID"));
+        buildDummyFriendProfiles();
+        buildDummyFriendGameList();
+        ready();
+    } else if (_mobilePlugin) {
+        _mobilePlugin->login({this, &FacebookMgr::onFBMobileLogin});
+    } else if (_isFBApp) {
+        onFBLoginSuccess(_accessToken);
+    } else {
+        HostPage& page = SocialServices::getInstance().hostPage();
+        page.addCallback("onFBLoginSuccess", {this, [this](const Value& token) { onFBLoginSuccess(token.toText()); }});
+        page.addCallback("onFBLoginFailed", {this, &FacebookMgr::onFBLoginFailed});
+        page.call("initFB");
+    }
+}
+
+void FacebookMgr::onFBLoginSuccess(const std::string& accessToken) {
+    _accessToken = accessToken;
+    SocialServices::getInstance().webSdk().init(_apiId, _accessToken);
+    onConnected();
+}
+
+void FacebookMgr::onFBLoginFailed() {
+    raise(FacebookMgrEvent::CONNECTION_ERROR);
+}
+
+void FacebookMgr::onFBMobileLogin(bool success, const SocialEvent* error) {
+    if (success) return onConnected();
+    raise(FacebookMgrEvent::CONNECTION_ERROR, error ? FacebookMgrEvent::Datas(*error) : FacebookMgrEvent::Datas());
+}
+
+void FacebookMgr::buildDummyProfile(const std::string& uid) {
+    setMyProfile(Value::map({{"uid", uid},
+                             {"birthday_date", "01/01/1980"},
+                             {"first_name", "OrvaUser"},
+                             {"locale", "fr_FR"},
+                             {"pic_square", "silhouette.php"},
+                             {"sex", "male"}}));
+}
+
+void FacebookMgr::buildDummyFriendProfiles() {
+    _myFriends = create<FacebookGraphUsersCollection>();
+}
+
+void FacebookMgr::buildDummyFriendGameList() {
+    _friendsWhoPlay = _friendsWhoDoNotPlay = {};
+}
+
+void FacebookMgr::redirect() {
+    SocialServices::getInstance().hostPage().call("redirect");
+}
+
+void FacebookMgr::onConnected() {
+    _connected = true;
+    raise(FacebookMgrEvent::CONNECTED);
+    retrieveInitialInfos();
+}
+
+void FacebookMgr::retrieveInitialInfos() {
+    if (_isChannel) return retrieveInitialInfosInChannel();
+    auto& listeners = ListenerManager::getInstance();
+    listeners.addEventListener(*this, FacebookMgrEvent::ON_GET_MY_INFOS, {this, &FacebookMgr::onMyInfosKnown});
+    listeners.addEventListener(*this, FacebookMgrEvent::ON_GET_FRIENDS, {this, &FacebookMgr::askFriendsNoGame});
+    listeners.addEventListener(*this, FacebookMgrEvent::ON_GET_FRIENDS_GAME, {this, &FacebookMgr::onRetrievedInitialInfos});
+    getMyInfos();
+}
+
+void FacebookMgr::retrieveInitialInfosInChannel() {
+    ready();
+}
+
+FacebookUserPtr FacebookMgr::getMyInfos() {
+    if (_myProfile) {
+        raise(FacebookMgrEvent::ON_GET_MY_INFOS, _myProfile);
+        return _myProfile;
+    }
+    query(getMyInfosFql(), {this, &FacebookMgr::onMyInfos});
+    return nullptr;
+}
+
+std::string FacebookMgr::getMyInfosFql() const {
+    return "SELECT uid,first_name,pic_square,locale,sex,birthday_date FROM user WHERE uid=me()";
+}
+
+void FacebookMgr::onMyInfos(const Value& rows, const std::string&) {
+    if (!rows[0].isMap()) {
+        _connected = false;
+        raise(FacebookMgrEvent::ERROR);
+        return;
+    }
+    setMyProfile(rows[0]);
+    raise(FacebookMgrEvent::ON_GET_MY_INFOS, _myProfile);
+}
+
+void FacebookMgr::setMyProfile(const Value& record) {
+    _myProfile = std::make_shared<FacebookGraphUser>();
+    _myProfile->load(record);
+    _cacheProfiles[_myProfile->uid] = _myProfile;
+    if (std::exchange(_friendsOwnerUid, _myProfile->uid) != _myProfile->uid) _myFriends.reset();
+}
+
+void FacebookMgr::onMyInfosKnown(Event&) {
+    getFriendsProfile();
+}
+
+std::optional<FacebookUserMap> FacebookMgr::getFriendsProfile() {
+    if (!_myFriends) {
+        graphGet("/me/friends", {this, &FacebookMgr::onFriends});
+        return std::nullopt;
+    }
+    const FacebookUserMap friends = getMapFriends();
+    raise(FacebookMgrEvent::ON_GET_FRIENDS, friends);
+    return friends;
+}
+
+void FacebookMgr::onFriends(const Value& entries, const std::string&) {
+    _myFriends = create<FacebookGraphUsersCollection>();
+    if (entries.isList()) {
+        for (const Value& entry : entries.asList()) _myFriends->addUser(entry["id"].toText());
+    }
+    raise(FacebookMgrEvent::ON_GET_FRIENDS, getMapFriends());
+}
+
+FacebookUserMap FacebookMgr::getMapFriends() const {
+    return _myFriends ? _myFriends->getUsers() : FacebookUserMap();
+}
+
+void FacebookMgr::askFriendsNoGame(Event&) {
+    query("SELECT uid FROM user WHERE uid IN (SELECT uid2 FROM friend WHERE uid1=me()) AND is_app_user=1",
+          {this, &FacebookMgr::setFriendsGame});
+}
+
+void FacebookMgr::setFriendsGame(const Value& rows, const std::string&) {
+    splitFriends(uidsOf(rows));
+}
+
+FacebookMgr::Ids FacebookMgr::uidsOf(const Value& rows) {
+    Ids uids;
+    if (rows.isList()) {
+        for (const Value& row : rows.asList()) uids.push_back(row["uid"].toText());
+    }
+    return uids;
+}
+
+void FacebookMgr::splitFriends(const Ids& players) {
+    const FacebookUserMap friends = getMapFriends();
+    _friendsWhoPlay = _friendsWhoDoNotPlay = {};
+    for (const std::string& uid : players) {
+        if (const auto user = friends.find(uid)) _friendsWhoPlay.set(uid, user);
+    }
+    for (const auto& [uid, user] : friends) {
+        user->registered = _friendsWhoPlay.contains(uid);
+        if (!user->registered) _friendsWhoDoNotPlay.set(uid, user);
+    }
+    raise(FacebookMgrEvent::ON_GET_FRIENDS_GAME);
+}
+
+void FacebookMgr::onRetrievedInitialInfos(Event&) {
+    ready();
+}
+
+void FacebookMgr::ready() {
+    _connected = true;
+    ListenerManager::getInstance().cleanTarget(*this);
+    raise(FacebookMgrEvent::READY);
+}
+
+void FacebookMgr::logout(Callback<> callback, bool forced) {
+    if (_variant) {
+        _connected = false;
+        _myProfile.reset();
+    }
+    if (_mobilePlugin) return _mobilePlugin->logout(std::move(callback), forced);
+    callback();
+}
+
+std::string FacebookMgr::getAccesToken() const {
+    if (!_connected) throw Error("FB Must be connected");
+    return _mobilePlugin ? _mobilePlugin->accessToken() : _accessToken;
+}
+
+void FacebookMgr::raise(std::string_view type, FacebookMgrEvent::Datas datas) {
+    dispatchEvent(FacebookMgrEvent(type, std::move(datas)));
+}
+
+void FacebookMgr::query(const std::string& text, SocialCallback callback) {
+    if (_mobilePlugin) {
+        _mobilePlugin->fqlQuery(text, std::move(callback));
+    } else if (isWeb()) {
+        SocialServices::getInstance().webSdk().query(text, std::move(callback));
+    }
+}
+
+void FacebookMgr::graphGet(const std::string& path, SocialCallback callback) {
+    if (_mobilePlugin) {
+        _mobilePlugin->graphReq(path, std::move(callback));
+    } else if (isWeb()) {
+        SocialServices::getInstance().webSdk().graph(GraphMethod::Get, path, {}, std::move(callback));
+    }
+}
+
+bool FacebookMgr::checkId(const std::string& id, const SocialCallback& callback) {
+    if (isSocialId(id)) return true;
+    log::warning("FacebookMgr::an id that is not made of letters, digits and \"_\" was not sent");
+    callback({}, "not found");
+    return false;
+}
+
+}  // namespace ostrel
