@@ -7,8 +7,8 @@ namespace {
 constexpr Vector SKY_LIGHT{0.72F, 0.72F, 0.77F};
 constexpr Vector SUN_LIGHT{0.28F, 0.28F, 0.23F};
 constexpr float HIDDEN_SKY = 0.74F;
-constexpr float GROUND_SUN_SHADOW = 0.24F;
-constexpr float GROUND_SKY_SHADOW = 0.34F;
+constexpr float GROUND_SUN_SHADOW = 0.27F;
+constexpr float GROUND_SKY_SHADOW = 0.38F;
 
 /// In pixels.
 constexpr float SUN_TEXEL = 0.6F;

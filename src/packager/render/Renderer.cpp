@@ -9,6 +9,8 @@ namespace packager {
 namespace {
 
 constexpr Vector SHADOW_COLOUR{0.05F, 0.14F, 0.16F};
+/// Fainter shadows are dropped: they would only make sprites larger to draw.
+constexpr float FAINTEST_SHADOW = 0.045F;
 constexpr float OUTLINE_TONE = 0.76F;
 /// In samples.
 constexpr int OUTLINE_WIDTH = 3;
@@ -100,6 +102,7 @@ private:
     std::uint32_t pixel(int column, int row) const {
         Vector colour;
         float alpha = 0;
+        float shadow = 0;
         const float fade = shadowStrength(column, row);
         for (int y = row * SUPERSAMPLING; y < (row + 1) * SUPERSAMPLING; ++y) {
             for (int x = column * SUPERSAMPLING; x < (column + 1) * SUPERSAMPLING; ++x) {
@@ -110,12 +113,13 @@ private:
                     colour = colour + surface(sample, position, x, y);
                     alpha += 1;
                 } else if (fade > 0) {
-                    const float shadow = fade * groundShadow(dropAlong(position, _view.near), sampleInPixel(x, y));
-                    colour = colour + SHADOW_COLOUR * shadow;
-                    alpha += shadow;
+                    shadow += groundShadow(dropAlong(position, _view.near), sampleInPixel(x, y)) - FAINTEST_SHADOW;
                 }
             }
         }
+        shadow = std::max(0.F, shadow) * fade;
+        colour = colour + SHADOW_COLOUR * shadow;
+        alpha += shadow;
         const auto level = [&](float sum) {
             return static_cast<std::uint32_t>(std::clamp(sum, 0.F, alpha) * 255 / SAMPLES_PER_PIXEL + 0.5F);
         };
