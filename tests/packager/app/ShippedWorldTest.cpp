@@ -17,7 +17,8 @@ using Place = std::pair<int, int>;
 
 /// The steps through the sides of a piece's code, and the end piece that opens on each.
 const std::array<Place, 4> STEPS{{{1, 0}, {0, 1}, {-1, 0}, {0, -1}}};
-const std::map<std::string, std::string> END_CODES{{"end4", "1000"}, {"end1", "0100"}, {"end2", "0010"}, {"end3", "0001"}};
+const std::map<std::string, std::string> END_CODES{
+    {"end4", "1000"}, {"end1", "0100"}, {"end2", "0010"}, {"end3", "0001"}};
 
 Xml readBuilt(const Path& file) {
     return Xml::parse(platform::readFile(support::buildFolder() / file));
@@ -100,7 +101,8 @@ TEST_F(ShippedWorld, EveryIdThatTheGameComposesHasItsPictureInBothTiers) {
     for (const std::string tier : {"MD", "LD"}) {
         std::map<std::string, double> widths;
         for (const Path& sheet : listSources(support::buildFolder() / "package/textures" / tier / "Decor", ".xml")) {
-            for (const Xml& entry : readBuilt(sheet).children()) widths[entry.attribute("name")] = entry.number("width");
+            for (const Xml& entry : readBuilt(sheet).children())
+                widths[entry.attribute("name")] = entry.number("width");
         }
         for (const std::string& pattern : patterns) {
             for (const std::string& id : expand(pattern)) {
@@ -116,7 +118,8 @@ TEST_F(ShippedWorld, TemplatesCarryTheMarkersThatTheMapReads) {
     const Xml templates = readBuilt("package/globalFiles/export_templates.plist");
     const std::map<std::string, Ids> needs{
         {"dalleDecorField_#VAR_DECOR_FIELD_WITH_TEMPLATE#", {"mcHit", "mcTractor"}},
-        {"dalleDecorFactory#FACTORY_TYPE#_#FACTORY_LVL#", {"mcHit", "mcPosMenu", "mcPosMenu1", "mcPosMenu2", "mcPosMenu3"}},
+        {"dalleDecorFactory#FACTORY_TYPE#_#FACTORY_LVL#",
+         {"mcHit", "mcPosMenu", "mcPosMenu1", "mcPosMenu2", "mcPosMenu3"}},
         {"dalleDecorAgrishop", {"mcHit"}},
         {"Truck#SIZE##MOBILE_STATE#", {"mcPosTools"}},
         {"dalleRoad_#VAR_ROAD#_1100", {"mcZone", "mcFullZone", "S1", "S2", "S1_S2_0"}}};

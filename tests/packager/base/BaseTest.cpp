@@ -49,7 +49,8 @@ TEST(Picture, TrimmingAndHalvingKeepTheDrawingWhereItWasFromThePivot) {
 }
 
 TEST(Svg, FillsThePictureOrNamesItsSource) {
-    const auto* square = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1 1"><rect width="1" height="1" fill="red"/></svg>)";
+    const auto* square =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1 1"><rect width="1" height="1" fill="red"/></svg>)";
     EXPECT_EQ(renderSvg(square, 3, 3, "icon.svg"), filled(3, 3, RED));
     EXPECT_ERROR(renderSvg("<svg", 3, 3, "icon.svg"), "icon.svg: ");
 }

@@ -25,9 +25,9 @@ TEST(Expression, FollowsPrecedenceAndScopes) {
     const Scope outer{nullptr, {{"a", 1}, {"b", 2}}};
     const Scope inner{&outer, {{"a", 10}}};
     platform::Random chance(0);
-    const std::map<std::string, double> cases{
-        {"a-b-3", 5},         {"-b+a*(1+b)%7", 0},  {"a>=10&b!=2|!0", 1},
-        {"pick(4,7,8,9)", 8}, {"digit(0101,2)", 1}, {"mix(#FF0000,#0000FF,0.5)", 0x800080}};
+    const std::map<std::string, double> cases{{"a-b-3", 5},         {"-b+a*(1+b)%7", 0},
+                                              {"a>=10&b!=2|!0", 1}, {"pick(4,7,8,9)", 8},
+                                              {"digit(0101,2)", 1}, {"mix(#FF0000,#0000FF,0.5)", 0x800080}};
     for (const auto& [text, value] : cases) EXPECT_EQ(evaluate(text, inner, chance), value) << text;
 }
 
@@ -48,7 +48,8 @@ TEST_F(RenderTest, MistakesNameFileAndLine) {
 }
 
 TEST_F(RenderTest, MarkersFollowLoopsBranchesAndTheMapsProjection) {
-    const auto* post = "model post far=50\n  for i 2\n    if i\n      marker tip far 0 0\n    else\n      marker foot 0 0 0";
+    const auto* post =
+        "model post far=50\n  for i 2\n    if i\n      marker tip far 0 0\n    else\n      marker foot 0 0 0";
     const Scene scene = build("post 0 0 0 turn=90 far=100", post);
     ASSERT_EQ(scene.markers.size(), 2U);
     EXPECT_EQ(scene.markers[1].name, "tip");
