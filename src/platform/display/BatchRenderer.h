@@ -1,0 +1,66 @@
+/// The painter that draws on the GPU, with as few draw calls as the overlaps of a frame allow.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "platform/display/Painter.h"
+
+namespace platform {
+
+class GpuPicture;
+
+/// What the last frame cost.
+struct FrameStats {
+    int drawCalls = 0;
+    int patchesDrawn = 0;
+    int patchesOffScreen = 0;
+};
+
+/// Patches that share a picture go out in one call. A patch joins an earlier batch, out of order, whenever
+/// no later batch has painted where it lies, so interleaved sheets and scattered labels split few batches.
+/// Every buffer is kept from frame to frame: a steady frame allocates nothing.
+class BatchRenderer final : public Painter {
+public:
+    /// Starts a frame of the given size in pixels.
+    void begin(int width, int height);
+    void paint(const Patch& patch, const Placement& placement) override;
+    /// Hands the frame's batches to the GPU.
+    void end();
+
+    const FrameStats& stats() const { return _stats; }
+
+private:
+    struct Vertex {
+        float x, y;
+        float u, v;
+        std::array<std::uint8_t, 4> color;
+    };
+    struct Batch {
+        std::shared_ptr<GpuPicture> picture;
+        std::vector<Vertex> vertices;
+    };
+    /// An inclusive range of cells of the overlap grid.
+    struct Cells {
+        std::size_t left, top, right, bottom;
+    };
+    using Corners = std::array<Point, 4>;
+
+    bool findCells(const Corners& corners, Cells& cells) const;
+    Batch& claimBatch(const std::shared_ptr<GpuPicture>& picture, const Cells& cells);
+    void growIndices(std::size_t patchCount);
+    void submit(const Batch& batch);
+
+    std::vector<Batch> _batches;
+    std::size_t _batchCount = 0;
+    /// For each cell of the screen, the highest batch that has painted it.
+    std::vector<std::int32_t> _topBatch;
+    std::size_t _columns = 0;
+    double _width = 0;
+    double _height = 0;
+    std::vector<std::int32_t> _indices;
+    FrameStats _stats;
+};
+
+}  // namespace platform

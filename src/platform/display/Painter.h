@@ -1,0 +1,37 @@
+/// What display objects draw themselves with: a stream of coloured or textured rectangles.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/core/Shapes.h"
+
+namespace platform {
+
+class Texture;
+
+/// Where and how opaque something ends up, all of its ancestors taken into account.
+struct Placement {
+    Matrix matrix;
+    double alpha = 1;
+
+    /// The placement of a thing that has the given transform and opacity inside this one.
+    Placement nested(const Matrix& inner, double innerAlpha) const { return {inner.then(matrix), alpha * innerAlpha}; }
+};
+
+/// One rectangle to draw, in its owner's coordinates.
+struct Patch {
+    Rect area;
+    /// 0xRRGGBB, multiplied into the texture.
+    std::uint32_t color = 0xFFFFFF;
+    /// Stretched over the area; none gives a solid colour.
+    const Texture* texture = nullptr;
+};
+
+/// Receives the patches of a tree, from the bottom one to the top one.
+class Painter {
+public:
+    virtual ~Painter() = default;
+    virtual void paint(const Patch& patch, const Placement& placement) = 0;
+};
+
+}  // namespace platform

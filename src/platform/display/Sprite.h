@@ -1,0 +1,63 @@
+/// The container of the GPU display list: owns its children and draws them from the first to the last.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/display/DisplayObject.h"
+
+namespace platform {
+
+class Recording;
+
+/// Stage notices reach a parent before its children. They come in pairs whatever the listeners do to the tree,
+/// and `REMOVED_FROM_STAGE` is sent once the subtree has been detached.
+class Sprite : public DisplayObject {
+public:
+    Sprite();
+    ~Sprite() override;
+
+    /// Puts the child on top, taking it from its former parent. A child of this sprite is only moved: no notice.
+    void addChild(DisplayObjectPtr child);
+    /// As `addChild`, at an index from 0 (the bottom) to `numChildren()`.
+    void addChildAt(DisplayObjectPtr child, int index);
+    /// Does nothing for an object that is no child of this sprite.
+    void removeChild(const DisplayObject& child);
+    void removeChild(const DisplayObjectPtr& child);
+    DisplayObjectPtr removeChildAt(int index);
+    void removeChildren();
+
+    int numChildren() const { return static_cast<int>(_children.size()); }
+    /// Copy it before a walk that may add or remove children.
+    const std::vector<DisplayObjectPtr>& children() const { return _children; }
+    /// Throws for an index out of range.
+    DisplayObjectPtr getChildAt(int index) const;
+    /// The first direct child of that name, or none.
+    DisplayObjectPtr getChildByName(std::string_view name) const;
+    /// -1 for an object that is no child of this sprite.
+    int getChildIndex(const DisplayObject& child) const;
+    /// The index is brought within range. Throws for an object that is no child of this sprite.
+    void setChildIndex(const DisplayObject& child, int index);
+    /// Whether the object is this sprite or lies anywhere below it.
+    bool contains(const DisplayObject& object) const { return object.isWithin(*this); }
+
+    /// Records the children as they are now and draws that record from then on, whatever becomes of them.
+    /// Bounds and touches still follow the live children.
+    void flatten();
+    void unflatten();
+    bool isFlattened() const { return _recording != nullptr; }
+
+    Rect extent(const Matrix& transform) const override;
+    DisplayObject* hitTest(Point point, bool forTouch = false) override;
+    void dispose() override;
+    void render(Painter& painter, const Placement& placement) override;
+
+private:
+    void announceStage(bool onStage) override;
+    void renderChildren(Painter& painter, const Placement& placement);
+
+    std::vector<DisplayObjectPtr> _children;
+    std::unique_ptr<Recording> _recording;
+};
+
+}  // namespace platform
