@@ -1,0 +1,140 @@
+#include "ostrel/text/OstrelTextField.h"
+
+#include <cmath>
+
+#include "ostrel/system/Constants.h"
+#include "ostrel/text/TextDescription.h"
+#include "ostrel/text/VlemTextField.h"
+#include "platform/core/Convert.h"
+#include "platform/display/Image.h"
+
+namespace ostrel {
+
+OstrelTextField::OstrelTextField(Xml description, std::string text)
+    : _description(std::move(description)), _text(std::move(text)) {
+    if (!_description) throw Error("the text field for \"{}\" has no description", _text);
+}
+
+void OstrelTextField::setText(std::string text) {
+    if (text != _text) _mustRedraw = true;
+    _text = std::move(text);
+}
+
+void OstrelTextField::setWidth(double width) {
+    describe("width", toText(width));
+}
+
+void OstrelTextField::setHeight(double height) {
+    describe("height", toText(height));
+}
+
+std::string OstrelTextField::fontName() const {
+    return TextDescription(_description).format.font;
+}
+
+double OstrelTextField::fontSize() const {
+    return TextDescription(_description).format.size;
+}
+
+void OstrelTextField::setFontSize(double size) {
+    describe("size", toText(size));
+}
+
+bool OstrelTextField::bold() const {
+    return TextDescription(_description).format.bold;
+}
+
+bool OstrelTextField::italic() const {
+    return TextDescription(_description).format.italic;
+}
+
+bool OstrelTextField::underline() const {
+    return TextDescription(_description).format.underline;
+}
+
+bool OstrelTextField::kerning() const {
+    return TextDescription(_description).format.kerning;
+}
+
+std::uint32_t OstrelTextField::color() const {
+    return TextDescription(_description).format.color;
+}
+
+void OstrelTextField::setColor(std::uint32_t color) {
+    describe("color", fmt::format("{:06x}", color));
+}
+
+std::string OstrelTextField::hAlign() const {
+    return std::string(textAlignName(TextDescription(_description).format.align));
+}
+
+void OstrelTextField::setHAlign(std::string_view align) {
+    const auto parsed = parseTextAlign(align);
+    if (!parsed || parsed == TextAlign::Justify) throw Error("Invalid horizontal align: {}", align);
+    if (align != hAlign()) describe("align", align);
+}
+
+void OstrelTextField::setAutoScale(bool on) {
+    if (std::exchange(_autoScale, on) != on) _mustRedraw = true;
+}
+
+void OstrelTextField::setNativeFilters(Filters filters) {
+    _filters = std::move(filters);
+    _mustRedraw = true;
+}
+
+void OstrelTextField::setColorTransform(const ColorTransform& transform) {
+    _colorTransform = transform;
+    _mustRedraw = true;
+}
+
+void OstrelTextField::describe(std::string_view key, std::string_view value) {
+    Xml element = _description.child(key);
+    if (!element) element = _description.append(key);
+    element.setText(value);
+    _mustRedraw = true;
+}
+
+void OstrelTextField::render(Painter& painter, const Placement& placement) {
+    // The mark goes first, so that a draw that fails does not fail again in every frame.
+    if (std::exchange(_mustRedraw, false)) show(drawText());
+    Sprite::render(painter, placement);
+}
+
+void OstrelTextField::dispose() {
+    if (_image) _image->texture()->dispose();
+    Sprite::dispose();
+}
+
+Bitmap OstrelTextField::drawText() const {
+    const TextDescription description(_description);
+    const auto field = description.createField(_text);
+    field->setFilters(_filters);
+    const auto fitter = create<VlemTextField>();
+    fitter->init(description.code, field);
+    if (field->textWidth() == 0 || field->textHeight() == 0) field->setFontSource(native::FontSource::Device);
+
+    const double ratio = Constants::getInstance().GameRatio;
+    const auto pixels = [ratio](int units) { return toInt32(std::ceil(units * ratio) + 2 * BITMAP_OFFSET); };
+    Bitmap picture(pixels(description.width), pixels(description.height));
+    // Looking for a device font takes time, and an empty text needs none.
+    if (!field->text().empty()) fitter->drawInto(picture, Matrix::scaling(ratio, ratio), _colorTransform);
+    return picture;
+}
+
+void OstrelTextField::show(const Bitmap& picture) {
+    auto texture = Texture::fromBitmap(picture);
+    texture->setOnRestore({this, &OstrelTextField::onRestore});
+    if (_image) {
+        _image->texture()->dispose();
+        _image->setTexture(std::move(texture));
+        return;
+    }
+    _image = create<Image>(std::move(texture));
+    _image->setTouchable(false);
+    _image->setSnapsToPixels(true);
+    _image->setPosition(TextDescription(_description).position * Constants::getInstance().GameRatio);
+    addChild(_image);
+}
+
+}  // namespace ostrel

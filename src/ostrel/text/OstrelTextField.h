@@ -1,0 +1,87 @@
+/// A text of the GPU display list: fitted to its box, drawn once into a texture, and again only after a change.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "ostrel/Namespace.h"
+#include "platform/canvas/ColorTransform.h"
+#include "platform/canvas/Filter.h"
+#include "platform/core/Xml.h"
+#include "platform/display/Sprite.h"
+
+namespace platform {
+class Image;
+}
+
+namespace ostrel {
+
+/// The texture holds `Constants::GameRatio` pixels per design unit, so the owner scales the field by the inverse.
+class OstrelTextField : public Sprite {
+public:
+    /// The texture is twice this many pixels wider and taller than the box.
+    static constexpr int BITMAP_OFFSET = 2;
+
+    /// `description` is the `<datas>` of a `<txtfield>`. It is read at every draw, and the setters write into it.
+    explicit OstrelTextField(Xml description, std::string text = {});
+
+    const std::string& text() const { return _text; }
+    void setText(std::string text);
+
+    /// These change the box, in design units, and not the scale.
+    void setWidth(double width) override;
+    void setHeight(double height) override;
+
+    std::string fontName() const;
+    void setFontName(std::string_view name) { describe("font", name); }
+    double fontSize() const;
+    void setFontSize(double size);
+    bool bold() const;
+    void setBold(bool on) { describeFlag("bold", on); }
+    bool italic() const;
+    void setItalic(bool on) { describeFlag("italic", on); }
+    bool underline() const;
+    void setUnderline(bool on) { describeFlag("underline", on); }
+    bool kerning() const;
+    void setKerning(bool on) { describeFlag("kerning", on); }
+    /// 0xRRGGBB.
+    std::uint32_t color() const;
+    void setColor(std::uint32_t color);
+    std::string hAlign() const;
+    /// Throws for anything but "left", "center" and "right".
+    void setHAlign(std::string_view align);
+
+    /// The drawing does not read it.
+    bool autoScale() const { return _autoScale; }
+    void setAutoScale(bool on);
+    const Filters& nativeFilters() const { return _filters; }
+    void setNativeFilters(Filters filters);
+    const ColorTransform& colorTransform() const { return _colorTransform; }
+    void setColorTransform(const ColorTransform& transform);
+
+    void render(Painter& painter, const Placement& placement) override;
+    /// Releases the texture; the next change draws the text again.
+    void dispose() override;
+
+protected:
+    /// The GPU context has been rebuilt.
+    virtual void onRestore() { _mustRedraw = true; }
+
+private:
+    void describe(std::string_view key, std::string_view value);
+    void describeFlag(std::string_view key, bool on) { describe(key, on ? "true" : "false"); }
+    Bitmap drawText() const;
+    void show(const Bitmap& picture);
+
+    Xml _description;
+    std::string _text;
+    Filters _filters;
+    ColorTransform _colorTransform;
+    std::shared_ptr<Image> _image;
+    bool _autoScale = false;
+    bool _mustRedraw = true;
+};
+
+}  // namespace ostrel
