@@ -25,6 +25,8 @@ struct FactoryRate {
 
 /// The coins of gains.xml.
 struct Gains {
+    static Gains fromXML(const Xml& gains);
+
     int code = 0;
     int welcome = 0;
     int dailyBase = 0;

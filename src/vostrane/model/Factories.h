@@ -47,7 +47,7 @@ public:
     void jumpTime(int seconds);
 
 private:
-    std::shared_ptr<MissionDatasWon> testWin();
+    std::shared_ptr<MissionDatasWon> testWin(ServerTime now);
 
     SharedCatalogues _catalogues;
     GameMgr& _game;

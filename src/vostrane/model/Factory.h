@@ -85,11 +85,11 @@ public:
     /// Produces up to `to`, and keeps the product's record in step.
     void interpolate(ServerTime to, GameMgr& game);
 
-    /// What `getProduct` would be after `interpolate(to)`.
-    double getProductAt(ServerTime to) const { return _product + askProduct(to).product; }
+    /// Whether product and stock together would reach `goal` after `interpolate(to)`.
+    bool wouldReach(double goal, ServerTime to, const GameMgr& game) const;
 
     /// The batches that the last `interpolate` left unprocessed.
-    const std::vector<BeetBatch>& getWaitingBatches() const { return _window.left ? *_window.left : _queue.batches; }
+    std::vector<BeetBatch> getWaitingBatches() const;
 
     /// What was processed before `time` stays as it was made; the rest runs at the new level.
     void askUpgrade(int level, ServerTime time, GameMgr& game);
@@ -109,6 +109,7 @@ public:
 private:
     /// The outcome of a walk through the batches.
     struct Window {
+        ServerTime to = 0;
         double product = 0;
         double beets = 0;
         /// When the factory last worked.

@@ -43,6 +43,8 @@ public:
     /// As the server's answers carry it: a record whose "map" holds the rows.
     Value toObject() const;
 
+    static bool contains(int i, int j);
+
     /// Throws outside the farm.
     const std::shared_ptr<FieldDatas>& getFieldDatas(int i, int j) const;
     const Fields& getAllFieldDatas() const { return _fields; }
@@ -95,7 +97,8 @@ private:
         ServerTime time;
         FieldState before;
         /// Item id and quantity.
-        std::vector<std::pair<std::string, int>> taken;
+        std::vector<std::pair<std::string, double>> taken;
+        Callback<> closeWaitNotice;
     };
 
     struct BoundCell {
@@ -107,9 +110,16 @@ private:
     void launch(FieldDatas& field, ServerTime time);
     void finishStep(FieldDatas& field);
     std::optional<ServerTime> firstEnd() const;
+    bool isTransporting(const FieldDatas& field) const;
+
+    /// The factory chosen for the beets; rather than lose them, the sugar factory when none was.
+    static std::string_view destinationOf(const FieldDatas& field);
+
+    /// `time`, except between missions, when the farm stands at the end of the last one.
+    ServerTime farmTime(const FieldDatas& field, ServerTime time) const;
 
     PendingOrder applyOrder(const FieldOrder& order, ServerTime time);
-    void onOrderAnswer(const std::shared_ptr<PendingOrder>& pending, const Value& answer, const Callback<>& closeWait);
+    void onOrderAnswer(const std::shared_ptr<PendingOrder>& pending, const Value& answer);
     void undo(const PendingOrder& pending);
     void topUpStockToGoals();
     std::optional<std::string> checkChoice(const FieldChoiceDatas& choice, int step) const;

@@ -11,6 +11,8 @@ namespace vostrane {
 
 class Profile;
 
+/// GameMissions.cpp holds the start and the end of a mission, GameMgr.cpp the rest.
+///
 /// The rules take their time as an argument and reach the world through their profile only. The player's commands
 /// (`startMission`, `giveUpMission`, `askNewAction`, `FieldMgr::nextStep`) add the player's clock and the server call.
 class GameMgr {

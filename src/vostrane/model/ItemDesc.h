@@ -26,6 +26,9 @@ struct ItemDescGift {
 
 /// Not-a-number for an item without effects.
 struct EffectDatas {
+    /// The speed to work with: 1 unless the catalogue gives a positive one.
+    double usableSpeed() const { return speed > 0 ? speed : 1; }
+
     /// Divides the duration of work done with this machine or factory level.
     double speed = NOT_A_NUMBER;
     /// Multiplies the harvest of this seed or fertiliser.

@@ -86,7 +86,6 @@ public:
 private:
     struct Refresh;
 
-    void onCreated() override;
     void takeQuizzAndGains(const Refresh& refresh, const Value& answer);
     void takeGifts(GiftLists gifts, const Xml& document);
     Value purchaseRequest(const ItemDesc& item) const;

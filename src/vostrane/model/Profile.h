@@ -91,7 +91,6 @@ protected:
     static std::vector<GiftDatas> unusedGiftsOf(const Xml& document);
 
     void readTotals(const Value& answer);
-    void readRecords(const Xml& document);
 
 private:
     std::string _idUser;

@@ -1,0 +1,202 @@
+#include "vostrane/model/MyProfile.h"
+
+#include "ostrel/system/GUIDispatcher.h"
+#include "ostrel/system/VlemTracker.h"
+#include "ostrel/utils/UtilsDate.h"
+#include "platform/core/EventLoop.h"
+#include "vostrane/model/DataFiles.h"
+#include "vostrane/model/GUIGameEvent.h"
+#include "vostrane/model/GameTexts.h"
+#include "vostrane/model/QuizzStep.h"
+#include "vostrane/net/RemoteClient.h"
+#include "vostrane/net/RemoteClientEvent.h"
+#include "vostrane/net/RemoteClientMethods.h"
+
+namespace vostrane {
+namespace {
+
+constexpr Milliseconds SECOND = 1000;
+
+std::vector<GiftDatas> readGifts(const Value& list, const Catalogues& catalogues) {
+    std::vector<GiftDatas> gifts;
+    if (list.isNull()) return gifts;
+    for (const Value& record : requireList(list, "a list of the answer's \"gifts\"")) {
+        gifts.push_back(GiftDatas::fromObject(record, catalogues));
+    }
+    return gifts;
+}
+
+GiftLists readGiftLists(const Value& answer, const Catalogues& catalogues) {
+    return {readGifts(answer["gifts"]["received"], catalogues), readGifts(answer["gifts"]["sent"], catalogues)};
+}
+
+Xml stockOf(const Xml& document) {
+    return document.child("profile").requireChild("inventory").child("stock");
+}
+
+}  // namespace
+
+/// What "Init" and "Update" both bring, read in full before any of it is applied.
+struct MyProfile::Refresh {
+    Refresh(const Value& answer, const Catalogues& catalogues)
+        : document(documentOf(answer)),
+          quizz(QuizzStep::parse(answer["quiz"]["current"].toText())),
+          gifts(readGiftLists(answer, catalogues)),
+          gains(Gains::fromXML(readDataFile("gains.xml"))),
+          tick(requireTime(answer["tick"], "the answer's \"tick\"")) {
+        if (tick == 0) throw Error("the answer holds no \"tick\"");
+    }
+
+    Xml document;
+    std::shared_ptr<QuizzStep> quizz;
+    GiftLists gifts;
+    Gains gains;
+    ServerTime tick;
+};
+
+void MyProfile::initialize(const Value& answer) {
+    const SharedCatalogues catalogues = Catalogues::fromRegistry();
+    const Refresh refresh(answer, *catalogues);
+    Profile::initialize(answer, catalogues);
+
+    takeQuizzAndGains(refresh, answer);
+    _beforeSessionCoins = difference(coins(), sum(_baseDailyGainSession, _fanDailyGainSession));
+    setServerTime(refresh.tick, true);
+    _lastInterpolateTimestamp = 0;
+    _currentMonth = getMonth();
+    _sessionSuccess = answer["session_success"];
+    _hasAcceptedRules = answer["rulesAndNews"]["rules"].toNumber() == 1;
+    _hasAcceptedNewsletter = answer["rulesAndNews"]["news"].toNumber() == 1;
+    takeGifts(refresh.gifts, refresh.document);
+
+    RemoteClient::getInstance().setGamingActionHandler({this, [this] { records().updateGamingTime(getDuration()); }});
+    _initialized = true;
+    dispatchEvent(MyProfileEvent(MyProfileEvent::READY));
+}
+
+void MyProfile::update(const Value& answer) {
+    const Refresh refresh(answer, *catalogues());
+    ProfileRecords newRecords(refresh.document.child("records"), catalogues()->lite);
+    gameMgr().getGame().getStock().initialize(stockOf(refresh.document));
+
+    setCoins(coinsOf(refresh.document));
+    setTicket(answer["nbTicket"].toInt());
+    records() = std::move(newRecords);
+    readTotals(answer);
+    takeQuizzAndGains(refresh, answer);
+    setServerTime(refresh.tick, _baseDailyGainSession > 0);
+    _currentMonth = getMonth();
+    takeGifts(refresh.gifts, refresh.document);
+}
+
+void MyProfile::updateGifts(const Value& answer) {
+    const Xml document = documentOf(answer);
+    GiftLists gifts = readGiftLists(answer, *catalogues());
+    gameMgr().getGame().getStock().initialize(stockOf(document));
+    takeGifts(std::move(gifts), document);
+}
+
+void MyProfile::takeQuizzAndGains(const Refresh& refresh, const Value& answer) {
+    if (_metaGame) _metaGame->receiveQuizz(refresh.quizz, answer["quiz"]["next"].toInt());
+    _gains = refresh.gains;
+    _baseDailyGainSession = answer["gains"]["dailybase"].toInt();
+    _fanDailyGainSession = answer["gains"]["dailyfan"].toInt();
+    _isFan = answer["gains"]["isFan"].toBool();
+}
+
+void MyProfile::takeGifts(GiftLists gifts, const Xml& document) {
+    gifts.unused = unusedGiftsOf(document);
+    for (GiftDatas& gift : gifts.unused) {
+        gift.to = idFacebook();
+        gift.tick = getDayTimeSec();
+    }
+    unusedGifts() = gifts.unused;
+    if (_metaGame) _metaGame->receiveGifts(std::move(gifts));
+}
+
+void MyProfile::setServerTime(ServerTime tick, bool registerUpdateTime) {
+    _startTime = tick;
+    _initTimeStampOffset = monotonicTime() - tick * SECOND;
+    if (registerUpdateTime) _lastUpdateTime = getDayTimeSec();
+}
+
+Milliseconds MyProfile::getDayTimeMs() const {
+    return monotonicTime() - _initTimeStampOffset;
+}
+
+ServerTime MyProfile::getDayTimeSec() const {
+    return saturate((getDayTimeMs() + SECOND / 2) / SECOND);
+}
+
+int MyProfile::getMonth() const {
+    return LocalTime::fromEpoch(getDayTimeMs()).month - 1;
+}
+
+void MyProfile::interpolate() {
+    const ServerTime now = getDayTimeSec();
+    if (now <= _lastInterpolateTimestamp) return;
+    gameMgr().interpolate(now);
+    checkAndDoRetrieveTickets();
+    _lastInterpolateTimestamp = now;
+}
+
+bool MyProfile::mustUpdateProfile() const {
+    if (_isNewPeriod) return true;
+    const LocalTime last = LocalTime::fromEpoch(_lastUpdateTime * SECOND);
+    const LocalTime midnight{last.year, last.month, last.day};
+    return UtilsDate::getDaysBetweenDates(midnight.toEpoch(), getDayTimeSec() * SECOND) > 0;
+}
+
+void MyProfile::checkAndDoRetrieveTickets() {
+    const int month = getMonth();
+    if (month == _currentMonth) return;
+    _currentMonth = month;
+    _isNewPeriod = true;
+    resetPeriod();
+}
+
+void MyProfile::resetPeriod() {
+    setTicket(0);
+}
+
+Value MyProfile::purchaseRequest(const ItemDesc& item) const {
+    return Value::map({{"id", item.id}, {"time", getDayTimeSec()}, {"coins", coins()}});
+}
+
+void MyProfile::buyItem(const ItemDesc& item, Callback<> callback) {
+    const auto closeWaitNotice = std::make_shared<Callback<>>();
+    const auto onBought = [this, item, callback = std::move(callback), closeWaitNotice] {
+        applyPurchase(item, getDayTimeSec());
+        callback();
+        (*closeWaitNotice)();
+    };
+    RemoteClient::getInstance().call(RemoteClientMethods::BUY_ITEM, purchaseRequest(item), {this, onBought},
+                                     {this, [this] { host().addPopUpNetworkError(); }}, true);
+    if (host().isInGame()) *closeWaitNotice = host().addPopupWaitForServer();
+}
+
+void MyProfile::buyTicket() {
+    const auto ticket = catalogues()->items.getItemDesc(ItemsMgr::ITEM_TICKET);
+    if (!ticket) throw Error("items.xml: no item \"{}\"", ItemsMgr::ITEM_TICKET);
+
+    if (!canBuyItem(*ticket)) {
+        VlemTracker::getInstance().trackEvent("Game", "Shop", "No Money");
+        host().showWarning(localise("IDS_NO_COINS"));
+        return;
+    }
+    const auto onConfirmed = [this, item = *ticket] {
+        RemoteClient::getInstance().call(RemoteClientMethods::BUY_ITEM, purchaseRequest(item), {}, {}, true);
+        applyPurchase(item, getDayTimeSec());
+    };
+    host().askConfirmation(localise("IDS_BUY_TICKET"), {this, onConfirmed});
+}
+
+void MyProfile::announce(std::string_view eventType, const Value& datas) {
+    GUIDispatcher::getInstance().dispatchEvent(GUIGameEvent(eventType, datas));
+}
+
+void MyProfile::onStatus(bool connected) {
+    if (!connected) GUIDispatcher::getInstance().dispatchEvent(RemoteClientEvent(RemoteClientEvent::FAILED));
+}
+
+}  // namespace vostrane

@@ -1,0 +1,62 @@
+#include "vostrane/model/QuizzStep.h"
+
+#include "platform/core/Text.h"
+#include "vostrane/model/DataFiles.h"
+
+namespace vostrane {
+
+std::string QuizzQuestion::getStrIndex() const {
+    const auto quiz = quizzStep.lock();
+    return fmt::format("{}/{}", id + 1, quiz ? quiz->steps.size() : 0);
+}
+
+void QuizzQuestion::destroy() {
+    answers.clear();
+    quizzStep.reset();
+}
+
+std::shared_ptr<QuizzStep> QuizzStep::fromXML(const Xml& quiz) {
+    auto step = std::make_shared<QuizzStep>();
+    step->id = quiz.attribute("id");
+    step->title = quiz.child("title").text();
+    for (const Xml& element : quiz.child("questions").children()) {
+        QuizzQuestion question{.id = static_cast<int>(step->steps.size()),
+                               .question = element.child("text").text(),
+                               .gain = childInt(element, "gain"),
+                               .tips = element.child("tips").text(),
+                               .quizzStep = step};
+        for (const Xml& answer : element.child("answers").children()) question.answers.push_back(answer.text());
+        step->steps.push_back(std::move(question));
+    }
+    return step;
+}
+
+std::shared_ptr<QuizzStep> QuizzStep::parse(std::string_view text) {
+    return fromXML(trim(text).empty() ? Xml() : Xml::parse(text, "the quiz"));
+}
+
+bool QuizzStep::isCorrect(std::size_t question) const {
+    return question < answers.size() && answers[question] == correctAnswer(question);
+}
+
+int QuizzStep::getGains() const {
+    int gains = 0;
+    for (std::size_t question = 0; question < steps.size(); ++question) {
+        if (isCorrect(question)) gains = sum(gains, steps[question].gain);
+    }
+    return gains;
+}
+
+int QuizzStep::getNbValidAnswers() const {
+    int count = 0;
+    for (std::size_t question = 0; question < steps.size(); ++question) {
+        if (isCorrect(question)) ++count;
+    }
+    return count;
+}
+
+bool QuizzStep::isPerfect() const {
+    return getNbValidAnswers() == std::ssize(steps);
+}
+
+}  // namespace vostrane
