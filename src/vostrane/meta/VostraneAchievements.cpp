@@ -1,0 +1,30 @@
+#include "vostrane/meta/VostraneAchievements.h"
+
+#include "vostrane/meta/MetaHost.h"
+#include "vostrane/model/MyProfile.h"
+#include "vostrane/net/RemoteClient.h"
+#include "vostrane/net/RemoteClientMethods.h"
+
+namespace vostrane {
+
+VostraneAchievements::VostraneAchievements() : AchievementRules(MyProfile::getInstance()) {}
+
+void VostraneAchievements::initialize(const Xml& successes) {
+    readCatalogue(successes);
+    profile().setAchievements(shared(this));
+}
+
+void VostraneAchievements::onDirectUnlock(const AchievementDatas& achievement) {
+    RemoteClient::getInstance().call(RemoteClientMethods::DIRECT_ACHIEVEMENT_UNLOCK, achievement.id());
+}
+
+void VostraneAchievements::award(const AchievementDatas& achievement) {
+    profile().gainSuccess(achievement.id(), achievement.gains());
+    if (!achievement.isTutorial()) {
+        MetaHost::getInstance().addAchievementPopUp(achievement);
+    } else if (achievement.isDisplayable()) {
+        MetaHost::getInstance().addSuccessTuto(achievement);
+    }
+}
+
+}  // namespace vostrane
