@@ -1,0 +1,36 @@
+#include "server/Call.h"
+
+#include <limits>
+
+namespace server {
+
+Call::Call(std::string playerId, const Value& arguments, ServerTime time, const ServerData& design, Database& database)
+    : uid(std::move(playerId)), args(arguments), now(time), data(design), accounts(database, design), gifts(database) {}
+
+Account& Call::account() {
+    return accountUpTo(now);
+}
+
+Account& Call::accountAt(const Arguments& claimedTime) {
+    const ServerTime time = claimedTime.integer(0, std::numeric_limits<ServerTime>::max());
+    if (time < now - MAX_DELAY || time > sum(now, LEEWAY)) throw TimeRefusal("it is {}, not {}", now, time);
+    return accountUpTo(time);
+}
+
+Account& Call::openAccount() {
+    if (!accounts.has(uid)) _account = accounts.create(uid, now);
+    return account();
+}
+
+void Call::save() {
+    if (_account) accounts.save(*_account);
+}
+
+Account& Call::accountUpTo(ServerTime time) {
+    if (!_account) _account = accounts.load(uid);
+    if (!_account) throw Refusal("player {} has no account: Init comes first", uid);
+    _account->advanceTo(time);
+    return *_account;
+}
+
+}  // namespace server

@@ -1,0 +1,39 @@
+#include "server/ServerData.h"
+
+namespace server {
+
+namespace {
+
+Xml readXml(const Path& file) {
+    return Xml::parse(readFile(file), file.filename().string());
+}
+
+/// Each file under the name by which the client's loader knows it: "lang/fr/items_fr.xml", whose id is "items".
+Value readLanguageFiles(const Path& folder) {
+    Value files = Value::map();
+    for (const Path& language : listFolder(folder / "lang")) {
+        for (const Path& file : listFolder(language)) {
+            const std::string stem = file.stem().string();
+            files.set(file.lexically_relative(folder).generic_string(),
+                      Value::map({{"id", stem.substr(0, stem.rfind('_'))}, {"file", readFile(file)}}));
+        }
+    }
+    return files;
+}
+
+}  // namespace
+
+ServerData::ServerData(const Path& folder, bool lite)
+    : lang(readLanguageFiles(folder)),
+      successes(readXml(folder / "conf" / "success.xml")),
+      codes(readXml(folder / "codes.xml")),
+      accounts(readXml(folder / "accounts.xml")) {
+    for (const Path& file : listFolder(folder / "conf")) conf.set(file.filename().string(), readFile(file));
+    const auto findFile = [this](std::string_view name) {
+        return conf.has(name) ? std::optional(conf[name].asText()) : std::nullopt;
+    };
+    catalogues = Catalogues::read(findFile, lite);
+    for (const Xml& quiz : readXml(folder / "quizzes.xml").children("quiz")) quizzes.emplace_back(quiz);
+}
+
+}  // namespace server
