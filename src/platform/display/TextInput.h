@@ -5,12 +5,14 @@
 #include <string>
 
 #include "platform/canvas/TextFormat.h"
+#include "platform/core/Clock.h"
 #include "platform/display/Sprite.h"
 
 namespace platform {
 
 class Image;
 class Quad;
+class Texture;
 
 /// The keys that a text-input control knows beside text itself.
 enum class Key { Return, Backspace, Delete, Left, Right, Home, End };
@@ -28,7 +30,7 @@ public:
     TextInput(double width, double height);
 
     const std::string& text() const { return _text; }
-    void setText(std::string text);
+    void setText(std::string_view text);
     /// Shown, faded, while the control has neither text nor focus.
     const std::string& prompt() const { return _prompt; }
     void setPrompt(std::string prompt);
@@ -38,7 +40,7 @@ public:
     const TextFormat& format() const { return _format; }
     void setFormat(TextFormat format);
 
-    bool hasFocus() const { return _hasFocus; }
+    bool hasFocus() const { return !_focusedOn.expired(); }
     /// Does nothing off the stage.
     void setFocus();
     void clearFocus();
@@ -54,20 +56,21 @@ public:
 private:
     friend class Stage;
 
-    void onFocusChanged(bool hasFocus);
-    void edit(std::size_t from, std::size_t to, std::string_view replacement);
-    void moveCaret(std::size_t offset);
+    void onFocusChanged(Stage* focusedOn);
+    void edit(std::size_t from, std::size_t to, std::u32string_view replacement);
+    void moveCaret(std::size_t index);
     void redraw(double resolution);
+    void showPicture(std::shared_ptr<Texture> texture, double resolution);
 
     Rect _box;
     std::string _text;
     std::string _prompt;
     TextFormat _format;
     int _maxChars = 0;
-    /// A byte offset into the text.
-    std::size_t _caretOffset = 0;
-    double _caretMovedAt = 0;
-    bool _hasFocus = false;
+    /// In characters.
+    std::size_t _caretIndex = 0;
+    Milliseconds _caretMovedAt = 0;
+    std::weak_ptr<Stage> _focusedOn;
     /// Pixels to a unit at which the text was last drawn; none when it must be drawn again.
     std::optional<double> _drawnResolution;
     std::shared_ptr<Image> _picture;

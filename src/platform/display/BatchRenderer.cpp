@@ -1,0 +1,135 @@
+#include "platform/display/BatchRenderer.h"
+
+#include <SDL.h>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Error.h"
+#include "platform/display/Gpu.h"
+#include "platform/display/GpuPicture.h"
+#include "platform/display/Texture.h"
+
+namespace platform {
+namespace {
+
+constexpr std::size_t CELL_SIZE = 16;
+constexpr std::size_t CORNERS = 4;
+constexpr std::array<std::int32_t, 6> TWO_TRIANGLES{0, 1, 2, 1, 3, 2};
+
+/// Top left, top right, bottom left, bottom right.
+std::array<Point, CORNERS> cornersOf(const Rect& area, const Matrix& m) {
+    const Point origin = m.transform({area.x, area.y});
+    const Point across{m.a * area.width, m.b * area.width};
+    const Point down{m.c * area.height, m.d * area.height};
+    return {origin, origin + across, origin + down, origin + across + down};
+}
+
+std::array<std::uint8_t, 4> premultiplied(std::uint32_t color, double alpha) {
+    const auto opacity = static_cast<std::uint32_t>(std::lrint(alpha * 255));
+    const auto channel = [&](int shift) {
+        return static_cast<std::uint8_t>((((color >> shift) & 0xFFU) * opacity + 127) / 255);
+    };
+    return {channel(16), channel(8), channel(0), static_cast<std::uint8_t>(opacity)};
+}
+
+}  // namespace
+
+void BatchRenderer::begin(int width, int height) {
+    _width = width;
+    _height = height;
+    _columns = static_cast<std::size_t>(width) / CELL_SIZE + 1;
+    _topBatch.assign(_columns * (static_cast<std::size_t>(height) / CELL_SIZE + 1), 0);
+    _batchCount = 0;
+    _stats = {};
+}
+
+void BatchRenderer::paint(const Patch& patch, const Placement& placement) {
+    const Corners corners = cornersOf(patch.area, placement.matrix);
+    Cells cells{};
+    if (!findCells(corners, cells)) {
+        ++_stats.patchesOffScreen;
+        return;
+    }
+    const Texture* texture = patch.texture;
+    Batch& batch = texture ? claimBatch(texture->picture(), cells) : claimBatch(nullptr, cells);
+    const Texture::Coordinates uv = texture ? texture->coordinates() : Texture::Coordinates{};
+    const auto color = premultiplied(patch.color, placement.alpha);
+    const auto vertex = [&](const Point& at, float u, float v) {
+        return Vertex{static_cast<float>(at.x), static_cast<float>(at.y), u, v, color};
+    };
+    batch.vertices.insert(batch.vertices.end(),
+                          {vertex(corners[0], uv.left, uv.top), vertex(corners[1], uv.right, uv.top),
+                           vertex(corners[2], uv.left, uv.bottom), vertex(corners[3], uv.right, uv.bottom)});
+    ++_stats.patchesDrawn;
+}
+
+void BatchRenderer::end() {
+    for (std::size_t i = 0; i < _batchCount; ++i) {
+        submit(_batches[i]);
+        _batches[i].picture.reset();
+    }
+}
+
+bool BatchRenderer::findCells(const Corners& corners, Cells& cells) const {
+    const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+    const auto [top, bottom] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+    // Written so that a corner that is not a number counts as off screen.
+    if (!(right > 0 && left < _width && bottom > 0 && top < _height)) return false;
+    const auto cell = [](double position, double limit) {
+        return static_cast<std::size_t>(std::clamp(position, 0.0, limit)) / CELL_SIZE;
+    };
+    cells = {cell(left, _width), cell(top, _height), cell(right, _width), cell(bottom, _height)};
+    return true;
+}
+
+BatchRenderer::Batch& BatchRenderer::claimBatch(const std::shared_ptr<GpuPicture>& picture, const Cells& cells) {
+    const std::size_t span = cells.right - cells.left + 1;
+    std::int32_t lowestAllowed = 0;
+    for (std::size_t row = cells.top; row <= cells.bottom; ++row) {
+        const std::int32_t* first = &_topBatch[row * _columns + cells.left];
+        for (std::size_t i = 0; i < span; ++i) {
+            lowestAllowed = std::max(lowestAllowed, first[i]);
+        }
+    }
+
+    auto index = static_cast<std::size_t>(lowestAllowed);
+    while (index < _batchCount && _batches[index].picture != picture) {
+        ++index;
+    }
+    if (index == _batchCount) {
+        _batches.resize(std::max(_batches.size(), ++_batchCount));
+        _batches[index].picture = picture;
+        _batches[index].vertices.clear();
+    }
+
+    for (std::size_t row = cells.top; row <= cells.bottom; ++row) {
+        std::fill_n(&_topBatch[row * _columns + cells.left], span, static_cast<std::int32_t>(index));
+    }
+    return _batches[index];
+}
+
+void BatchRenderer::growIndices(std::size_t patchCount) {
+    for (std::size_t patch = _indices.size() / TWO_TRIANGLES.size(); patch < patchCount; ++patch) {
+        for (const std::int32_t corner : TWO_TRIANGLES) {
+            _indices.push_back(static_cast<std::int32_t>(patch * CORNERS) + corner);
+        }
+    }
+}
+
+void BatchRenderer::submit(const Batch& batch) {
+    SDL_Renderer* renderer = Gpu::getInstance().renderer();
+    SDL_Texture* texture = batch.picture ? batch.picture->handle() : nullptr;
+    if (!renderer || (batch.picture && !texture)) return;
+    const std::size_t patchCount = batch.vertices.size() / CORNERS;
+    growIndices(patchCount);
+    const Vertex& first = batch.vertices.front();
+    constexpr int STRIDE = sizeof(Vertex);
+    if (SDL_RenderGeometryRaw(renderer, texture, &first.x, STRIDE, reinterpret_cast<const SDL_Color*>(&first.color),
+                              STRIDE, &first.u, STRIDE, static_cast<int>(batch.vertices.size()), _indices.data(),
+                              static_cast<int>(patchCount * TWO_TRIANGLES.size()), sizeof(std::int32_t)) != 0) {
+        throw Error("cannot draw: {}", SDL_GetError());
+    }
+    ++_stats.drawCalls;
+}
+
+}  // namespace platform

@@ -1,0 +1,142 @@
+#include "platform/display/DisplayObject.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/display/Stage.h"
+
+namespace platform {
+namespace {
+
+/// Axes that are square to within this angle count as rotated, not skewed.
+constexpr double SKEW_TOLERANCE = 1e-4;
+
+thread_local int liveObjects = 0;
+
+}  // namespace
+
+DisplayObject::DisplayObject() {
+    ++liveObjects;
+}
+
+DisplayObject::~DisplayObject() {
+    --liveObjects;
+}
+
+int DisplayObject::liveCount() {
+    return liveObjects;
+}
+
+void DisplayObject::setPosition(double x, double y) {
+    setX(x);
+    setY(y);
+}
+
+void DisplayObject::setScale(double scale) {
+    setScaleX(scale);
+    setScaleY(scale);
+}
+
+void DisplayObject::setAlpha(double alpha) {
+    _alpha = alpha > 0 ? std::min(alpha, 1.0) : 0;
+}
+
+const Matrix& DisplayObject::matrix() const {
+    if (_matrixIsStale) {
+        const double across = _rotation + _skew.y;
+        const double down = _rotation + _skew.x;
+        _matrix = Matrix::translation(-_pivot.x, -_pivot.y)
+                      .then({_scale.x * std::cos(across), _scale.x * std::sin(across), -_scale.y * std::sin(down),
+                             _scale.y * std::cos(down), _position.x, _position.y});
+        _matrixIsStale = false;
+    }
+    return _matrix;
+}
+
+void DisplayObject::setMatrix(const Matrix& matrix) {
+    // A mirror goes into the scale of the axis that leaves the smaller turn.
+    const bool mirrored = matrix.determinant() < 0;
+    const double signX = mirrored && matrix.a <= matrix.d ? -1 : 1;
+    const double signY = mirrored && matrix.a > matrix.d ? -1 : 1;
+    const double across = std::atan2(matrix.b * signX, matrix.a * signX);
+    const double down = std::atan2(-matrix.c * signY, matrix.d * signY);
+    const bool square = std::abs(std::remainder(across - down, 2 * std::numbers::pi)) < SKEW_TOLERANCE;
+
+    _position = {matrix.tx, matrix.ty};
+    _scale = {signX * std::hypot(matrix.a, matrix.b), signY * std::hypot(matrix.c, matrix.d)};
+    _rotation = square ? across : 0;
+    _skew = square ? Point{} : Point{down, across};
+    _pivot = {};
+    _matrix = matrix;
+    _matrixIsStale = false;
+}
+
+void DisplayObject::setWidth(double width) {
+    setScaleX(1);
+    const double natural = bounds().width;
+    if (natural > 0) setScaleX(width / natural);
+}
+
+void DisplayObject::setHeight(double height) {
+    setScaleY(1);
+    const double natural = bounds().height;
+    if (natural > 0) setScaleY(height / natural);
+}
+
+Rect DisplayObject::bounds() const {
+    return extent(matrix());
+}
+
+Rect DisplayObject::boundsIn(const DisplayObject& space) const {
+    Matrix upwards;
+    for (const DisplayObject* node = this; node; node = node->_parent) {
+        if (node == &space) return extent(upwards);
+        upwards = upwards.then(node->matrix());
+    }
+    return extent(upwards.then(space.globalMatrix().inverted()));
+}
+
+Matrix DisplayObject::globalMatrix() const {
+    return _parent ? matrix().then(_parent->globalMatrix()) : matrix();
+}
+
+Point DisplayObject::localToGlobal(Point point) const {
+    return globalMatrix().transform(point);
+}
+
+Point DisplayObject::globalToLocal(Point point) const {
+    return globalMatrix().inverted().transform(point);
+}
+
+DisplayObject* DisplayObject::hitTest(Point point, bool forTouch) {
+    if (forTouch && !(_visible && _touchable)) return nullptr;
+    return extent({}).contains(point) ? this : nullptr;
+}
+
+Stage* DisplayObject::stage() const {
+    Sprite* top = _parent;
+    while (top && top->_parent) top = top->_parent;
+    return dynamic_cast<Stage*>(top);
+}
+
+bool DisplayObject::isWithin(const DisplayObject& ancestor) const {
+    return this == &ancestor || (_parent && _parent->isWithin(ancestor));
+}
+
+void DisplayObject::removeFromParent() {
+    if (_parent) _parent->removeChild(*this);
+}
+
+EventDispatcher* DisplayObject::eventParent() const {
+    return _parent;
+}
+
+void DisplayObject::announceStage(bool onStage) {
+    if (_onStage == onStage) return;
+    _onStage = onStage;
+    const std::string_view type = onStage ? DisplayEvent::ADDED_TO_STAGE : DisplayEvent::REMOVED_FROM_STAGE;
+    if (hasEventListener(type)) dispatchEvent(DisplayEvent(type));
+}
+
+}  // namespace platform

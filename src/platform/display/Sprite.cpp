@@ -1,0 +1,144 @@
+#include "platform/display/Sprite.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include "platform/core/Error.h"
+#include "platform/display/Recording.h"
+
+namespace platform {
+
+Sprite::Sprite() = default;
+
+Sprite::~Sprite() {
+    for (const auto& child : _children) child->_parent = nullptr;
+}
+
+void Sprite::addChild(DisplayObjectPtr child) {
+    addChildAt(std::move(child), numChildren());
+}
+
+void Sprite::addChildAt(DisplayObjectPtr child, int index) {
+    if (!child) throw Error("cannot add a missing child to \"{}\"", name());
+    if (index < 0 || index > numChildren()) {
+        throw Error("cannot add a child at {}: \"{}\" has {} children", index, name(), numChildren());
+    }
+    if (isWithin(*child)) throw Error("cannot add \"{}\" below itself", child->name());
+    if (child->_parent == this) return setChildIndex(*child, index);
+
+    const auto keep = weak_from_this().lock();
+    // A listener of the removal may give the child yet another parent.
+    while (child->_parent) child->removeFromParent();
+    _children.insert(_children.begin() + std::min(index, numChildren()), child);
+    child->_parent = this;
+    child->announceStage(_onStage);
+}
+
+void Sprite::removeChild(const DisplayObject& child) {
+    if (child._parent == this) removeChildAt(getChildIndex(child));
+}
+
+void Sprite::removeChild(const DisplayObjectPtr& child) {
+    if (child) removeChild(*child);
+}
+
+DisplayObjectPtr Sprite::removeChildAt(int index) {
+    const auto keep = weak_from_this().lock();
+    DisplayObjectPtr child = getChildAt(index);
+    // A child that is removed while the arrival is still being announced hears of the arrival first.
+    if (_onStage) child->announceStage(true);
+    if (child->_parent == this) {
+        std::erase(_children, child);
+        child->_parent = nullptr;
+        child->announceStage(false);
+    }
+    return child;
+}
+
+void Sprite::removeChildren() {
+    const auto keep = weak_from_this().lock();
+    for (const auto& child : std::vector(_children)) removeChild(*child);
+}
+
+DisplayObjectPtr Sprite::getChildAt(int index) const {
+    if (index < 0 || index >= numChildren()) {
+        throw Error("no child at {}: \"{}\" has {} children", index, name(), numChildren());
+    }
+    return _children[static_cast<std::size_t>(index)];
+}
+
+DisplayObjectPtr Sprite::getChildByName(std::string_view name) const {
+    const auto found = std::ranges::find(_children, name, &DisplayObject::name);
+    return found == _children.end() ? nullptr : *found;
+}
+
+int Sprite::getChildIndex(const DisplayObject& child) const {
+    const auto found = std::ranges::find(_children, &child, &DisplayObjectPtr::get);
+    return found == _children.end() ? -1 : static_cast<int>(found - _children.begin());
+}
+
+void Sprite::setChildIndex(const DisplayObject& child, int index) {
+    if (child._parent != this) throw Error("\"{}\" is no child of \"{}\"", child.name(), name());
+    const auto from = _children.begin() + getChildIndex(child);
+    const auto to = _children.begin() + std::clamp(index, 0, numChildren() - 1);
+    if (from < to) {
+        std::rotate(from, from + 1, to + 1);
+    } else {
+        std::rotate(to, from, from + 1);
+    }
+}
+
+void Sprite::flatten() {
+    auto recording = std::make_unique<Recording>();
+    renderChildren(*recording, {});
+    _recording = std::move(recording);
+}
+
+void Sprite::unflatten() {
+    _recording.reset();
+}
+
+Rect Sprite::extent(const Matrix& transform) const {
+    Rect box;
+    for (const auto& child : _children) box = box.united(child->extent(child->matrix().then(transform)));
+    return box.isEmpty() ? transform.transformBounds({}) : box;
+}
+
+DisplayObject* Sprite::hitTest(Point point, bool forTouch) {
+    if (forTouch && !(visible() && touchable())) return nullptr;
+    for (const auto& child : std::views::reverse(_children)) {
+        if (DisplayObject* hit = child->hitTest(child->matrix().inverted().transform(point), forTouch)) return hit;
+    }
+    return nullptr;
+}
+
+void Sprite::dispose() {
+    unflatten();
+    for (const auto& child : std::vector(_children)) child->dispose();
+}
+
+void Sprite::render(Painter& painter, const Placement& placement) {
+    if (_recording) {
+        _recording->replay(painter, placement);
+    } else {
+        renderChildren(painter, placement);
+    }
+}
+
+void Sprite::renderChildren(Painter& painter, const Placement& placement) {
+    for (const auto& child : _children) {
+        if (child->_visible && child->_alpha > 0)
+            child->render(painter, placement.nested(child->matrix(), child->_alpha));
+    }
+}
+
+void Sprite::announceStage(bool onStage) {
+    if (_onStage == onStage) return;
+    DisplayObject::announceStage(onStage);
+    for (const auto& child : std::vector(_children)) {
+        // A listener may have moved the child, or this sprite.
+        if (child->_parent == this) child->announceStage(_onStage);
+    }
+}
+
+}  // namespace platform

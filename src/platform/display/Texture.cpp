@@ -1,0 +1,95 @@
+#include "platform/display/Texture.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/canvas/Bitmap.h"
+#include "platform/core/Error.h"
+#include "platform/display/GpuPicture.h"
+
+namespace platform {
+namespace {
+
+Bitmap decodeCompressed(std::string_view bytes, std::string_view name) {
+    if (!Bitmap::isImageFile(bytes)) {
+        throw Error("cannot decode the compressed texture \"{}\": its format is not supported, use PNG or JPEG", name);
+    }
+    return Bitmap::decode(bytes, name);
+}
+
+Rect boundsOf(const Rect& area, const std::optional<Rect>& frame) {
+    const bool framed = frame && area.x >= 0 && area.y >= 0 && area.x + area.width <= frame->width &&
+                        area.y + area.height <= frame->height;
+    return framed ? Rect{0, 0, frame->width, frame->height} : area;
+}
+
+}  // namespace
+
+TexturePtr Texture::fromBitmap(const Bitmap& bitmap, bool mipmaps) {
+    if (bitmap.empty()) throw Error("cannot make a texture of an empty picture");
+    auto picture = std::make_shared<GpuPicture>(bitmap.width(), bitmap.height(), mipmaps);
+    picture->upload(bitmap);
+    const Rect whole{0, 0, static_cast<double>(bitmap.width()), static_cast<double>(bitmap.height())};
+    return std::make_shared<Texture>(std::move(picture), whole, std::nullopt, true);
+}
+
+TexturePtr Texture::fromCompressed(std::string_view bytes, std::string_view name, bool mipmaps) {
+    return fromBitmap(decodeCompressed(bytes, name), mipmaps);
+}
+
+Texture::Texture(std::shared_ptr<GpuPicture> picture, const Rect& region, const std::optional<Rect>& frame,
+                 bool isWhole)
+    : _picture(std::move(picture)),
+      _region(region),
+      _frame(frame),
+      _area{frame ? -frame->x : 0, frame ? -frame->y : 0, region.width, region.height},
+      _bounds(boundsOf(_area, frame)),
+      _isWhole(isWhole) {
+    const auto fraction = [](double pixels, int side) { return static_cast<float>(std::min(pixels / side, 1.0)); };
+    _coordinates = {fraction(region.x, _picture->width()), fraction(region.y, _picture->height()),
+                    fraction(region.x + region.width, _picture->width()),
+                    fraction(region.y + region.height, _picture->height())};
+}
+
+TexturePtr Texture::subTexture(const Rect& region, const std::optional<Rect>& frame) const {
+    if (!std::isfinite(region.x + region.y + region.width + region.height)) {
+        throw Error("a sub-texture cannot have the region ({}, {}, {}, {})", region.x, region.y, region.width,
+                    region.height);
+    }
+    const double left = std::clamp(region.x, 0.0, _region.width);
+    const double top = std::clamp(region.y, 0.0, _region.height);
+    const double right = std::clamp(region.x + region.width, left, _region.width);
+    const double bottom = std::clamp(region.y + region.height, top, _region.height);
+    return std::make_shared<Texture>(_picture, Rect{_region.x + left, _region.y + top, right - left, bottom - top},
+                                     frame, false);
+}
+
+bool Texture::hasMipmaps() const {
+    return _picture->hasMipmaps();
+}
+
+bool Texture::hasPixels() const {
+    return _picture->handle() != nullptr;
+}
+
+bool Texture::isDisposed() const {
+    return _picture->isDisposed();
+}
+
+void Texture::upload(const Bitmap& bitmap) {
+    _picture->upload(bitmap);
+}
+
+void Texture::uploadCompressed(std::string_view bytes, std::string_view name) {
+    upload(decodeCompressed(bytes, name));
+}
+
+void Texture::setOnRestore(Callback<> onRestore) {
+    _picture->setOnRestore(std::move(onRestore));
+}
+
+void Texture::dispose() {
+    if (_isWhole) _picture->dispose();
+}
+
+}  // namespace platform

@@ -1,0 +1,40 @@
+#include "platform/runtime/Application.h"
+
+#include <SDL.h>
+#include <fmt/core.h>
+
+#include <cstdlib>
+
+#include "platform/core/Environment.h"
+#include "platform/runtime/CommandLine.h"
+#include "platform/runtime/Runtime.h"
+
+namespace platform {
+namespace {
+
+int live(const std::string& name, const std::vector<std::string>& arguments, const std::function<void()>& start) {
+    const SingletonScope scope;
+    if (const auto answer = readCommandLine(name, arguments, Environment::getInstance())) {
+        fmt::print("{}", *answer);
+        return EXIT_SUCCESS;
+    }
+    auto& runtime = Runtime::getInstance();
+    runtime.open(WindowMode::OnScreen, name);
+    start();
+    return runtime.run();
+}
+
+}  // namespace
+
+int runApplication(const std::string& name, int argc, const char* const* argv, const std::function<void()>& start) {
+    int status = EXIT_FAILURE;
+    try {
+        status = live(name, {argv + std::min(argc, 1), argv + argc}, start);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}: {}\n", name, error.what());
+    }
+    SDL_Quit();
+    return status;
+}
+
+}  // namespace platform

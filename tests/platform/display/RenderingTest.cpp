@@ -1,0 +1,209 @@
+#include <numbers>
+
+#include "platform/core/Random.h"
+#include "platform/display/Clip.h"
+#include "platform/display/Gpu.h"
+#include "support/ScreenTest.h"
+
+namespace platform {
+namespace {
+
+using support::IsColor;
+using support::solidTexture;
+
+constexpr std::uint32_t OPAQUE = 0xFF000000;
+constexpr std::uint32_t BLACK = 0x000000;
+constexpr std::uint32_t RED = 0xFF0000;
+constexpr std::uint32_t GREEN = 0x00FF00;
+constexpr std::uint32_t BLUE = 0x0000FF;
+constexpr std::uint32_t YELLOW = 0xFFFF00;
+
+/// 40 by 40: red and green above, blue and yellow below.
+Bitmap fourColors() {
+    Bitmap sheet(40, 40);
+    sheet.fillRect({0, 0, 20, 20}, OPAQUE | RED);
+    sheet.fillRect({20, 0, 20, 20}, OPAQUE | GREEN);
+    sheet.fillRect({0, 20, 20, 20}, OPAQUE | BLUE);
+    sheet.fillRect({20, 20, 20, 20}, OPAQUE | YELLOW);
+    return sheet;
+}
+
+class Rendering : public support::ScreenTest {
+protected:
+    Rendering() : ScreenTest(200, 160) {}
+};
+
+TEST_F(Rendering, TransformsAndOpacityAccumulateDownTheTree) {
+    const auto outer = show<Sprite>();
+    outer->setPosition(100, 20);
+    outer->setScale(2);
+    outer->setRotation(std::numbers::pi / 2);
+    outer->setAlpha(0.5);
+    const auto quad = create<Quad>(30, 10, 0xFF8000);
+    quad->setPosition(15, 0);
+    quad->setPivotX(5);
+    quad->setAlpha(0.5);
+    outer->addChild(quad);
+
+    // The quad covers x from 80 to 100 and y from 40 to 100.
+    EXPECT_THAT(pixel(81, 41), IsColor(0x402000));
+    EXPECT_THAT(pixel(98, 98), IsColor(0x402000));
+    for (const auto& [x, y] : {std::pair{78, 70}, {101, 70}, {90, 38}, {90, 101}}) EXPECT_EQ(pixel(x, y), BLACK);
+    outer->setVisible(false);
+    EXPECT_EQ(pixel(90, 70), BLACK);
+}
+
+TEST_F(Rendering, TintMultipliesAndTranslucentPixelsBlend) {
+    stage().setColor(BLUE);
+    show<Image>(solidTexture(10, 10, 0xFFFF8040))->setColor(0x80FF00);
+    show<Image>(solidTexture(10, 10, 0x80FF0000))->setX(20);
+    EXPECT_THAT(pixel(5, 5), IsColor(0x808000));
+    EXPECT_THAT(pixel(25, 5), IsColor(0x80007F));
+}
+
+TEST_F(Rendering, AFramePutsItsPivotOnTheOrigin) {
+    const auto sheet = Texture::fromBitmap(fourColors());
+    const auto image = show<Image>(sheet->subTexture({20, 0, 20, 40})->subTexture({0, 20, 20, 20}, Rect{5, 15, 0, 0}));
+    image->setPosition(50, 50);
+    EXPECT_EQ(image->bounds(), (Rect{45, 35, 20, 20}));
+    EXPECT_EQ(pixel(45, 35), YELLOW);
+    EXPECT_EQ(pixel(64, 54), YELLOW);
+    EXPECT_EQ(pixel(44, 35), BLACK);
+
+    image->setTexture(sheet->subTexture({0, 0, 20, 20}, Rect{-10, -10, 50, 40}));
+    EXPECT_EQ(image->bounds(), (Rect{50, 50, 50, 40})) << "trimmed margins count in the size";
+    EXPECT_EQ(pixel(55, 55), BLACK);
+    EXPECT_EQ(pixel(60, 60), RED);
+}
+
+TEST_F(Rendering, ARegionOfASheetRepeats) {
+    const auto image = show<Image>(Texture::fromBitmap(fourColors())->subTexture({0, 0, 40, 20}));
+    image->setRepeat(3, 2);
+    image->setWidth(120);
+    image->setHeight(40);
+    const Bitmap screen = screenshot();
+    for (int stripe = 0; stripe < 6; ++stripe) {
+        EXPECT_THAT(screen.pixel(stripe * 20 + 10, 30), IsColor(stripe % 2 ? GREEN : RED));
+    }
+    EXPECT_THAT(screen.pixel(125, 30), IsColor(BLACK));
+}
+
+TEST_F(Rendering, AClipShowsItsCurrentFrame) {
+    const auto sheet = Texture::fromBitmap(fourColors());
+    const auto clip =
+        show<Clip>(std::vector{sheet->subTexture({0, 0, 20, 20}), sheet->subTexture({0, 20, 20, 20})}, 10);
+    display().clock().add(clip);
+    EXPECT_EQ(pixel(10, 10), RED);
+    stepFrames(4);
+    EXPECT_EQ(pixel(10, 10), BLUE);
+}
+
+TEST_F(Rendering, AFlattenedSpriteKeepsItsPictureButStillMoves) {
+    const auto layer = show<Sprite>();
+    layer->addChild(create<Image>(solidTexture(20, 20, OPAQUE | RED)));
+    layer->getChildAt(0)->setX(-100);
+    layer->flatten();
+    layer->removeChildren();
+    layer->addChild(create<Quad>(20, 20, GREEN));
+
+    layer->setX(150);
+    EXPECT_EQ(pixel(60, 10), RED) << "off screen when it was flattened, and gone since";
+    EXPECT_EQ(pixel(160, 10), BLACK);
+    layer->unflatten();
+    EXPECT_EQ(pixel(60, 10), BLACK);
+    EXPECT_EQ(pixel(160, 10), GREEN);
+    EXPECT_EQ(liveTextureCount(), 0U);
+}
+
+TEST_F(Rendering, ALostContextEmptiesTexturesUntilTheyAreRefilled) {
+    const auto sheet = Texture::fromBitmap(fourColors());
+    const auto layer = show<Sprite>();
+    layer->addChild(create<Image>(sheet->subTexture({20, 0, 20, 20})));
+    layer->flatten();
+    const auto restoring = solidTexture(20, 20, OPAQUE | BLUE);
+    restoring->setOnRestore({this, [&] { restoring->upload(Bitmap(20, 20, true, OPAQUE | YELLOW)); }});
+    show<Image>(restoring)->setX(50);
+    std::vector<bool> hadPixels;
+    display().addEventListener(DisplayEvent::CONTEXT_CREATED, this, [&] {
+        hadPixels = {sheet->hasPixels(), restoring->hasPixels()};
+    });
+    ASSERT_EQ(pixel(10, 10), GREEN);
+
+    loseContext();
+    EXPECT_THAT(hadPixels, testing::ElementsAre(false, true));
+    EXPECT_EQ(pixel(10, 10), BLACK);
+    EXPECT_EQ(pixel(60, 10), YELLOW);
+    sheet->upload(fourColors());
+    EXPECT_EQ(pixel(10, 10), GREEN);
+}
+
+TEST_F(Rendering, DisposingASheetFreesItAndDisposingARegionDoesNot) {
+    const auto sheet = Texture::fromBitmap(fourColors());
+    const auto image = show<Image>(sheet->subTexture({0, 0, 20, 20}));
+    image->texture()->dispose();
+    EXPECT_EQ(pixel(10, 10), RED);
+    sheet->dispose();
+    EXPECT_EQ(pixel(10, 10), BLACK);
+    EXPECT_EQ(liveTextureCount(), 0U);
+    EXPECT_ERROR(sheet->upload(fourColors()), "disposed");
+}
+
+TEST_F(Rendering, BadTextureDataIsRefusedByName) {
+    EXPECT_ERROR(Texture::fromCompressed(std::string_view("ATF\0\0\1\2", 7), "Decor_1"), "\"Decor_1\"");
+    EXPECT_ERROR(Texture::fromBitmap({}), "empty");
+    EXPECT_ERROR(solidTexture(4, 4, 0)->upload(Bitmap(8, 4)), "8x4");
+    EXPECT_EQ(liveTextureCount(), 0U);
+    show<Image>(Texture::fromCompressed(fourColors().encodePng(), "Decor_1"));
+    EXPECT_EQ(pixel(30, 30), YELLOW);
+}
+
+TEST_F(Rendering, MipmapsAverageWhatAReductionWouldSkip) {
+    Bitmap stripes(64, 64, false, OPAQUE);
+    for (int x = 0; x < 64; x += 8) stripes.fillRect({x, 0, 2, 64}, OPAQUE | RED);
+    show<Image>(Texture::fromBitmap(stripes, true))->setScale(0.125);
+    EXPECT_THAT(pixel(4, 4), IsColor(0x400000));
+}
+
+TEST_F(Rendering, InterleavedTexturesShareDrawCallsAndWhatIsOffScreenIsSkipped) {
+    const std::array textures{solidTexture(10, 10, OPAQUE | RED), solidTexture(10, 10, OPAQUE | GREEN)};
+    for (std::size_t index = 0; index < 10; ++index) show<Image>(textures[index % 2])->setX(32.0 * index);
+    show<Quad>(10, 10)->setX(std::nan(""));
+    draw();
+    EXPECT_EQ(frameStats().drawCalls, 2);
+    EXPECT_EQ(frameStats().patchesDrawn, 7);
+    EXPECT_EQ(frameStats().patchesOffScreen, 4);
+}
+
+TEST_F(Rendering, BatchingNeverChangesWhatLiesOnTop) {
+    const std::array colors{RED, GREEN, BLUE, YELLOW};
+    std::vector<TexturePtr> textures;
+    for (const std::uint32_t color : colors) textures.push_back(solidTexture(1, 1, OPAQUE | color));
+    const auto upTo = [](int limit) { return Random::getInstance().below(limit); };
+    Bitmap expected(200, 160, false, OPAQUE);
+    constexpr int COUNT = 300;
+    for (int index = 0; index < COUNT; ++index) {
+        const PixelRect place{upTo(220) - 20, upTo(180) - 20, 1 + upTo(30), 1 + upTo(30)};
+        const auto choice = static_cast<std::size_t>(upTo(4));
+        show<Image>(textures[choice])
+            ->setMatrix(Matrix::scaling(place.width, place.height).then(Matrix::translation(place.x, place.y)));
+        expected.fillRect(place, OPAQUE | colors[choice]);
+    }
+    EXPECT_TRUE(screenshot() == expected);
+    EXPECT_LT(frameStats().drawCalls, COUNT / 5);
+}
+
+TEST_F(Rendering, TheStatisticsPanelSitsInItsCornerAboveEverything) {
+    display().showStatsAt(Corner::BottomLeft, 2);
+    show<Quad>(200, 160, RED);
+    drawsEveryFrame = true;
+    stepFrames(20);
+    saveScreenshot("stats-panel");
+    const Bitmap screen = screenshot();
+    EXPECT_THAT(screen.pixel(0, 159), IsColor(0x4F0000));
+    EXPECT_THAT(screen.pixel(100, 159), IsColor(RED));
+    const auto isLettering = [](std::uint32_t color) { return (color & BLUE) > 0x80; };
+    EXPECT_GT(std::ranges::count_if(screen.pixels(), isLettering), 50);
+}
+
+}  // namespace
+}  // namespace platform
