@@ -1,0 +1,25 @@
+#include "ostrel/assets/SkeletalMgr.h"
+
+#include "ostrel/assets/VlemTextureMgr.h"
+#include "ostrel/loader/VlemLoader.h"
+#include "platform/core/Log.h"
+
+namespace ostrel {
+
+void SkeletalMgr::loadSkeleton(const std::string& id) {
+    _factory.addSkeletonData(SkeletonData::parse(VlemLoader::getXml(id + "_skeleton.xml").setAttribute("name", id)));
+    for (int number = 1;; ++number) {
+        const std::string image = fmt::format("{}_{}", id, number);
+        if (!VlemLoader::getContent(image)) return;
+        const Xml description = VlemLoader::getXml(image + ".xml").setAttribute("name", id);
+        _factory.addTextureAtlas(TextureAtlas(*VlemTextureMgr::getInstance().loadConcreteTexture(image), description));
+        VlemLoader::removeContent(image + ".xml");
+    }
+}
+
+void SkeletalMgr::freeSkeleton(const std::string& id) {
+    _factory.removeTextureAtlas(id);
+    log::debug("free skeleton: {}", id);
+}
+
+}  // namespace ostrel

@@ -1,0 +1,68 @@
+#include "ostrel/assets/TemplateInstance.h"
+
+#include "platform/core/Convert.h"
+#include "platform/core/Error.h"
+#include "platform/core/Text.h"
+#include "platform/display/Quad.h"
+
+namespace ostrel {
+namespace {
+
+constexpr std::uint32_t HIT_BOX_COLOR = 0xFF0000;
+
+/// What the `string` children of a marker's `dict` hold.
+enum MarkerField : std::size_t { NAME, POSITION, HIT_BOX, MATRIX };
+
+template <std::size_t Count>
+std::array<double, Count> readNumbers(const Xml& element) {
+    const auto pieces = split(element.text(), "_");
+    std::array<double, Count> numbers{};
+    for (std::size_t index = 0; index < Count; ++index) {
+        numbers[index] = index < pieces.size() ? parseFloat(pieces[index]) : NOT_A_NUMBER;
+        if (!std::isfinite(numbers[index])) {
+            throw Error("{}: \"{}\" is not {} numbers joined by \"_\"", element.where(), element.text(), Count);
+        }
+    }
+    return numbers;
+}
+
+}  // namespace
+
+void TemplateInstance::init() {
+    const auto fields = _instanceXml.children("string");
+    if (fields.size() <= HIT_BOX) {
+        throw Error("{}: a marker needs a name, a position and a hit box", _instanceXml.where());
+    }
+    setName(fields[NAME].text());
+
+    const auto [x, y] = readNumbers<2>(fields[POSITION]);
+    setPosition(x, y);
+    if (fields.size() > MATRIX) {
+        const auto [a, b, c, d] = readNumbers<4>(fields[MATRIX]);
+        setMatrix({a, b, c, d, x, y});
+        _fileScale = {DisplayObject::scaleX(), DisplayObject::scaleY()};
+        setScaleX(std::copysign(1, _fileScale.x));
+        setScaleY(std::copysign(1, _fileScale.y));
+    }
+
+    const auto [left, top, width, height] = readNumbers<4>(fields[HIT_BOX]);
+    const Point corner = matrix().inverted().transform({left, top});
+    _hitBox = {corner.x, corner.y, width, height};
+    const auto box = create<Quad>(width, height, HIT_BOX_COLOR);
+    box->setPosition(corner);
+    addChild(box);
+}
+
+DisplayObject* TemplateInstance::hitTestGlobal(Point& point) {
+    point = globalToLocal(point);
+    return hitTest(point) ? this : nullptr;
+}
+
+Rect TemplateInstance::intersectTest(Rect& rect) const {
+    const Point corner = globalToLocal({rect.x, rect.y});
+    rect.x = corner.x;
+    rect.y = corner.y;
+    return rect.intersection(_hitBox);
+}
+
+}  // namespace ostrel

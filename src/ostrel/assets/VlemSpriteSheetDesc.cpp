@@ -1,0 +1,17 @@
+#include "ostrel/assets/VlemSpriteSheetDesc.h"
+
+#include "ostrel/assets/VlemTextureMgr.h"
+#include "ostrel/loader/VlemLoader.h"
+
+namespace ostrel {
+
+void VlemSpriteSheetDesc::loadSpriteSheet(bool mipmaps) {
+    _xml = VlemLoader::getXml(_id + ".xml");
+    _texture = VlemTextureMgr::getInstance().loadConcreteTexture(_id, mipmaps);
+}
+
+void VlemSpriteSheetDesc::dispose() {
+    if (const TexturePtr texture = std::exchange(_texture, nullptr)) texture->dispose();
+}
+
+}  // namespace ostrel

@@ -1,0 +1,52 @@
+#include "ostrel/display/DepthMgr.h"
+
+#include "platform/core/Convert.h"
+
+namespace ostrel {
+
+int DepthMgr::findPlace(double depth) const {
+    std::size_t low = 0;
+    std::size_t high = _entries.size();
+    while (low < high) {
+        const std::size_t middle = (low + high) / 2;
+        if (depth == _entries[middle].depth) return static_cast<int>(middle);
+        if (depth > _entries[middle].depth) {
+            low = middle + 1;
+        } else {
+            high = middle;
+        }
+    }
+    return static_cast<int>(low);
+}
+
+void DepthMgr::setDepth(const DisplayObject& item, double depth) {
+    const int place = findPlace(depth);
+    _zone.setChildIndex(item, place);
+    _entries.insert(_entries.begin() + place, {&item, depth});
+}
+
+void DepthMgr::updateDepth(const DisplayObject& item, double depth) {
+    freeDepth(item);
+    setDepth(item, depth);
+}
+
+void DepthMgr::freeDepth(const DisplayObject& item) {
+    const auto entry = std::ranges::find(_entries, &item, &Entry::item);
+    if (entry != _entries.end()) _entries.erase(entry);
+}
+
+std::string DepthMgr::toString() const {
+    std::string text = fmt::format("DepthMgr::toString\nitems:{}\n", _entries.size());
+    for (std::size_t index = 0; index < _entries.size(); ++index) {
+        const auto& [item, depth] = _entries[index];
+        text +=
+            fmt::format("{}:hint={}:depth={}:mc={}\n", index, toText(depth), _zone.getChildIndex(*item), item->name());
+    }
+    text += fmt::format("end items\nzone:{}:[object {}]\n", _zone.numChildren(), className(typeid(_zone)));
+    for (int index = 0; index < _zone.numChildren(); ++index) {
+        text += fmt::format("{}::mc={}\n", index, _zone.getChildAt(index)->name());
+    }
+    return text + "end zone";
+}
+
+}  // namespace ostrel

@@ -1,0 +1,39 @@
+/// Keeps the children of a container in the order of a numeric depth, without ever sorting them all.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ostrel/Namespace.h"
+#include "platform/display/Sprite.h"
+
+namespace ostrel {
+
+/// Every child of the zone has one entry: it is placed right after it is added, and freed right before it is removed.
+class DepthMgr {
+public:
+    explicit DepthMgr(Sprite& zone) : _zone(zone) {}
+
+    /// A greater depth is drawn later. An item goes right below one of the same depth.
+    void setDepth(const DisplayObject& item, double depth);
+    void updateDepth(const DisplayObject& item, double depth);
+
+    /// The item stays in the zone. One without an entry is ignored.
+    void freeDepth(const DisplayObject& item);
+
+    std::string toString() const;
+
+private:
+    struct Entry {
+        const DisplayObject* item;
+        double depth;
+    };
+
+    int findPlace(double depth) const;
+
+    Sprite& _zone;
+    /// In the order of the zone's children.
+    std::vector<Entry> _entries;
+};
+
+}  // namespace ostrel
