@@ -39,8 +39,10 @@ void Node::setMatrix(const Matrix& matrix) {
     const double signX = mirrored && matrix.a < 0 ? -1 : 1;
     const double signY = mirrored ? -signX : 1;
     _scale = {signX * std::hypot(matrix.a, matrix.b), signY * std::hypot(matrix.c, matrix.d)};
-    _rotation = std::atan2(signX * matrix.b, signX * matrix.a);
-    _skew = std::atan2(-signY * matrix.c, signY * matrix.d) - _rotation;
+    // An axis without length has no angle of its own.
+    const double yAxis = _scale.y == 0 ? 0 : std::atan2(-signY * matrix.c, signY * matrix.d);
+    _rotation = _scale.x == 0 ? yAxis : std::atan2(signX * matrix.b, signX * matrix.a);
+    _skew = _scale.y == 0 ? 0 : yAxis - _rotation;
     change(_matrix, matrix);
 }
 

@@ -46,6 +46,9 @@ TEST_F(NativeListTest, NestsTransformsAndDrawsLaterChildrenOnTop) {
     square->setMatrix({-2, 0, 0, 3, 0, 0});
     EXPECT_EQ(square->scaleX(), -2);
     EXPECT_NEAR(square->rotation(), 0, 1e-9);
+    square->setMatrix(Matrix::scaling(0, 1).then(Matrix::rotation(1)));
+    square->setScale(1, 1);
+    EXPECT_NEAR(square->matrix().b, Matrix::rotation(1).b, 1e-9);
 }
 
 TEST_F(NativeListTest, FiltersAndColoursApplyToTheWholeBranch) {
