@@ -1,0 +1,106 @@
+#include "ostrel/text/OstrelTextField.h"
+
+#include "ostrel/system/Constants.h"
+#include "platform/display/Image.h"
+#include "support/ScreenTest.h"
+#include "support/TestFonts.h"
+
+namespace ostrel {
+namespace {
+
+constexpr std::uint32_t OPAQUE = 0xFF000000;
+
+class OstrelTextFieldTest : public support::ScreenTest {
+public:
+    OstrelTextFieldTest() : ScreenTest(160, 80) {
+        support::registerTestFonts();
+        Constants::getInstance().GameRatio = 0.5;
+        show<Image>(support::solidTexture(160, 80, OPAQUE));
+    }
+
+    TexturePtr drawnTexture() {
+        draw();
+        return dynamic_cast<Image&>(*field->getChildAt(0)).texture();
+    }
+
+    /// The box round the pixels of the screen that have exactly this colour.
+    PixelRect whereIs(std::uint32_t color) {
+        Bitmap picture = screenshot();
+        for (std::uint32_t& pixel : picture.pixels()) pixel = (pixel | OPAQUE) == (color | OPAQUE) ? OPAQUE : 0;
+        return picture.visibleBounds();
+    }
+
+    Xml description = Xml::parse(R"(<datas><class>Title$$0$0$C$0$0$0$0$0$0</class><x>40</x><y>20</y>
+        <width>201.9</width><height>100</height><font>PenumbraSansStdBold</font><size>60</size>
+        <color>00ff00</color><align>center</align></datas>)");
+    std::shared_ptr<OstrelTextField> field;
+
+    void SetUp() override { field = show<OstrelTextField>(description, "HÉ"); }
+};
+
+TEST_F(OstrelTextFieldTest, DrawsItsDescriptionAtTheTextureRatio) {
+    EXPECT_EQ(field->numChildren(), 0);
+    const PixelRect text = whereIs(0x00FF00);
+    EXPECT_EQ(field->bounds(), (Rect{20, 10, 105, 54}));
+    EXPECT_NEAR(text.x + text.width / 2.0, 20 + 201 / 4.0, 2);
+
+    field->setColor(0xFF0000);
+    EXPECT_EQ(field->color(), 0xFF0000);
+    EXPECT_EQ(whereIs(0xFF0000), text);
+    field->setHAlign("left");
+    EXPECT_ERROR(field->setHAlign("justify"), "Invalid horizontal align: justify");
+    EXPECT_NEAR(whereIs(0xFF0000).x, 23, 2);
+
+    field->setText("");
+    field->setWidth(40);
+    EXPECT_TRUE(whereIs(0xFF0000).empty());
+    EXPECT_EQ(field->bounds(), (Rect{20, 10, 24, 54}));
+}
+
+TEST_F(OstrelTextFieldTest, FiltersComeBeforeTheColourTransform) {
+    const PixelRect text = whereIs(0x00FF00);
+    field->setNativeFilters({GlowFilter{.color = 0x0000FF, .blurX = 6, .blurY = 6, .strength = 100}});
+    field->setColorTransform({.redOffset = 255});
+    EXPECT_EQ(whereIs(0xFFFF00), text);
+    EXPECT_TRUE(whereIs(0xFF00FF).contains({text.x - 3, text.y - 3, text.width + 6, text.height + 6}));
+}
+
+TEST_F(OstrelTextFieldTest, StaysSharpBetweenPixels) {
+    const Bitmap aligned = screenshot();
+    field->setPosition(0.4, -0.4);
+    EXPECT_EQ(screenshot(), aligned);
+}
+
+TEST_F(OstrelTextFieldTest, RedrawsOnlyAfterAChangeAndKeepsOneTexture) {
+    const TexturePtr first = drawnTexture();
+    const std::size_t textures = liveTextureCount();
+    field->setText("HÉ");
+    field->setHAlign("center");
+    EXPECT_EQ(drawnTexture(), first);
+
+    field->setText("HO");
+    EXPECT_NE(drawnTexture(), first);
+    EXPECT_EQ(liveTextureCount(), textures);
+
+    field->dispose();
+    EXPECT_EQ(liveTextureCount(), textures - 1);
+    field->setNativeFilters({});
+    EXPECT_FALSE(whereIs(0x00FF00).empty());
+    EXPECT_EQ(field->numChildren(), 1);
+}
+
+TEST_F(OstrelTextFieldTest, ComesBackAfterALostContext) {
+    stage().removeChildAt(0);
+    const Bitmap before = screenshot();
+    ASSERT_FALSE(whereIs(0x00FF00).empty());
+    loseContext();
+    EXPECT_EQ(screenshot(), before);
+}
+
+TEST_F(OstrelTextFieldTest, AnUnregisteredFontFallsBackOnTheDevice) {
+    field->setFontName("Nowhere");
+    EXPECT_GT(whereIs(0x00FF00).width, 20);
+}
+
+}  // namespace
+}  // namespace ostrel
