@@ -1,0 +1,110 @@
+#include <cmath>
+
+#include "RulesTest.h"
+#include "platform/core/Text.h"
+#include "vostrane/model/ShopItem.h"
+
+namespace vostrane {
+namespace {
+
+using testing::ElementsAre;
+using testing::Field;
+using CataloguesTest = RulesTest;
+
+TEST_F(CataloguesTest, LevelThresholdsGrowToAHundred) {
+    ParamsMgr params;
+    params.init(Xml::parse(R"(<p><MAX_LEVELS val="0, 100,300px"/><TRUE_LEVELS val="12.7"/></p>)"));
+    ASSERT_EQ(params.ALL_LEVEL.size(), 100U);
+    EXPECT_THAT(std::span(params.ALL_LEVEL).first(5), ElementsAre(0, 100, 300, 5500, 15'700));
+    EXPECT_EQ(params.TRUE_LEVELS, 12);
+    EXPECT_EQ(params.STARS2, 0);
+}
+
+TEST_F(CataloguesTest, ABrokenFileIsNamed) {
+    const struct {
+        const char* file;
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"items.xml", nullptr, "items.xml: the data file is missing"},
+        {"missions.xml", "<missions>\n<mission>", "missions.xml:2: not well-formed"},
+        {"tutorial.xml", "<a>", "tutorial.xml"},
+        {"params.xml", R"(<p><MAX_LEVELS val="5"/></p>)", "params.xml: MAX_LEVELS"},
+        {"factories.xml", "<f><sucre><ratio>1</ratio></sucre></f>", "factories.xml:1: <sucre> needs"},
+        {"steps.xml", R"(<s><step id="step_0"/></s>)", "steps.xml: no step needs a vehicle"},
+    };
+    for (const auto& each : cases) {
+        auto files = support::smallGameFiles();
+        files.erase(each.file);
+        if (each.text) files[each.file] = each.text;
+        EXPECT_ERROR(support::cataloguesOf(files), each.error);
+    }
+}
+
+TEST_F(CataloguesTest, ItemsAreFoundByIdCategoryAndRank) {
+    const ItemsMgr& items = catalogues->items;
+    EXPECT_FALSE(items.getItemDesc("spade"));
+    EXPECT_EQ(item("semence_0").getOstrelAssetId(), "semence_0");
+    EXPECT_EQ(item("semence_0").upgrade, ItemDesc::NO_UPGRADE);
+    EXPECT_EQ(item("tractor_1").effects.product, 0);
+    EXPECT_TRUE(std::isnan(item("sucre").effects.speed));
+
+    EXPECT_EQ(items.getItemOptimal("semence", -1)->id, "semence_0");
+    EXPECT_EQ(items.getItemOptimal("semence", 1)->id, "semence_0");
+    EXPECT_EQ(items.getItemOptimal("semence", 2)->id, "semence_1");
+    EXPECT_EQ(items.prevItem(item("veh_step2_1"))->id, "veh_step2_0");
+    EXPECT_FALSE(items.prevItem(item("veh_step2_0")));
+
+    const auto tools = items.getItemDescsTools();
+    ASSERT_EQ(tools.size(), 18U);
+    EXPECT_EQ(tools[9].id + " " + tools[9].type, "veh_step4_0 tools");
+    EXPECT_TRUE(items.isVehicle(tools[9]) && !items.isFactory(tools[9]) && items.isFactory(item("fact_E10_1")));
+}
+
+TEST_F(CataloguesTest, StepsAreFoundByIdAndReadLeniently) {
+    StepsMgr steps;
+    steps.initialize(Xml::parse(R"(<steps>
+        <step id="step_1"><duration>soon</duration><require><vehicles/></require></step>
+        <step id="step_0"><duration>90s</duration>
+            <require><vehicles>tractor, veh_step0</vehicles><stock><engrais>1</engrais></stock></require></step>
+    </steps>)"));
+    EXPECT_EQ(steps.getStepDuration(0), 90);
+    EXPECT_EQ(steps.getStepDuration(1), 0);
+    EXPECT_THAT(steps.getRequiredVehicles(0), ElementsAre("tractor", " veh_step0"));
+    EXPECT_EQ(steps.getRequiredStock(0), (RequiredStock{{"engrais", 1}}));
+    EXPECT_TRUE(steps.isStepAutomatic(1) && !steps.isStepAutomatic(0));
+}
+
+TEST_F(CataloguesTest, UpgradesOpenOneAtATime) {
+    vehicles().addVehicle(item("tractor_1"), 1);
+    vehicles().addVehicle(item("veh_step0_1"), 1);
+    EXPECT_DOUBLE_EQ(vehicles().getDurationMalus(0), 1.4);
+    EXPECT_EQ(vehicles().getDurationMalus(StepsMgr::STEP_GROWTH), 1);
+
+    const auto locked = [this] {
+        std::vector<std::string> ids;
+        for (const char* id : {"tractor_1", "tractor_2", "tractor_3", "veh_step0_2", "veh_step1_2", "semence_1"}) {
+            if (ShopItem(item(id)).isLock(game())) ids.emplace_back(id);
+        }
+        return join(ids, " ");
+    };
+    EXPECT_EQ(locked(), "tractor_2 tractor_3 veh_step0_2 veh_step1_2 semence_1");
+    game().addXp(500);
+    EXPECT_EQ(locked(), "tractor_3 veh_step1_2");
+}
+
+TEST_F(CataloguesTest, StockListsWhatAStepCanUse) {
+    stock().addItem(item("semence_1"));
+    stock().addItem(item("semence_1"));
+    const RequiredStock sowing{{"semence", 2}};
+    EXPECT_THAT(stock().getAvailableStockItems(sowing)["semence"], ElementsAre(Field(&StockItem::id, "semence_1")));
+    EXPECT_THAT(stock().getAvailableStockItems(sowing, false)["semence"], ElementsAre(Field(&StockItem::nb, 0)));
+    EXPECT_EQ(stock().getAllItem().size(), 1U);
+
+    stock().refresh(Xml::parse(R"(<stock><a id="semence_1">7</a><a id="sucre">2.5</a></stock>)"));
+    EXPECT_EQ(stock().count("semence_1"), 2);
+    EXPECT_EQ(stock().getSugar().nb, 2.5);
+}
+
+}  // namespace
+}  // namespace vostrane

@@ -1,0 +1,102 @@
+#include "RulesTest.h"
+#include "platform/core/Json.h"
+
+namespace vostrane {
+namespace {
+
+/// The sugar factory takes 10 s for a beet and makes 2 t of it.
+class FactoriesTest : public RulesTest {
+public:
+    const Factory& sugar() const { return factories().getFactory(Product::Sugar); }
+    void deliver(double beets, ServerTime time) const {
+        factories().addGiftBetteraves(Factory::TYPE_SUCRE, beets, time);
+    }
+};
+
+TEST_F(FactoriesTest, BatchesAreProcessedOneAfterTheOther) {
+    begin("m1", 1000);
+    deliver(30, 1100);
+    deliver(5.9, 1200);
+    EXPECT_TRUE(sugar().toObject()["interp_betteraves"].isNull());
+
+    const struct {
+        ServerTime to;
+        double product, waiting;
+    } cases[] = {{1100, 0, 35}, {1250, 30, 20}, {1400, 60, 5}, {1420, 64, 3}, {2000, 70, 0}, {1250, 30, 20}};
+    for (const auto& each : cases) {
+        factories().interpolate(each.to);
+        EXPECT_DOUBLE_EQ(sugar().getProduct(), each.product) << each.to;
+        EXPECT_DOUBLE_EQ(sugar().getAllBetteraves(), each.waiting) << each.to;
+        EXPECT_DOUBLE_EQ(profile.records().getProduct("sucre"), each.product) << each.to;
+    }
+    EXPECT_EQ(toJson(sugar().toObject()),
+              R"({"product":30,"from":1000,"betteraves":[{"start":1100,"nb":30},{"start":1200,"nb":5}],)"
+              R"("interp_betteraves":[{"start":1100,"nb":15},{"start":1200,"nb":5}]})");
+}
+
+TEST_F(FactoriesTest, AnUpgradeKeepsThePastAtTheOldSpeed) {
+    begin("m1", 1000);
+    deliver(30, 1000);
+    factories().upgradeFactory(item("fact_sucre_1"), 1100);
+    EXPECT_EQ(sugar().getProductTxt() + ", " + sugar().getAllBetteravesTxt(), "20 t, 20 t");
+    EXPECT_EQ(sugar().assetId(), "dalleDecorFactorySugar_2");
+    EXPECT_FALSE(sugar().getNextUpgradeDescr());
+
+    factories().interpolate(1150);
+    EXPECT_DOUBLE_EQ(sugar().getProduct(), 40);
+}
+
+TEST_F(FactoriesTest, AWinEndsWhenTheGoalWasReached) {
+    const struct {
+        const char* name;
+        double stock, beets;
+        ServerTime upgradeAt, tick, end;
+        double surplus;
+    } cases[] = {
+        {"at the very second", 0, 30, 0, 1150, 1150, 0},
+        {"while still producing", 0, 30, 0, 1200, 1150, 10},
+        {"long idle since", 0, 6, 0, 2000, 1150, 2},
+        {"with the help of the stock", 4, 30, 0, 1135, 1130, 1},
+        {"by the stock alone", 500, 0, 0, 1001, 1000, 490},
+        {"committed product is corrected", 0, 30, 1140, 1150, 1145, 0},
+    };
+    for (const auto& each : cases) {
+        profile.readDocument(Profile::createDocument(*catalogues), catalogues);
+        begin("mission_0", 1000);
+        stock().addSugar(each.stock);
+        deliver(each.beets, 1100);
+        if (each.upgradeAt > 0) factories().upgradeFactory(item("fact_sucre_1"), each.upgradeAt);
+        game().interpolate(each.tick);
+
+        const auto won = std::dynamic_pointer_cast<MissionDatasWon>(game().getValidatingMission());
+        ASSERT_TRUE(won) << each.name;
+        EXPECT_EQ(won->end(), each.end) << each.name;
+        EXPECT_NEAR(won->getOffsetSugar(), each.surplus, 1e-9) << each.name;
+    }
+}
+
+TEST_F(FactoriesTest, ALateTickStopsAtTheTimeLimit) {
+    begin("mission_0", 1000);
+    deliver(30, 2151);
+    game().interpolate(2230);
+    const auto lost = std::dynamic_pointer_cast<MissionDatasLose>(game().getValidatingMission());
+    ASSERT_TRUE(lost);
+    EXPECT_EQ(lost->end(), 2200);
+    EXPECT_DOUBLE_EQ(sugar().getProduct(), 9.8);
+
+    game().settleMission(2230);
+    begin("mission_0", 9000);
+    game().interpolate(9010);
+    EXPECT_DOUBLE_EQ(sugar().getAllBetteraves(), 24.1) << "the rest of the batch waited for this mission";
+    EXPECT_DOUBLE_EQ(profile.records().getProduct("sucre"), 11.8);
+}
+
+TEST_F(FactoriesTest, ARoundingErrorDoesNotMissAGoal) {
+    begin("m2", 1000);
+    stock().fix({12.5, 15, 0.7 - 1e-15});
+    game().interpolate(1001);
+    EXPECT_TRUE(game().getValidatingMission());
+}
+
+}  // namespace
+}  // namespace vostrane

@@ -1,0 +1,238 @@
+#include "ostrel/loader/VlemLoader.h"
+#include "platform/core/Json.h"
+#include "platform/core/Text.h"
+#include "support/PlayerTest.h"
+#include "vostrane/net/RemoteClient.h"
+
+namespace vostrane {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// Whole missions and single orders, from the player's model to the server's and back.
+class PlayTest : public support::PlayerTest {
+public:
+    FieldMgr& farm() const { return game().getField(); }
+    FieldDatas& field(int i = 0, int j = 0) const { return *farm().getFieldDatas(i, j); }
+
+    void start(std::string_view id = "mission_0") {
+        logIn();
+        game().startMission(support::missionOf(player, id));
+        exchange();
+    }
+
+    /// Orders the next step of the first sub-field, and waits until it can take another.
+    void work(const FieldChoiceDatas& choice = {}) {
+        farm().nextStep(0, 0, choice);
+        exchange();
+        for (int second = 0; second < 200 && (field().isWaiting() || field().inProgress()); ++second) play(1);
+    }
+
+    /// What the mission details popup does with a run that has just ended.
+    void checkResult() {
+        const auto onAnswer = [this, run = host->details](const Value& answer) {
+            const auto check = MissionCheck::fromObject(answer, *player.catalogues());
+            run->fix(check.mission);
+            if (const auto won = std::dynamic_pointer_cast<MissionDatasWon>(run)) {
+                game().onConfirmWonMission(*won, check);
+            } else {
+                game().onConfirmFailMission(dynamic_cast<MissionDatasLose&>(*run), check);
+            }
+        };
+        RemoteClient::getInstance().call("DisplayMission", game().getCheckRequest(*host->details, true),
+                                         {this, onAnswer});
+        exchange();
+    }
+
+    void expectAgreement() {
+        const auto state = [](const Profile& profile) {
+            const Xml document = profile.toDocument().child("profile");
+            return document.child("datas").toString() + document.child("inventory").child("stock").toString() +
+                   document.child("inventory").child("factories").toString() +
+                   document.child("inventory").child("field").text();
+        };
+        EXPECT_EQ(state(player), state(account));
+        EXPECT_EQ(player.ticket(), account.ticket());
+        EXPECT_EQ(player.records().getProducts(), account.records().getProducts());
+    }
+
+    /// Has the server's account start with the first sub-field ready to be sown.
+    void prepareSowing() { account.gameMgr().getField().getFieldDatas(0, 0)->fix({.step = 2, .end = now()}); }
+};
+
+TEST_F(PlayTest, AMissionIsWonAndPaidOnceTheServerConfirmsIt) {
+    start();
+    work();
+    work({.engrais = "engrais_0"});
+    work({.semence = "semence_0"});
+    work();
+    work();
+    work({.factoryTarget = "factory_sucre"});
+    host->take();
+    takeEvents();
+    play(49);
+    EXPECT_THAT(host->take(), IsEmpty());
+    play(1);
+    EXPECT_THAT(host->take(), ElementsAre("details mission_0_0"));
+    EXPECT_EQ(player.coins(), 80);
+
+    checkResult();
+    checkResult();
+    EXPECT_EQ(toJson(arguments["DisplayMission"]["goals"]), R"({"sugar":10,"E10":0})");
+    EXPECT_THAT(takeEvents(), ElementsAre("UPDATE_XP_PLAYER", "UPDATE_TICKET 6", "UPDATE_COINS 130"));
+    EXPECT_EQ(game().xp(), 16 + 30);
+    EXPECT_EQ(stock().count("semence_0"), 7);
+    EXPECT_EQ(game().getGame().getFactories().getFactory(Product::Sugar).getAllBetteraves(), 5);
+    expectAgreement();
+}
+
+TEST_F(PlayTest, AMissionIsLostAtItsLimitAndPaysNothing) {
+    account.gameMgr().getGame().getStock().addSugar(3);
+    start();
+    work();
+    clock->advance(2'000'000);
+    play(1);
+    checkResult();
+    EXPECT_EQ(std::dynamic_pointer_cast<MissionDatasLose>(host->details)->getCurrentDuration(), 1200);
+    EXPECT_EQ(std::pair(player.coins(), game().getTotalSugar()), std::pair(80, 3.0));
+    expectAgreement();
+}
+
+TEST_F(PlayTest, GivingUpCostsTheGainAndTheFarmResumesWhereItStopped) {
+    start();
+    farm().nextStep(0, 0, {});
+    exchange();
+    play(40);
+    game().giveUpMission();
+    game().giveUpMission();
+    EXPECT_EQ(player.coins(), 30);
+    EXPECT_EQ(game().getValidatingMission()->getCurrentDuration(), 1200);
+    checkResult();
+    expectAgreement();
+
+    clock->advance(9'000'000);
+    game().startMission(support::missionOf(player, "mission_0"));
+    exchange();
+    EXPECT_EQ(field().end(), now() + 60);
+    EXPECT_THAT(takeCalls(),
+                ElementsAre("StartMission", "FieldAskNextStep", "GiveUpMission", "DisplayMission", "StartMission"));
+}
+
+TEST_F(PlayTest, TheTickOffersTheListTheTutorialAndAnUncheckedResult) {
+    logIn();
+    play(1);
+    EXPECT_THAT(host->take(), IsEmpty());
+    game().readyToDisplay();
+    play(3);
+    EXPECT_THAT(host->take(), ElementsAre("list mission_0"));
+
+    host->popUpShown = false;
+    play(1);
+    player.interpolate();
+    EXPECT_THAT(host->take(), IsEmpty()) << "the list comes back one second later";
+    play(1);
+    EXPECT_THAT(host->take(), ElementsAre("list mission_0"));
+
+    game().startMission(support::missionOf(player, "mission_0"));
+    host->popUpShown = false;
+    play(3);
+    EXPECT_THAT(host->take(), ElementsAre("tuto plough"));
+
+    game().giveUpMission();
+    play(3);
+    EXPECT_THAT(host->take(), ElementsAre("details mission_0_0"));
+    web->failNext();
+    checkResult();
+    host->popUpShown = false;
+    play(3);
+    EXPECT_THAT(host->take(), ElementsAre("details mission_0_0")) << "and no list while it is unchecked";
+
+    EXPECT_ERROR(MissionCheck::fromObject(parseJson(R"({"mission": {}})"), *player.catalogues()), "\"field\"");
+    checkResult();
+    play(1);
+    EXPECT_THAT(host->take(), ElementsAre("list mission_0"));
+}
+
+TEST_F(PlayTest, AnOrderThatIsNotConfirmedIsUndone) {
+    const struct {
+        const char* answer;
+        double sugar;
+        bool isError;
+    } cases[] = {{R"({"warning": "won", "counter": 3, "i": 0, "j": 0})", 10, false},
+                 {R"({"counter": 0})", 0, false},
+                 {"null", 0, false},
+                 {R"({"counter": 3, "i": 9, "j": 0})", 0, true}};
+    prepareSowing();
+    start();
+    for (const auto& each : cases) {
+        logIn();
+        const FieldState before = field().state();
+        scripted["FieldAskNextStep"] = parseJson(each.answer);
+        farm().nextStep(0, 0, {.semence = "semence_0"});
+        EXPECT_EQ(stock().count("semence_0"), 7);
+        exchange();
+
+        EXPECT_EQ(field().state(), before) << each.answer;
+        EXPECT_EQ(stock().count("semence_0"), 9) << each.answer;
+        EXPECT_EQ(game().getTotalSugar(), each.sugar) << each.answer;
+        const auto asked = host->take();
+        EXPECT_TRUE(asked.at(1).starts_with("close")) << each.answer;
+        EXPECT_EQ(asked.back() == "network error", each.isError) << each.answer;
+    }
+}
+
+TEST_F(PlayTest, OnlyTheOrderWhoseCallFailedIsUndoneAndOnlyOnce) {
+    prepareSowing();
+    start();
+    web->failNext();
+    farm().nextStep(0, 0, {.semence = "semence_0"});
+    farm().nextStep(0, 1, {});
+    exchange();
+    farm().undoFieldStep();
+    farm().undoFieldStep();
+    EXPECT_FALSE(field(0, 0).isWaiting());
+    EXPECT_EQ(stock().count("semence_0"), 9);
+    EXPECT_TRUE(field(0, 1).isValidated(now()));
+    EXPECT_THAT(host->take(), ElementsAre("wait 1", "wait 2", "close 2"));
+}
+
+TEST_F(PlayTest, AnOrderUndoneWhileTheServerAcceptedItStands) {
+    prepareSowing();
+    start();
+    farm().nextStep(0, 0, {.semence = "semence_0"});
+    farm().undoFieldStep();
+    exchange();
+    EXPECT_EQ(field().state(), account.gameMgr().getField().getFieldDatas(0, 0)->state());
+    EXPECT_EQ(stock().count("semence_0"), 7);
+}
+
+TEST_F(PlayTest, TheAutopilotResetsADeprecatedSubFieldAndSkipsWhatItCannotSow) {
+    FieldMgr& stored = account.gameMgr().getField();
+    stored.getFieldDatas(0, 0)->fix({.step = 2});
+    stored.getFieldDatas(0, 1)->fix({.step = 4, .end = now() - 4000});
+    stored.getFieldDatas(0, 2)->fix({.step = 1});
+    stored.getFieldDatas(0, 3)->fix({.step = 6});
+    auto files = support::smallGameFiles();
+    VlemLoader::setContent("steps.xml", replaceAll(files["steps.xml"], "<semence>2", "<semence>1"), true);
+    account.useItem("semence_0", 9);
+    start("m1");
+    host->autoPilot = true;
+
+    const auto nextOrder = [this] {
+        play(2);
+        game().askNewAction();
+        game().askNewAction();
+        exchange();
+        return arguments["FieldAskNextStep"];
+    };
+    const Value reset = nextOrder();
+    EXPECT_THAT((std::array{reset["j"], reset["reset"], reset["step"], reset["subfield"]["step"],
+                            reset["subfield"]["deprecated"]}),
+                ElementsAre(1, true, 0, 4, true));
+    EXPECT_EQ(toJson(nextOrder()["choice_items"]), R"({"engrais":"engrais_0"})");
+    EXPECT_EQ(toJson(nextOrder()["choice_items"]), R"({"factoryTarget":"factory_E10"})");
+}
+
+}  // namespace
+}  // namespace vostrane
