@@ -12,6 +12,11 @@
 extern "C" int dlclose(void* /*library*/) {
     return 0;
 }
+
+/// On a desktop SDL connects to the session bus, and its shutdown leaves a buffer of that connection behind.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
 #endif
 
 namespace platform {

@@ -1,0 +1,164 @@
+#include <numbers>
+
+#include "platform/display/Display.h"
+#include "platform/display/Quad.h"
+#include "support/WorldTest.h"
+
+namespace platform {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr double PI = std::numbers::pi;
+
+class Tree : public support::WorldTest {
+protected:
+    /// A sprite that writes "+name" and "-name" in `notices` as it reaches and leaves the stage.
+    std::shared_ptr<Sprite> node(const std::string& name, Sprite* parent = nullptr) {
+        auto made = create<Sprite>();
+        made->setName(name);
+        made->addEventListener(DisplayEvent::ADDED_TO_STAGE, this, [this, name] { notices.push_back("+" + name); });
+        made->addEventListener(DisplayEvent::REMOVED_FROM_STAGE, this, [this, name] { notices.push_back("-" + name); });
+        if (parent) parent->addChild(made);
+        return made;
+    }
+
+    static std::string namesIn(const Sprite& parent) {
+        std::string names;
+        for (const auto& child : parent.children()) names += child->name();
+        return names;
+    }
+
+    Stage& stage = Display::getInstance().stage();
+    std::vector<std::string> notices;
+};
+
+TEST_F(Tree, ChildrenAreOrderedAndReorderedWithoutLeavingTheStage) {
+    const auto a = node("a", &stage);
+    const auto b = node("b", &stage);
+    stage.addChildAt(node("c"), 1);
+    EXPECT_EQ(namesIn(stage), "acb");
+    notices.clear();
+
+    stage.addChild(a);
+    EXPECT_EQ(namesIn(stage), "cba");
+    stage.addChildAt(b, 0);
+    EXPECT_EQ(namesIn(stage), "bca");
+    stage.setChildIndex(*b, 99);
+    EXPECT_EQ(namesIn(stage), "cab");
+    EXPECT_THAT(notices, IsEmpty());
+
+    a->addChild(b);
+    EXPECT_EQ(namesIn(stage), "ca");
+    EXPECT_THAT(notices, ElementsAre("-b", "+b"));
+    EXPECT_EQ(a->getChildByName("b"), b);
+}
+
+TEST_F(Tree, MisuseIsRefusedAndChangesNothing) {
+    const auto a = node("a");
+    const auto b = node("b", a.get());
+    EXPECT_ERROR(b->addChild(a), "below itself");
+    EXPECT_ERROR(a->addChild(nullptr), "missing child");
+    EXPECT_ERROR(stage.addChildAt(b, 1), "at 1");
+    EXPECT_ERROR(a->getChildAt(-1), "at -1");
+    EXPECT_ERROR(stage.setChildIndex(*b, 0), "no child");
+    stage.removeChild(b);
+    EXPECT_EQ(b->parent(), a.get());
+}
+
+TEST_F(Tree, StageNoticesReachParentsFirst) {
+    const auto a = node("a");
+    const auto c = node("c", node("b", a.get()).get());
+    node("d", a.get());
+    EXPECT_EQ(c->stage(), nullptr);
+    stage.addChild(a);
+    EXPECT_EQ(c->stage(), &stage);
+    a->removeFromParent();
+    EXPECT_THAT(notices, ElementsAre("+a", "+b", "+c", "+d", "-a", "-b", "-c", "-d"));
+}
+
+TEST_F(Tree, NoticesComeInPairsWhenListenersRebuildTheTree) {
+    const auto a = node("a");
+    const auto old = node("old", a.get());
+    a->addEventListener(DisplayEvent::ADDED_TO_STAGE, this, [&] {
+        old->removeFromParent();
+        node("new", a.get());
+    });
+    a->addEventListener(DisplayEvent::REMOVED_FROM_STAGE, this, [&] {
+        a->removeFromParent();
+        a->removeChildren();
+        node("late", a.get());
+    });
+    stage.addChild(a);
+    stage.removeChild(a);
+    EXPECT_THAT(notices, ElementsAre("+a", "+old", "-old", "+new", "-a", "-new"));
+}
+
+TEST_F(Tree, ANodeMayEndInsideItsOwnNotice) {
+    const int nodesBefore = DisplayObject::liveCount();
+    auto a = node("a");
+    Sprite* child = node("b", a.get()).get();
+    node("c", a.get());
+    child->addEventListener(DisplayEvent::ADDED_TO_STAGE, child, [child] { child->parent()->removeFromParent(); });
+    stage.addChild(std::move(a));
+    EXPECT_THAT(notices, ElementsAre("+a", "+b", "-a", "-b"));
+    EXPECT_EQ(DisplayObject::liveCount(), nodesBefore);
+}
+
+TEST_F(Tree, AChildThatOutlivesItsParentForgetsIt) {
+    auto parent = node("parent");
+    const auto child = node("child", parent.get());
+    parent.reset();
+    EXPECT_EQ(child->parent(), nullptr);
+    stage.addChild(child);
+    EXPECT_THAT(notices, ElementsAre("+child"));
+}
+
+TEST_F(Tree, AMatrixSplitsIntoPropertiesThatRebuildIt) {
+    const struct {
+        Matrix matrix;
+        double scaleX, scaleY, rotation;
+    } cases[] = {
+        {{2, 0, 0, 3, 5, 6}, 2, 3, 0},   {{-2, 0, 0, 3}, -2, 3, 0},  {{2, 0, 0, -3}, 2, -3, 0},
+        {{0, 2, -3, 0}, 2, 3, PI / 2},   {{-2, 0, 0, -2}, 2, 2, PI}, {{3, 4, -3, 4}, 5, 5, 0},
+        {{-3, 4, 3, 4, 1, 1}, -5, 5, 0},
+    };
+    for (const auto& [matrix, scaleX, scaleY, rotation] : cases) {
+        SCOPED_TRACE(fmt::format("{} {} {} {}", matrix.a, matrix.b, matrix.c, matrix.d));
+        const auto object = create<Sprite>();
+        object->setPivotX(7);
+        object->setMatrix(matrix);
+        EXPECT_DOUBLE_EQ(object->scaleX(), scaleX);
+        EXPECT_DOUBLE_EQ(object->scaleY(), scaleY);
+        EXPECT_DOUBLE_EQ(object->rotation(), rotation);
+        object->setX(matrix.tx + 1);
+        const Point probe{10, 100};
+        EXPECT_LT((object->localToGlobal(probe) - matrix.transform(probe) - Point{1, 0}).length(), 1e-9);
+    }
+}
+
+TEST_F(Tree, BoundsFollowTheChildrenInAnySpace) {
+    const auto group = node("group", &stage);
+    group->setPosition(100, 50);
+    group->setScale(2);
+    node("empty", group.get())->setPosition(-500, -500);
+    const auto quad = create<Quad>(10, 20);
+    quad->setPosition(5, 5);
+    quad->setVisible(false);
+    group->addChild(quad);
+    const auto sibling = node("sibling", &stage);
+    sibling->setPosition(10, 10);
+
+    EXPECT_EQ(group->bounds(), (Rect{110, 60, 20, 40}));
+    EXPECT_EQ(group->boundsIn(*group), (Rect{5, 5, 10, 20}));
+    EXPECT_EQ(quad->boundsIn(*sibling), (Rect{100, 50, 20, 40}));
+    EXPECT_EQ(quad->globalToLocal({112, 64}), (Point{1, 2}));
+    group->setWidth(50);
+    EXPECT_EQ(group->scaleX(), 5);
+    sibling->setWidth(50);
+    EXPECT_EQ(sibling->scaleX(), 1) << "nothing to stretch";
+}
+
+}  // namespace
+}  // namespace platform
