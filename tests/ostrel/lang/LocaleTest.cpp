@@ -1,0 +1,136 @@
+#include "ostrel/lang/ALocalisationInterpreter.h"
+#include "ostrel/lang/ExtendedLocale.h"
+#include "ostrel/loader/LoadingStages.h"
+#include "ostrel/loader/VlemLoader.h"
+#include "ostrel/system/Config.h"
+#include "support/WorldTest.h"
+
+namespace ostrel {
+namespace {
+
+std::string unit(std::string_view id, std::string_view text, std::string_view attributes = "") {
+    return fmt::format(R"(<trans-unit id="001" resname="{}" {}><source>{}</source></trans-unit>)", id, attributes,
+                       text);
+}
+
+std::string xliff(const std::string& units, std::string_view bodyAttributes = "") {
+    return fmt::format("<xliff><file><header/><body {}>{}</body></file></xliff>", bodyAttributes, units);
+}
+
+class LocaleTest : public support::WorldTest {
+protected:
+    LocaleTest() {
+        Config::set("langPath", "lang/");
+        Config::set("languages", "fr,en");
+        ExtendedLocale::getInstance().addEventListener(ExtendedLocaleEvent::ALL_COMPLETE, this,
+                                                       [this] { ++completions; });
+    }
+
+    void load(const std::vector<std::string>& names) {
+        ExtendedLocale::getInstance().initialize(names);
+        settle();
+    }
+
+    int completions = 0;
+};
+
+TEST_F(LocaleTest, ReadsTextsAndFlags) {
+    writePackageFile("lang/fr/main_fr.xml", "\xEF\xBB\xBF" + xliff(unit("IDS_OK", "D'accord ") +
+                                                                       unit("IDS_LINES", R"(a\nb\\nc)", "html='no'") +
+                                                                       unit("IDS_EMPTY", "") + unit("", "nameless"),
+                                                                   "html='true'"));
+    load({"main"});
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(ExtendedLocale::loadString("OK"), (LocalisedText{"D'accord ", true}));
+    EXPECT_EQ(ExtendedLocale::loadString("IDS_LINES"), (LocalisedText{"a\nb\\nc", false}));
+    EXPECT_EQ(ExtendedLocale::loadString("IDS_ABSENT"), LocalisedText());
+    EXPECT_EQ(ExtendedLocale::loadString("IDS_OK", "en"), LocalisedText());
+    EXPECT_TRUE(ExtendedLocale::isIDSExist("IDS_EMPTY"));
+    EXPECT_FALSE(ExtendedLocale::isIDSExist("OK"));
+    EXPECT_THAT(Locale::stringIDArray(), testing::SizeIs(3));
+}
+
+TEST_F(LocaleTest, LaterFilesWinAndRegistryFilesCompleteAtOnce) {
+    writePackageFile("lang/fr/one_fr.xml", xliff(unit("IDS_A", "1") + unit("IDS_B", "1")));
+    writePackageFile("lang/fr/two_fr.xml", xliff(unit("IDS_B", "2")));
+    writePackageFile("lang/fr/odd_fr.xml",
+                     "<xliff><file><body>" + unit("IDS_A", "no header") + "</body></file></xliff>");
+    load({"one", "two", "odd"});
+    EXPECT_EQ(ExtendedLocale::text("A") + ExtendedLocale::text("B"), "12");
+
+    VlemLoader::setContent("lang/fr/two_fr.xml", xliff(unit("IDS_B", "3")), true);
+    Config::set("language", "en");
+    ExtendedLocale::getInstance().initialize({"two"});
+    ExtendedLocale::getInstance().initialize({});
+    EXPECT_EQ(completions, 3);
+    EXPECT_EQ(ExtendedLocale::text("B"), "3");
+}
+
+TEST_F(LocaleTest, FallsBackOnTheFirstOrThePlainLanguage) {
+    Config::set("language", "de");
+    load({});
+    EXPECT_EQ(Config::language(), "fr");
+
+    Config::set("languages", nullptr);
+    writePackageFile("lang/texts.xml", xliff(unit("IDS_A", "plain")));
+    load({"texts.xml"});
+    EXPECT_EQ(ExtendedLocale::getDefaultLang(), "default");
+    EXPECT_EQ(ExtendedLocale::text("A"), "plain");
+}
+
+TEST_F(LocaleTest, ANewLanguageWaitsForItsFontsThenLoadsEveryFile) {
+    for (const char* language : {"fr", "en"}) {
+        for (const char* name : {"a", "b"}) {
+            writePackageFile(fmt::format("lang/{0}/{1}_{0}.xml", language, name),
+                             xliff(unit(std::string("IDS_") + name, language)));
+        }
+    }
+    load({"a", "b"});
+    Callback<> fontsLoaded;
+    LoadingStages::getInstance().reloadFonts = [&](const auto&, const Callback<>& done) { fontsLoaded = done; };
+    std::string shown;
+    int refreshes = 0;
+    Locale::addDelayedInstance({this, [&](const std::string& text) { shown = text; }}, "IDS_a");
+    ExtendedLocale::addTextInstance({this, [&] { ++refreshes; }});
+
+    ExtendedLocale::changeLanguage("en");
+    settle();
+    EXPECT_EQ(refreshes, 0);
+    fontsLoaded();
+    settle();
+    EXPECT_EQ(ExtendedLocale::text("a") + ExtendedLocale::text("b") + shown, "enenen");
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(LocaleTest, TextsPassThroughTheNewestInterpreter) {
+    struct Brackets : ALocalisationInterpreter {
+        std::string doInterpretText(std::string_view source, const Context&, bool) override {
+            return fmt::format("[{}]", source);
+        }
+    };
+    Locale::setDefaultLang("fr");
+    Locale::setString("IDS_A", "fr", "a");
+    create<Brackets>();
+    EXPECT_EQ(ExtendedLocale::text("A"), "[a]");
+    ALocalisationInterpreter::destroyCurrent();
+    EXPECT_EQ(ExtendedLocale::text("A"), "a");
+}
+
+TEST_F(LocaleTest, EditsActOnEveryLanguage) {
+    writePackageFile("lang/fr/main_fr.xml", xliff(unit("IDS_A", "a")));
+    load({"main"});
+    EXPECT_FALSE(Locale::duplicateID("IDS_A", "IDS_B", "002"));
+    EXPECT_EQ(Locale::loadStringEx("IDS_B", "fr"), "a");
+    EXPECT_EQ(Locale::loadStringEx("IDS_A", "en"), std::nullopt);
+    Locale::fillEmptyIDS();
+    EXPECT_TRUE(Locale::deleteID("IDS_A"));
+    Locale::addNewLang("de");
+    EXPECT_EQ(Locale::loadString("IDS_B"), "");
+    Locale::resetLocale();
+    EXPECT_FALSE(Locale::isIDSExist("IDS_B", "fr") || Locale::getNumID("IDS_B"));
+    EXPECT_THAT(Locale::languageCodeArray(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace ostrel

@@ -1,0 +1,119 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "ostrel/loader/ConfigLoader.h"
+#include "ostrel/loader/MobileSaveMgr.h"
+#include "ostrel/system/Config.h"
+#include "platform/core/Environment.h"
+#include "support/WorldTest.h"
+
+namespace ostrel {
+namespace {
+
+using ConfigTest = support::WorldTest;
+
+TEST_F(ConfigTest, FilesAreTypedAndLaunchParametersWin) {
+    VlemLoader::setContent("one.xml", R"(<system>
+        <size type="Number"> 12.5 </size> <fps type="Boolean">True</fps> <mute type="Boolean">true</mute>
+        <flag type="Boolean">false</flag> <codes type="Array">fr, en</codes> <mainPath type="String"/>
+        <quality>MEDIUM</quality> <helpURL>there</helpURL> <context>live</context></system>)");
+    VlemLoader::setContent("broken.xml", "<system><context>");
+    VlemLoader::setContent("two.xml", "<system><context>beta</context></system>");
+    Environment::getInstance().launchParameters = {{"quality", "LOW"}, {"flag", "false"},      {"debug", "false"},
+                                                   {"helpURL", ""},    {"languages", "fr,en"}, {"mute", ""}};
+    ConfigLoader loader;
+    std::string versionAtCompletion;
+    loader.addEventListener(ConfigLoaderEvent::LOAD_COMPLETE, this, [&] { versionAtCompletion = Config::version(); });
+    loader.initialize(nullptr, {"one.xml", "broken.xml", "two.xml"});
+
+    const Value expected = Value::map({{"size", 12.5},
+                                       {"fps", false},
+                                       {"mute", true},
+                                       {"flag", "false"},
+                                       {"debug", true},
+                                       {"codes", Value::list({"fr", " en"})},
+                                       {"languages", Value::list({"fr", "en"})},
+                                       {"mainPath", nullptr},
+                                       {"quality", "LOW"},
+                                       {"helpURL", ""},
+                                       {"context", "beta"},
+                                       {"version", "1.0.0"}});
+    for (const auto& [key, value] : expected.asMap()) EXPECT_EQ(Config::get(key), value) << key;
+    EXPECT_EQ(versionAtCompletion, "0.0.0");
+    EXPECT_TRUE(wasLogged("broken.xml:1"));
+}
+
+struct Note : MobileSaveDatas {
+    using MobileSaveDatas::MobileSaveDatas;
+    std::string text() const { return _currentSaveFile.child("note").text(); }
+};
+
+class SaveTest : public support::WorldTest {
+protected:
+    /// Starts the program afresh and answers what its record reads.
+    std::string start(std::string_view userData = "") {
+        restartWorld();
+        VlemLoader::setContent("saveTemplate.xml", documentOf("template", userData).toString());
+        MobileSaveMgr::getInstance().initialise<Note>();
+        return note();
+    }
+
+    static std::string note() { return dynamic_cast<Note&>(*MobileSaveMgr::getInstance().getSavedDatas()).text(); }
+
+    static Xml documentOf(std::string_view text, std::string_view userData = "") {
+        return Xml::parse(fmt::format("<save>{}<note>{}</note></save>", userData, text));
+    }
+
+    static void save(std::string_view text, std::string_view userData = "") {
+        MobileSaveMgr::getInstance().saveDatas(documentOf(text, userData));
+    }
+};
+
+TEST_F(SaveTest, SurvivesARestartUntilItIsReset) {
+    EXPECT_EQ(start(), "template");
+    EXPECT_EQ(readFile(MobileSaveMgr::saveFile()),
+              "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<save>\n  <note>template</note>\n</save>\n");
+    save("mine");
+    EXPECT_EQ(start(), "mine");
+
+    int resets = 0;
+    MobileSaveMgr::getInstance().addEventListener(MobileSaveEvent::DATAS_RESET, this, [&] { ++resets; });
+    MobileSaveMgr::getInstance().resetSavedDatas(0);
+    EXPECT_EQ(note(), "mine");
+    MobileSaveMgr::getInstance().resetSavedDatas();
+    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(start(), "template");
+}
+
+TEST_F(SaveTest, AnotherVersionGivesTheTemplateAndLeavesTheFile) {
+    save("mine", "<userData version='3'/>");
+    EXPECT_EQ(start("<userData version='4'/>"), "template");
+    EXPECT_EQ(start(), "template");
+    EXPECT_EQ(start("<userData version='3.0b'/>"), "mine");
+}
+
+TEST_F(SaveTest, ABrokenFileIsSetAside) {
+    for (const char* content : {"<first", "<second"}) {
+        writeFile(MobileSaveMgr::saveFile(), content);
+        EXPECT_EQ(start(), "template");
+    }
+    EXPECT_EQ(readFile(MobileSaveMgr::saveFile().string() + ".broken"), "<first");
+    EXPECT_EQ(readFile(MobileSaveMgr::saveFile().string() + ".broken2"), "<second");
+}
+
+TEST_F(SaveTest, AnInterruptedWriteLeavesThePreviousSave) {
+    save("mine");
+    // The limit on a file's size kills the writer half-way through.
+    const auto writeTooMuch = [] {
+        const rlimit limit{1000, 1000};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, [](int) { _exit(1); });
+        save(std::string(5000, 'x'));
+    };
+    EXPECT_EXIT(writeTooMuch(), testing::ExitedWithCode(1), "");
+    EXPECT_EQ(start(), "mine");
+}
+
+}  // namespace
+}  // namespace ostrel
