@@ -1,5 +1,6 @@
 #include "vostrane/meta/VostraneAchievements.h"
 
+#include "platform/core/EventLoop.h"
 #include "vostrane/meta/MetaHost.h"
 #include "vostrane/model/MyProfile.h"
 #include "vostrane/net/RemoteClient.h"
@@ -23,7 +24,8 @@ void VostraneAchievements::award(const AchievementDatas& achievement) {
     if (!achievement.isTutorial()) {
         MetaHost::getInstance().addAchievementPopUp(achievement);
     } else if (achievement.isDisplayable()) {
-        MetaHost::getInstance().addSuccessTuto(achievement);
+        // The popup's class is named by a data file: an unknown one must not stop the farm in the middle of a tick.
+        EventLoop::getInstance().guard([&] { MetaHost::getInstance().addSuccessTuto(achievement); });
     }
 }
 

@@ -11,12 +11,14 @@ MissionCheck MissionCheck::fromObject(const Value& answer, const Catalogues& cat
     check.mission.start = requireTime(mission["start"], "the checked mission's \"start\"");
     check.mission.end = requireTime(mission["end"], "the checked mission's \"end\"");
 
+    const Value& factories = requireMap(answer["factories"], "the checked \"factories\"");
+    const Value& stock = requireMap(answer["stock"], "the checked \"stock\"");
     for (const Product product : PRODUCTS) {
         const ProductNames& names = namesOf(product);
         const std::string offset = fmt::format("offset_{}", names.key);
         check.mission.offsets[product] = requireNumber(mission[offset], "the checked mission's " + offset);
-        check.stock[product] = requireNumber(answer["stock"][names.id]["nb"], "a count of the checked \"stock\"");
-        if (const Value& factory = answer["factories"][names.factoryType]; !factory.isNull()) {
+        check.stock[product] = requireNumber(stock[names.id]["nb"], "a count of the checked \"stock\"");
+        if (const Value& factory = factories[names.factoryType]; !factory.isNull()) {
             check.factories[product] = FactoryQueue::fromObject(factory);
         }
     }

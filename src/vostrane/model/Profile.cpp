@@ -83,7 +83,13 @@ void Profile::initialize(const Value& answer, const SharedCatalogues& catalogues
 
 void Profile::readDocument(const Xml& document, const SharedCatalogues& catalogues) {
     auto game = std::make_unique<GameMgr>(catalogues, *this);
-    game->initialize(document.requireChild("profile"));
+    try {
+        game->initialize(document.requireChild("profile"));
+    } catch (const Error& error) {
+        // Faults inside the document's JSON texts don't know where they are.
+        if (std::string_view(error.what()).starts_with(document.source())) throw;
+        throw Error("{}: {}", document.source(), error.what());
+    }
     _records = ProfileRecords(document.child("records"), catalogues->lite);
 
     _gameMgr = std::move(game);

@@ -148,7 +148,7 @@ TEST_F(PlayTest, TheTickOffersTheListTheTutorialAndAnUncheckedResult) {
     play(3);
     EXPECT_THAT(host->take(), ElementsAre("details mission_0_0")) << "and no list while it is unchecked";
 
-    EXPECT_ERROR(MissionCheck::fromObject(parseJson(R"({"mission": {}})"), *player.catalogues()), "\"field\"");
+    EXPECT_ERROR(MissionCheck::fromObject(parseJson(R"({"mission": {}})"), *player.catalogues()), "\"factories\"");
     checkResult();
     play(1);
     EXPECT_THAT(host->take(), ElementsAre("list mission_0"));
