@@ -17,6 +17,12 @@ extern "C" int dlclose(void* /*library*/) {
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so\n";
 }
+
+/// The checker guesses the size of a loaded library's thread-local block from its address, and crashes at exit when
+/// the guess is wrong. Those blocks count as reachable without it.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
 #endif
 
 namespace platform {
