@@ -10,7 +10,7 @@ namespace {
 
 using namespace server;
 
-constexpr int DEFAULT_PORT = 8765;
+constexpr int DEFAULT_PORT = 8080;
 constexpr int MAX_PORT = 65'535;
 
 Path userDataFolder() {

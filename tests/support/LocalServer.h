@@ -14,9 +14,9 @@ namespace support {
 /// It outlives `restartWorld`, as a server outlives its clients; `connect` again afterwards.
 class LocalServer {
 public:
-    static constexpr const char* ADDRESS = "http://127.0.0.1:8765";
-    static constexpr const char* GATEWAY = "http://127.0.0.1:8765/gateway";
-    static constexpr const char* STREAM_URL = "http://127.0.0.1:8765/";
+    static constexpr const char* ADDRESS = "http://127.0.0.1:8080";
+    static constexpr const char* GATEWAY = "http://127.0.0.1:8080/gateway";
+    static constexpr const char* STREAM_URL = "http://127.0.0.1:8080/";
 
     /// Without a data folder it reads content/server, which has no pictures; the build's "server-data" has them.
     explicit LocalServer(std::shared_ptr<const platform::Clock> clock, server::ServerOptions options = {});
