@@ -34,6 +34,7 @@ std::shared_ptr<FakeWeb> LocalServer::connect() {
 }
 
 HttpResponse LocalServer::handleFromWeb(HttpRequest request) {
+    if (!isUp) return FakeWeb::refused();
     request.url.erase(0, std::string_view(ADDRESS).size());
     HttpResponse response = handle(request);
     if (request.body && response.ok()) {

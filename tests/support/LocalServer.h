@@ -33,6 +33,9 @@ public:
 
     platform::HttpResponse handle(const platform::HttpRequest& request) { return _server.handle(request); }
 
+    /// While false, connections over the web are refused.
+    bool isUp = true;
+
     /// The methods that came over the web, in order, and those that were refused, each with its reason.
     std::vector<std::string> methodsCalled;
     std::vector<std::string> refusals;

@@ -10,13 +10,15 @@ namespace {
 using Kind = Drawing::Kind;
 
 const std::map<std::string, Kind> KINDS{
-    {"tile", Kind::Tile}, {"sprite", Kind::Sprite},       {"item", Kind::Item},  {"vehicle", Kind::Vehicle},
-    {"tool", Kind::Tool}, {"thumbnail", Kind::Thumbnail}, {"photo", Kind::Photo}};
+    {"tile", Kind::Tile}, {"sprite", Kind::Sprite},       {"item", Kind::Item},   {"vehicle", Kind::Vehicle},
+    {"tool", Kind::Tool}, {"thumbnail", Kind::Thumbnail}, {"photo", Kind::Photo}, {"poster", Kind::Poster}};
 
 /// In pixels.
 constexpr int ITEM_SIDE = static_cast<int>(240 * PIXELS_PER_UNIT);
 constexpr int THUMBNAIL_SIDE = 128;
 constexpr int PHOTO_SIDE = 100;
+constexpr int POSTER_WIDTH = 800;
+constexpr int POSTER_HEIGHT = 450;
 constexpr double MAX_FRAMES = 16;
 
 Picture render(Kind kind, const Scene& scene) {
@@ -26,6 +28,7 @@ Picture render(Kind kind, const Scene& scene) {
         case Kind::Item: return renderPortrait(scene, ITEM_SIDE, ITEM_SIDE);
         case Kind::Thumbnail: return renderPortrait(scene, THUMBNAIL_SIDE, THUMBNAIL_SIDE);
         case Kind::Photo: return renderPhoto(scene, PHOTO_SIDE, PHOTO_SIDE);
+        case Kind::Poster: return renderPortrait(scene, POSTER_WIDTH, POSTER_HEIGHT);
         case Kind::Vehicle:
         case Kind::Tool: break;
     }

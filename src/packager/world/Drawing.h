@@ -13,7 +13,7 @@ class ModelLibrary;
 inline constexpr float VEHICLE_ZOOM = 2;
 
 struct Drawing {
-    enum class Kind { Tile, Sprite, Item, Vehicle, Tool, Thumbnail, Photo };
+    enum class Kind { Tile, Sprite, Item, Vehicle, Tool, Thumbnail, Photo, Poster };
 
     const SourceLine* entry = nullptr;
     Kind kind = Kind::Sprite;
@@ -23,7 +23,7 @@ struct Drawing {
     const std::string& id() const { return entry->word(0); }
     bool isSkeletal() const { return kind == Kind::Vehicle || kind == Kind::Tool; }
     bool isForServer() const { return kind == Kind::Thumbnail || kind == Kind::Photo; }
-    bool isMapAsset() const { return !isSkeletal() && !isForServer(); }
+    bool isMapAsset() const { return !isSkeletal() && !isForServer() && kind != Kind::Poster; }
 };
 
 /// In the catalogue's order.

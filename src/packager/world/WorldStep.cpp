@@ -15,6 +15,8 @@ void packageWorld(const Path& content, Output& output) {
     SpriteSheets decor("Decor");
     for (const Drawing& drawing : drawings) {
         if (drawing.isForServer()) output.writeServerData(drawing.id() + ".png", drawing.frames.front().toPng());
+        if (drawing.kind == Drawing::Kind::Poster)
+            output.writePackage(drawing.id() + ".png", drawing.frames.front().toPng());
         if (!drawing.isMapAsset()) continue;
         for (const Picture& frame : drawing.frames) decor.add(drawing.id(), frame);
     }
