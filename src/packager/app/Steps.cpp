@@ -1,6 +1,7 @@
 #include "packager/app/Steps.h"
 
 #include "packager/app/PlainFiles.h"
+#include "packager/gui/GUIStep.h"
 #include "packager/sound/SoundStep.h"
 #include "packager/world/WorldStep.h"
 
@@ -9,6 +10,7 @@ namespace packager {
 const std::map<std::string, Step>& steps() {
     static const std::map<std::string, Step> STEPS{
         {"files", copyPlainFiles},
+        {"gui", packageGUI},
         {"sound", packageSounds},
         {"world", packageWorld},
     };

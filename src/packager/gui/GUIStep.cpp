@@ -1,0 +1,31 @@
+#include "packager/gui/GUIStep.h"
+
+#include "packager/gui/LayoutCompiler.h"
+
+namespace packager {
+namespace {
+
+std::vector<Outline> readLayouts(const Path& folder) {
+    std::vector<Outline> files;
+    for (const Path& file : listSources(folder, ".layout")) files.push_back(readOutline(file));
+    return files;
+}
+
+}  // namespace
+
+void packageGUI(const Path& content, Output& output) {
+    const Path sources = content / "gui";
+    Language language;
+    for (const Path& file : listSources(sources / "texts", ".txt")) {
+        language.read(platform::readFile(file), file.string());
+    }
+    LayoutCompiler compiler(content, language);
+    compiler.compile(readLayouts(sources / "kit"), readLayouts(sources / "layouts"));
+
+    compiler.gallery().write(output);
+    output.writePackage("globalFiles/GUI_assets.xml", compiler.documents().assets().toString());
+    output.writePackage("globalFiles/GUI_structure.xml", compiler.documents().structure().toString());
+    output.writePackage("lang/fr/mobile_fr.xml", language.toXliff());
+}
+
+}  // namespace packager
