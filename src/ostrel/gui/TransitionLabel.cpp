@@ -46,9 +46,9 @@ void TransitionLabel::follow(std::shared_ptr<Tween> tween, Milliseconds frameTim
 
 void TransitionLabel::doAction() {
     switch (_mode) {
-        case Mode::PLAY_FRAMES: return playFrames();
-        case Mode::WAIT_END: return waitEnd();
-        case Mode::SKIP: return;
+        case Mode::PlayFrames: return playFrames();
+        case Mode::WaitEnd: return waitEnd();
+        case Mode::Skip: return;
     }
 }
 
@@ -64,7 +64,7 @@ void TransitionLabel::playFrames() {
 void TransitionLabel::onTweenComplete() {
     log::debug("onTweenComplete {}", describe());
     _passesLeft = PASSES_AFTER_TWEEN;
-    _mode = Mode::WAIT_END;
+    _mode = Mode::WaitEnd;
 }
 
 void TransitionLabel::waitEnd() {

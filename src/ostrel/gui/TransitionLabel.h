@@ -21,7 +21,7 @@ public:
 
     /// One pass of the frame scheduler.
     void doAction();
-    void setModeSkip() { _mode = Mode::SKIP; }
+    void setModeSkip() { _mode = Mode::Skip; }
 
     Milliseconds duration() const { return _duration; }
     const std::shared_ptr<Tween>& tween() const { return _tween; }
@@ -31,19 +31,19 @@ public:
     void destroy() override;
 
 protected:
-    void setInitMode() { _mode = Mode::PLAY_FRAMES; }
+    void setInitMode() { _mode = Mode::PlayFrames; }
     virtual void playFrames();
     virtual void onTweenComplete();
     void waitEnd();
     virtual void end();
 
 private:
-    enum class Mode { SKIP, PLAY_FRAMES, WAIT_END };
+    enum class Mode { Skip, PlayFrames, WaitEnd };
 
     std::shared_ptr<Clip> clip();
     void follow(std::shared_ptr<Tween> tween, Milliseconds frameTime);
 
-    Mode _mode = Mode::SKIP;
+    Mode _mode = Mode::Skip;
     Milliseconds _startTime = 0;
     Milliseconds _duration = 0;
     std::shared_ptr<Tween> _tween;

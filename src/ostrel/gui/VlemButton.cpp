@@ -73,24 +73,24 @@ void VlemButton::removeListeners() {
 void VlemButton::handleTouches(TouchEvent& event) {
     const Touch& touch = event.touch;
     switch (touch.phase) {
-        case TouchPhase::BEGAN:
+        case TouchPhase::Began:
             _isReleaseOffButton = false;
             askDown(&touch);
             _isDown = true;
             break;
-        case TouchPhase::MOVED:
+        case TouchPhase::Moved:
             if (hitTest(touch.locationIn(*this))) break;
             askUp();
             _isReleaseOffButton = true;
             break;
-        case TouchPhase::ENDED:
+        case TouchPhase::Ended:
             if (_isDown && suffix() != LABEL_UP) {
                 askMouseUp();
             } else {
                 askUp();
             }
             break;
-        case TouchPhase::HOVER: break;
+        case TouchPhase::Hover: break;
     }
 }
 

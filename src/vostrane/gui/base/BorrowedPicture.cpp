@@ -1,0 +1,26 @@
+#include "vostrane/gui/base/BorrowedPicture.h"
+
+#include "ostrel/assets/AssetsMgr.h"
+#include "platform/core/Text.h"
+#include "vostrane/game/GameShell.h"
+
+namespace vostrane {
+
+AssetInstance& BorrowedPicture::show(Sprite& holder, std::string_view assetName, bool greyed) {
+    release();
+    holder.removeChildren();
+    _instance = GameShell::getInstance().mapAssets().getAssetInstance(split(assetName, ".").back());
+    _instance->setMatrix({});
+    if (greyed) _instance->applyTint(UNAVAILABLE_TINT);
+    holder.addChild(_instance);
+    return *_instance;
+}
+
+void BorrowedPicture::release() {
+    if (const auto instance = std::exchange(_instance, nullptr)) {
+        instance->removeFromParent();
+        instance->free();
+    }
+}
+
+}  // namespace vostrane

@@ -1,0 +1,48 @@
+#include "vostrane/gui/base/GUIMgr.h"
+
+#include "vostrane/game/GameShell.h"
+
+namespace vostrane {
+namespace {
+
+constexpr double FADED_ALPHA = 0.2;
+
+}  // namespace
+
+void GUIMgr::bindSlots(Slots& slots) {
+    AGUIMgr::bindSlots(slots);
+    slots.bind("screenContainer", screenContainer);
+    slots.bindOptional("mcFriendsInvitationModule", mcFriendsInvitationModule);
+    slots.bindOptional("hudContainer", hudContainer);
+    slots.bind("btnMore", btnMore);
+}
+
+void GUIMgr::initialize() {
+    if (mcFriendsInvitationModule) mcFriendsInvitationModule->initialize();
+    if (hudContainer) hudContainer->initialize();
+    _xpGUIContainer = GameShell::getInstance().getXPContainer();
+    _menuContainer = GameShell::getInstance().getMenuContainer();
+    btnMore->setVisible(false);
+    btnMore->addTappedListener({this, &GUIMgr::onOpenFriends});
+}
+
+void GUIMgr::update() {
+    if (hudContainer) hudContainer->updateMissionProgress();
+}
+
+void GUIMgr::refreshFriendsNav() {
+    if (mcFriendsInvitationModule) mcFriendsInvitationModule->refresh();
+}
+
+void GUIMgr::hide() {
+    for (const DisplayObjectPtr& node : children()) {
+        if (node != screenContainer.get()) node->setAlpha(FADED_ALPHA);
+    }
+}
+
+void GUIMgr::onOpenFriends() {
+    btnMore->setVisible(false);
+    mcFriendsInvitationModule->slideIn();
+}
+
+}  // namespace vostrane

@@ -1,0 +1,42 @@
+/// The root of the game's GUI: the head-up display, the friends bar and the button that brings that bar back.
+#pragma once
+
+#include "ostrel/gui/VlemButton.h"
+#include "vostrane/gui/base/AFriendsBar.h"
+#include "vostrane/gui/base/AGUIMgr.h"
+#include "vostrane/gui/base/AHUD.h"
+
+namespace vostrane {
+
+class GUIMgr final : public AGUIMgr {
+public:
+    using AGUIMgr::AGUIMgr;
+
+    /// At each launch of the game, once the map has been built.
+    void initialize() override;
+
+    /// Once a second.
+    void update();
+    void refreshFriendsNav();
+    void showFriendsButton() { btnMore->setVisible(true); }
+
+    /// Fades everything but the screen container.
+    void hide();
+
+    /// The map's layers; none before `initialize`.
+    std::shared_ptr<Sprite> getMenuContainer() const { return _menuContainer.lock(); }
+    std::shared_ptr<Sprite> getXpGUIContainer() const { return _xpGUIContainer.lock(); }
+
+private:
+    void bindSlots(Slots& slots) override;
+    void onOpenFriends();
+
+    Slot<GUIContainer> screenContainer;
+    Slot<AFriendsBar> mcFriendsInvitationModule;
+    Slot<AHUD> hudContainer;
+    Slot<VlemButton> btnMore;
+    std::weak_ptr<Sprite> _xpGUIContainer;
+    std::weak_ptr<Sprite> _menuContainer;
+};
+
+}  // namespace vostrane

@@ -1,0 +1,12 @@
+#include "vostrane/gui/base/GameGUIClasses.h"
+
+#include "vostrane/gui/base/ArrowLoadAnim.h"
+#include "vostrane/gui/base/GUIMgr.h"
+
+namespace vostrane {
+
+void registerBaseGUIClasses() {
+    registerGameGUIClasses<ArrowLoadAnim, GUIMgr>();
+}
+
+}  // namespace vostrane

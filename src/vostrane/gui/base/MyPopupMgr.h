@@ -1,0 +1,39 @@
+/// The game's popup layer: it adds the shade that lies beneath the newest modal popup.
+#pragma once
+
+#include <vector>
+
+#include "ostrel/gui/PopUpMgr.h"
+#include "vostrane/gui/base/Shade.h"
+
+namespace vostrane {
+
+/// Unlike its base, it sends MODAL_OFF at the close of every modal popup, and it centres nothing.
+class MyPopupMgr final : public PopUpMgr {
+public:
+    using PopUpMgr::PopUpMgr;
+
+    /// The engine's answer to MODAL_ON and MODAL_OFF: lifts the shade to the top, or puts it back where it was.
+    void setModal(bool modal);
+    /// The value last given to `setModal`.
+    bool isModal() const { return _isModal; }
+
+    /// Closes the newest popup, if there is one.
+    void removeCurrent();
+    void removeAll() override;
+
+private:
+    void onClosePopUp(const PopUpPtr& popup) override;
+    void center(PopUp& /*popup*/) override {}
+    Sprite& getModalDrawContainer() { return *this; }
+
+    void raiseShade();
+    void lowerShade();
+
+    bool _isModal = false;
+    std::shared_ptr<Quad> _modalQuad = createScreenShade();
+    /// Where the shade stood each time it was lifted above a newer modal popup.
+    std::vector<int> _depths;
+};
+
+}  // namespace vostrane
