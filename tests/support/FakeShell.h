@@ -24,6 +24,7 @@ public:
 
     bool inGame = true;
     bool menuAllowed = true;
+    Shared<ostrel::AssetsMgr> catalogue;
     vostrane::LvlDParser* map = nullptr;
     vostrane::MenuInGameMgr* menu = nullptr;
     Shared<platform::Sprite> rootSprite = platform::create<platform::Sprite>();
@@ -37,6 +38,7 @@ public:
     bool isAutoPilotActivated() const override { return false; }
     bool isMenuInGameAllowed() const override { return menuAllowed; }
     ostrel::PopUpMgr& getPopupMgr() override { return *popups; }
+    ostrel::AssetsMgr& mapAssets() override { return *catalogue; }
     vostrane::LvlDParser* LvlD() override { return map; }
     vostrane::MenuInGameMgr* getMenuInGameMgr() override { return menu; }
     Shared<platform::Sprite> getXPContainer() override { return xpLayer; }

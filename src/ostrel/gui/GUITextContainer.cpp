@@ -5,6 +5,7 @@
 #include "ostrel/lang/ExtendedLocale.h"
 #include "ostrel/system/Constants.h"
 #include "ostrel/text/OstrelTextField.h"
+#include "platform/core/Error.h"
 #include "platform/core/Text.h"
 
 namespace ostrel {

@@ -9,6 +9,10 @@
 #include "vostrane/Namespace.h"
 #include "vostrane/game/VostraneGameEngineEvent.h"
 
+namespace ostrel {
+class AssetsMgr;
+}
+
 namespace vostrane {
 
 class CellDalle;
@@ -73,6 +77,9 @@ public:
     virtual void showFriendsButton() = 0;
 
     // The map and what floats over it.
+
+    /// The catalogue of the map, whose pictures the interface borrows.
+    virtual AssetsMgr& mapAssets() = 0;
 
     /// Null until the map's parsing begins.
     virtual LvlDParser* LvlD() = 0;

@@ -20,7 +20,8 @@ public:
     BorrowedPicture& operator=(const BorrowedPicture&) = delete;
     ~BorrowedPicture() { release(); }
 
-    /// Gives the previous picture back, empties `holder` and puts the asset in it. Of a dotted name the last part counts.
+    /// Gives the previous picture back, empties `holder` and puts the asset in it. Of a dotted name the last part
+    /// counts.
     AssetInstance& show(Sprite& holder, std::string_view assetName, bool greyed = false);
     void release();
 

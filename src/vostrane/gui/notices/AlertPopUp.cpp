@@ -1,6 +1,5 @@
 #include "vostrane/gui/notices/AlertPopUp.h"
 
-
 namespace vostrane {
 
 void AlertPopUp::choose(std::string_view choice) {
