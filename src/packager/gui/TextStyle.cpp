@@ -19,6 +19,9 @@ constexpr double OUTLINE_STRENGTH = 16;
 constexpr double OUTLINE_BLUR = 1.5;
 constexpr double DOWNWARDS = 90;
 
+/// Letters inside an outline look thin unless their strokes are widened.
+constexpr double OUTLINED_THICKNESS = 200;
+
 void readChoice(const Arguments& arguments, std::string_view option, std::initializer_list<std::string_view> choices,
                 std::string& value) {
     const std::string given = arguments.text(option);
@@ -70,6 +73,10 @@ void TextStyle::describe(const platform::Xml& datas, double width, std::optional
     appendValue(datas, "align", align);
     appendValue(datas, "kerning", "true");
     appendValue(datas, "leading", leading);
+    if (outline > 0) {
+        appendValue(datas, "antiAliasType", "advanced");
+        appendValue(datas, "thickness", OUTLINED_THICKNESS);
+    }
     // The drawing is cut at the box's left edge, outline included.
     appendValue(datas, "indent", align == "left" && !height ? outline : 0);
     // The fitter centres only multi-line fields vertically, so a single line is one that does not wrap.
