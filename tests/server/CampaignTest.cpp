@@ -96,6 +96,20 @@ TEST_F(CampaignTest, AMissionGivenUpOrLeftToRunOutEndsAlikeOnBothSides) {
     expectAgreement();
 }
 
+TEST_F(CampaignTest, ASubFieldLeftTooLongIsPloughedAgainOnBothSides) {
+    const auto isDeprecated = [&] { return player.game().getField().getFieldDatas(0, 0)->deprecated(); };
+    player.startMission("mission_0");
+    play(1);
+    for (int run = 0; run < 3 && !isDeprecated(); ++run, player.startMission("mission_0")) {
+        while (player.isOnMission() && !isDeprecated()) player.tick();
+    }
+    ASSERT_TRUE(isDeprecated());
+    logInAgain();
+    play(5);
+    EXPECT_FALSE(isDeprecated());
+    expectAgreement();
+}
+
 TEST_F(CampaignTest, APlayerWithNoCoinsAndNoSuppliesStillWins) {
     const ItemDesc ticket = player.game().catalogues()->items.getItemDesc("TICKET").value();
     player.profile().buyItem(ticket);

@@ -4,6 +4,8 @@
 
 #include "ostrel/loader/VlemLoader.h"
 #include "ostrel/system/Config.h"
+#include "vostrane/meta/MetaHost.h"
+#include "vostrane/meta/VostraneAchievements.h"
 #include "vostrane/net/RemoteClient.h"
 
 namespace server {
@@ -12,6 +14,16 @@ namespace {
 
 constexpr int SECONDS_PER_ORDER = 3;
 constexpr int COINS_KEPT_FOR_SUPPLIES = 100;
+
+/// Tells the server of each achievement as the shell does when it shows one.
+class AchievementReporter final : public MetaHost {
+    void addSuccessTuto(const AchievementDatas& achievement) override { addAchievementPopUp(achievement); }
+
+    void addAchievementPopUp(const AchievementDatas& achievement) override {
+        const ServerTime now = ScriptedPlayer::profile().getDayTimeSec();
+        RemoteClient::getInstance().call("DisplaySuccess", Value::map({{"id", achievement.id()}, {"time", now}}));
+    }
+};
 
 const ItemsMgr& items() {
     return ScriptedPlayer::game().catalogues()->items;
@@ -83,11 +95,12 @@ void ScriptedPlayer::logIn() {
     _server.connect();
     Config::set("gateway", support::LocalServer::GATEWAY);
     RemoteClient::getInstance().setPlayerIdSource({this, [] { return std::string(UID); }});
+    installMetaGame(std::make_shared<AchievementReporter>());
 
     const Value session = call("Init");
     for (const auto& [name, text] : session["conf"].asMap()) VlemLoader::setContent(name, text.asText(), true);
     profile().initialize(session);
-    profile().achievements().readCatalogue(VlemLoader::getXml("success.xml"));
+    VostraneAchievements::getInstance().initialize(VlemLoader::getXml("success.xml"));
     tick(0);
 }
 
