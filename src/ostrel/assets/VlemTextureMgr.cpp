@@ -28,8 +28,13 @@ std::vector<VlemSpriteSheetDesc> findSheets(const std::string& group) {
     std::vector<VlemSpriteSheetDesc> sheets;
     for (int number = 1;; ++number) {
         std::string id = fmt::format("{}_{}", group, number);
-        if (!VlemLoader::getContent(id)) return sheets;
-        sheets.emplace_back(std::move(id));
+        if (VlemLoader::getContent(id)) {
+            sheets.emplace_back(std::move(id));
+        } else if (VlemLoader::getContent(id + ".xml")) {
+            throw Error("{}: the picture of this sprite sheet is missing", id);
+        } else {
+            return sheets;
+        }
     }
 }
 

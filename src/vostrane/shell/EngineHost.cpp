@@ -1,0 +1,127 @@
+#include "vostrane/shell/EngineHost.h"
+
+#include "ostrel/system/VlemTracker.h"
+#include "vostrane/game/SoundMgrVostrane.h"
+#include "vostrane/gui/notices/AlertNoChoicePopUp.h"
+#include "vostrane/map/LvlDParser.h"
+#include "vostrane/map/MobileMgr.h"
+#include "vostrane/map/Truck.h"
+#include "vostrane/model/MyProfile.h"
+#include "vostrane/net/RemoteClient.h"
+#include "vostrane/net/RemoteClientMethods.h"
+#include "vostrane/shell/DebugTools.h"
+#include "vostrane/shell/Routing.h"
+#include "vostrane/shell/VostraneEngine.h"
+#include "vostrane/shell/VostraneGameEngine.h"
+
+namespace vostrane {
+namespace {
+
+void reportDisplayed(const AchievementDatas& achievement) {
+    const MyProfile& profile = MyProfile::getInstance();
+    const double beets = profile.records().getProduct(ProfileRecords::PRODUCT_BETTERAVES);
+    RemoteClient::getInstance().call(
+        RemoteClientMethods::DISPLAY_SUCCESS,
+        Value::map({{"id", achievement.id()}, {"time", profile.getDayTimeSec()}, {"records", beets}}));
+}
+
+}  // namespace
+
+bool EngineHost::isInGame() const {
+    return _engine.isInGame();
+}
+
+bool EngineHost::isAutoPilotActivated() const {
+    return _engine.isAutoPilotActivated();
+}
+
+bool EngineHost::isNoInterpolationActivated() const {
+    return _engine.debugTools().isNoInterpolationActivated();
+}
+
+bool EngineHost::hasAnyPopUp() const {
+    return _engine.hasAnyPopUp();
+}
+
+bool EngineHost::hasMissionPopUp() const {
+    // WIRE return _engine.hasWaitingPopUp(popUpClass<MissionListPopUp>) ||
+    // _engine.hasWaitingPopUp(popUpClass<MissionDetailsPopUp>);
+    return false;
+}
+
+Callback<> EngineHost::addPopupWaitForServer() {
+    return _engine.addPopupWaitForServer();
+}
+
+void EngineHost::addPopUpNetworkError() {
+    _engine.addPopUpNetworkError();
+}
+
+void EngineHost::openMissionList(const std::vector<std::shared_ptr<MissionDatas>>& missions) {
+    _engine.addPopUp(notBuilt("MissionListPopUp", missions), QUEUED, MODAL);
+}
+
+void EngineHost::openMissionDetails(const std::shared_ptr<MissionDatas>& mission) {
+    _engine.openMissionDetailsPopUp(mission, QUEUED, MODAL);
+}
+
+void EngineHost::openTutoPopUp(const StepTutoDatas& step) {
+    _engine.addPopUp(notBuilt(step.getPopupExport(), step), QUEUED, MODAL);
+}
+
+void EngineHost::askConfirmation(const std::string& text, const Callback<>& onOk) {
+    _engine.openAlertChoice(text)->addEventListener(AlertEvent::CHOICE_OK, this, [onOk] { onOk(); });
+    SoundMgrVostrane::play(SoundMgrVostrane::SND_WARNING);
+}
+
+void EngineHost::showWarning(const std::string& text) {
+    _engine.addPopUp(makePopUp<AlertNoChoicePopUp>(text), TOP, MODAL);
+    SoundMgrVostrane::play(SoundMgrVostrane::SND_WARNING);
+}
+
+void EngineHost::checkRunning() {
+    // WIRE if (MenuInGameMgr* menu = _engine.getMenuInGameMgr()) menu->checkRunning();
+}
+
+void EngineHost::displayXp([[maybe_unused]] const std::shared_ptr<FieldCell>& cell, [[maybe_unused]] int xp) {
+    // WIRE if (XpGUIMgr* texts = VostraneEngine::getInstance().getXpGUIMgr()) texts->displayXp(cell, xp);
+}
+
+std::shared_ptr<FarmTruck> EngineHost::spawnTruck(Point park, Point factory) {
+    return _engine.isInGame() ? _engine.LvlD()->getSpMgr().mobileMgr().spawnTruck(park, factory) : nullptr;
+}
+
+void EngineHost::addAchievementPopUp(const AchievementDatas& achievement) {
+    _engine.addPopUp(notBuilt("SuccessPopUp", achievement), QUEUED, MODAL);
+    reportDisplayed(achievement);
+    VlemTracker::getInstance().trackEvent("Game", "Achievements", achievement.name());
+}
+
+void EngineHost::addSuccessTuto(const AchievementDatas& achievement) {
+    const auto popup = notBuilt(achievement.getPopupExport(), achievement);
+    if (popup) {  // WIRE drop the test
+        popup->addEventListener(ModuleEvent::CLOSE, this,
+                                [] { MyProfile::getInstance().gameMgr().getTutoMgr().reset(); });
+    }
+    _engine.addPopUp(popup, QUEUED, MODAL);
+    MyProfile::getInstance().records().displaySuccess(achievement.id());
+    reportDisplayed(achievement);
+    VlemTracker::getInstance().trackEvent("Game", "Tuto", achievement.id());
+}
+
+QuizzView EngineHost::openQuizzQuestion(const QuizzQuestion& question) {
+    _engine.addPopUp(notBuilt("QuizzQuestionPopUp", question), TOP,
+                     NOT_MODAL);  // WIRE , popUpClass<QuizzQuestionPopUp>
+    return {};
+}
+
+QuizzView EngineHost::openQuizzBilan(const std::shared_ptr<QuizzStep>& quiz) {
+    _engine.addPopUp(notBuilt("QuizzBilanPopUp", quiz), TOP, NOT_MODAL);  // WIRE , popUpClass<QuizzQuestionPopUp>
+    return {};
+}
+
+void EngineHost::publishQuiz() {
+    _engine.publishQuiz();
+}
+
+}  // namespace vostrane

@@ -1,0 +1,42 @@
+/// Answers the model and the meta-game, which lie below the screen, with popups and with the map.
+#pragma once
+
+#include "platform/core/Object.h"
+#include "vostrane/meta/MetaHost.h"
+#include "vostrane/model/GameHost.h"
+
+namespace vostrane {
+
+class VostraneGameEngine;
+
+class EngineHost final : public GameHost, public MetaHost, public Object {
+public:
+    explicit EngineHost(VostraneGameEngine& engine) : _engine(engine) {}
+
+    bool isInGame() const override;
+    bool isAutoPilotActivated() const override;
+    bool isNoInterpolationActivated() const override;
+    bool hasAnyPopUp() const override;
+    bool hasMissionPopUp() const override;
+    Callback<> addPopupWaitForServer() override;
+    void addPopUpNetworkError() override;
+    void openMissionList(const std::vector<std::shared_ptr<MissionDatas>>& missions) override;
+    void openMissionDetails(const std::shared_ptr<MissionDatas>& mission) override;
+    void openTutoPopUp(const StepTutoDatas& step) override;
+    void askConfirmation(const std::string& text, const Callback<>& onOk) override;
+    void showWarning(const std::string& text) override;
+    void checkRunning() override;
+    void displayXp(const std::shared_ptr<FieldCell>& cell, int xp) override;
+    std::shared_ptr<FarmTruck> spawnTruck(Point park, Point factory) override;
+
+    void addAchievementPopUp(const AchievementDatas& achievement) override;
+    void addSuccessTuto(const AchievementDatas& achievement) override;
+    QuizzView openQuizzQuestion(const QuizzQuestion& question) override;
+    QuizzView openQuizzBilan(const std::shared_ptr<QuizzStep>& quiz) override;
+    void publishQuiz() override;
+
+private:
+    VostraneGameEngine& _engine;
+};
+
+}  // namespace vostrane

@@ -1,0 +1,70 @@
+#include "vostrane/shell/LifeCycle.h"
+
+#include "ostrel/assets/VlemTextureMgr.h"
+#include "platform/audio/Mixer.h"
+#include "platform/core/EventLoop.h"
+#include "vostrane/game/SoundMgrVostrane.h"
+#include "vostrane/gui/base/GUIMgr.h"
+#include "vostrane/gui/notices/RestoreContextLoader.h"
+#include "vostrane/shell/ProfileRefresh.h"
+#include "vostrane/shell/Routing.h"
+#include "vostrane/shell/VostraneEngine.h"
+#include "vostrane/shell/VostraneGameEngine.h"
+
+namespace vostrane {
+namespace {
+
+/// Before everything else that hears of an activation.
+constexpr int ACTIVATE_PRIORITY = 100;
+
+/// A phone forgets this when it switches applications.
+void useAmbientSound() {
+    Mixer::getInstance().setPlaybackMode(Mixer::PlaybackMode::Ambient);
+}
+
+}  // namespace
+
+LifeCycle::LifeCycle(VostraneGameEngine& engine) : _engine(engine) {
+    useAmbientSound();
+    engine.addEventListener(VostraneGameEngineEvent::APP_REACTIVATED, this, &LifeCycle::onAppReactivated);
+}
+
+void LifeCycle::follow() {
+    EventLoop::getInstance().addEventListener(EventLoop::ACTIVATE, this, &LifeCycle::onActivate, ACTIVATE_PRIORITY);
+    EventLoop::getInstance().addEventListener(EventLoop::DEACTIVATE, this, &LifeCycle::onDeactivate);
+    VlemTextureMgr::getInstance().addEventListener(VlemTextureEvent::RESTORING, this, &LifeCycle::onTexturesRestoring);
+    VlemTextureMgr::getInstance().addEventListener(VlemTextureEvent::RESTORED, this, &LifeCycle::onTexturesRestored);
+}
+
+void LifeCycle::onDeactivate() {
+    _engine.switchPause(true);
+    VostraneEngine::getInstance().pauseInterPolate();
+    SoundMgrVostrane::setMute(true);
+    useAmbientSound();
+}
+
+void LifeCycle::onActivate() {
+    SoundMgrVostrane::setMute(false);
+    useAmbientSound();
+}
+
+void LifeCycle::onTexturesRestoring() {
+    if (!std::exchange(_showsRestorePopup, true)) _engine.addPopUp(create<RestoreContextLoader>(), TOP, MODAL);
+}
+
+void LifeCycle::onTexturesRestored() {
+    _engine.switchPause(false);
+    VostraneEngine::getInstance().startInterPolate();
+    _engine.dispatchEvent(VostraneGameEngineEvent(VostraneGameEngineEvent::APP_REACTIVATED));
+}
+
+void LifeCycle::onAppReactivated() {
+    if (std::exchange(_showsRestorePopup, false)) {
+        _engine.getPopupMgr().removeAllPopupFromClass(popUpClass<RestoreContextLoader>);
+    }
+    if (!_engine.isInGame()) return;
+    _engine.profileRefresh().onReactivated();
+    _engine.getGUIMgr()->refreshFriendsNav();
+}
+
+}  // namespace vostrane

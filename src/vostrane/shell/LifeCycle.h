@@ -1,0 +1,30 @@
+/// Pauses the game while the application is inactive or its textures are away, and takes it up again.
+#pragma once
+
+#include "platform/core/Object.h"
+#include "vostrane/Namespace.h"
+
+namespace vostrane {
+
+class VostraneGameEngine;
+
+class LifeCycle final : public Object {
+public:
+    /// Made with the engine, so that it hears of a reactivation before any popup does.
+    explicit LifeCycle(VostraneGameEngine& engine);
+
+    /// Starts to listen to the application and to the texture manager, for the rest of the run.
+    void follow();
+
+private:
+    void onDeactivate();
+    void onActivate();
+    void onTexturesRestoring();
+    void onTexturesRestored();
+    void onAppReactivated();
+
+    VostraneGameEngine& _engine;
+    bool _showsRestorePopup = false;
+};
+
+}  // namespace vostrane

@@ -1,0 +1,71 @@
+// The engine's routes: which popup opens, with which data and flags, when the map or the interface asks.
+#include "ostrel/lang/ExtendedLocale.h"
+#include "ostrel/system/VlemTracker.h"
+#include "vostrane/gui/notices/AlertNoChoicePopUp.h"
+#include "vostrane/gui/notices/AlertPopUpStandard.h"
+#include "vostrane/gui/notices/PopupWaitForServer.h"
+#include "vostrane/gui/notices/SaturatedNetworkAlert.h"
+#include "vostrane/meta/QuizzMgr.h"
+#include "vostrane/shell/Routing.h"
+#include "vostrane/shell/VostraneGameEngine.h"
+
+namespace vostrane {
+
+void VostraneGameEngine::openProfileScreen() {
+    addPopUp(notBuilt("PopUpMyProfile"), TOP, MODAL);
+}
+
+void VostraneGameEngine::openProfile(const std::string& friendId) {
+    addPopUp(notBuilt("PopUpProfile", friendId), TOP, MODAL);
+}
+
+void VostraneGameEngine::openGiftPopUp() {
+    addPopUp(notBuilt("GiftMenuPopUp"), TOP, MODAL);
+}
+
+void VostraneGameEngine::openShopScreen(const std::string& sector) {
+    addPopUp(notBuilt("PopUpShop", sector), TOP, MODAL);
+}
+
+void VostraneGameEngine::openRealsPopUp() {
+    addPopUp(notBuilt("PopUpReals"), TOP, MODAL);
+}
+
+void VostraneGameEngine::openMissionDetailsPopUp(const std::shared_ptr<MissionDatas>& mission, bool isTop,
+                                                 bool isModal) {
+    addPopUp(notBuilt("MissionDetailsPopUp", mission), isTop, isModal);
+}
+
+void VostraneGameEngine::launchQuizz(bool cheatMode) {
+    QuizzMgr::getInstance().launchQuizz(cheatMode);
+}
+
+void VostraneGameEngine::onLvlUpPlayer() {
+    addPopUp(notBuilt("LevelUpPopUp"), QUEUED, MODAL);
+}
+
+PopUpPtr VostraneGameEngine::openAlertChoice(const std::string& message, bool isModal) {
+    auto alert = makePopUp<AlertPopUpStandard>(message);
+    addPopUp(alert, TOP, isModal);
+    return alert;
+}
+
+void VostraneGameEngine::addPopUpNetworkError(const std::optional<std::string>& message, bool isWarning) {
+    const AlertMessage alert{.txt = message ? *message : ExtendedLocale::text("IDS_NETWORK_ERROR"),
+                             .error = !isWarning,
+                             .debug = message.has_value()};
+    addPopUp(makePopUp<AlertNoChoicePopUp>(alert), TOP, MODAL);
+    VlemTracker::getInstance().trackEvent("Game", "Error", "NETWORK_ERROR");
+}
+
+void VostraneGameEngine::onNetworkBusy() {
+    if (!isAutoPilotActivated()) addPopUp(create<SaturatedNetworkAlert>(), TOP, NOT_MODAL);
+}
+
+Callback<> VostraneGameEngine::addPopupWaitForServer() {
+    const auto notice = create<PopupWaitForServer>();
+    addPopUp(notice, TOP, NOT_MODAL);
+    return {notice, [this, popup = notice.get()] { getPopupMgr().removePopup(shared(popup)); }};
+}
+
+}  // namespace vostrane

@@ -1,0 +1,44 @@
+#include "vostrane/shell/SessionPopUps.h"
+
+#include "ostrel/system/UtilsDevice.h"
+#include "vostrane/game/GameShell.h"
+#include "vostrane/meta/GiftsMgr.h"
+#include "vostrane/meta/MetaHost.h"
+#include "vostrane/meta/VostraneAchievements.h"
+#include "vostrane/model/MyProfile.h"
+#include "vostrane/shell/Routing.h"
+#include "vostrane/viral/FacebookMgrVostrane.h"
+
+namespace vostrane::SessionPopUps {
+
+void showSessionsGainsPopUp(GameShell& shell) {
+    MyProfile& profile = MyProfile::getInstance();
+    if (profile.records().getNbSessions() == 1) {
+        shell.addPopUp(notBuilt("WelcomePopUp"), QUEUED, MODAL);
+        shell.addPopUp(notBuilt("GainWelcomePopUp", profile.getWelcomeGain()), QUEUED, MODAL);
+    }
+    showDailyGain(shell);
+    for (const AchievementDatas& achievement : VostraneAchievements::getInstance().getOfflineSuccess()) {
+        MetaHost::getInstance().addAchievementPopUp(achievement);
+    }
+    showGifts(shell);
+    profile.gameMgr().getMissionMgr().askDisplayEndMissionInInterSession();
+    VostraneAchievements::getInstance().setNbSessions();
+    profile.gameMgr().readyToDisplay();
+}
+
+void showDailyGain(GameShell& shell) {
+    if (MyProfile::getInstance().baseDailyGainSession() > 0) shell.addPopUp(notBuilt("GainDailyPopUp"), QUEUED, MODAL);
+}
+
+void showGifts(GameShell& shell) {
+    const std::vector<GiftDatas> received = GiftsMgr::getInstance().getReceivedGifts();
+    const std::vector<GiftDatas> unused = GiftsMgr::getInstance().getUnusedGifts();
+    for (const GiftDatas& gift : received) shell.addPopUp(notBuilt("GiftPopUp", gift), QUEUED, MODAL);
+    for (const GiftDatas& gift : unused) shell.addPopUp(notBuilt("GiftFactoryPopUp", gift), QUEUED, MODAL);
+    if (!received.empty() && unused.empty() && !UtilsDevice::isDestktop()) {
+        FacebookMgrVostrane::getInstance().deleteAllRequest();
+    }
+}
+
+}  // namespace vostrane::SessionPopUps

@@ -1,0 +1,18 @@
+/// The popups that greet the player. All are queued and modal, so they show one after the other.
+#pragma once
+
+namespace vostrane {
+
+class GameShell;
+
+namespace SessionPopUps {
+
+/// Welcome, daily gain, achievements earned while away, gifts and an unseen mission result; after those the model
+/// may offer its own popups.
+void showSessionsGainsPopUp(GameShell& shell);
+
+void showDailyGain(GameShell& shell);
+void showGifts(GameShell& shell);
+
+}  // namespace SessionPopUps
+}  // namespace vostrane

@@ -1,0 +1,218 @@
+#include "vostrane/shell/SessionStart.h"
+
+#include "ostrel/lang/ExtendedLocale.h"
+#include "ostrel/loader/MobileSaveMgr.h"
+#include "ostrel/system/Config.h"
+#include "ostrel/system/GUIDispatcher.h"
+#include "ostrel/system/UtilsDevice.h"
+#include "ostrel/system/VlemTracker.h"
+#include "vostrane/game/TrackerVars.h"
+#include "vostrane/game/VostraneLocalUser.h"
+#include "vostrane/gui/notices/AlertNoChoicePopUp.h"
+#include "vostrane/gui/notices/PopUpFacebookConnect.h"
+#include "vostrane/gui/notices/PopupLoadLevel.h"
+#include "vostrane/meta/VostraneAchievements.h"
+#include "vostrane/meta/VostraneStreamMgr.h"
+#include "vostrane/model/MyProfile.h"
+#include "vostrane/net/RemoteClient.h"
+#include "vostrane/net/RemoteClientMethods.h"
+#include "vostrane/shell/PreloadScreen.h"
+#include "vostrane/shell/Routing.h"
+#include "vostrane/shell/ServerFiles.h"
+#include "vostrane/shell/VostraneEngine.h"
+#include "vostrane/shell/VostraneGameEngine.h"
+#include "vostrane/viral/FacebookMgrVostrane.h"
+
+namespace vostrane {
+namespace {
+
+FacebookMgrVostrane& social() {
+    return FacebookMgrVostrane::getInstance();
+}
+
+RemoteClientError errorOf(const SocialEvent* login) {
+    // How the device's library says that the game is switched off in the settings of iOS.
+    constexpr int DISABLED_CODE = 2;
+    constexpr int DISABLED_CATEGORY = 4;
+    const std::string unknown = ExtendedLocale::text("IDS_ERROR_UNKNOWN_FACEBOOK");
+    if (!login || !login->shouldNotifyUser)
+        return RemoteClientError(RemoteClientError::FACEBOOK_CONNECTION_ERROR, unknown);
+    const bool isDisabled =
+        login->errorCode == DISABLED_CODE && login->errorCategory == DISABLED_CATEGORY && UtilsDevice::isiOS();
+    return RemoteClientError(
+        RemoteClientError::FACEBOOK_AUTHENTIFICATION_ERROR,
+        isDisabled ? ExtendedLocale::text("IDS_ERROR_IOS_FACEBOOK") : unknown + "\n" + login->userMessage);
+}
+
+std::string_view playerGender() {
+    const FacebookUserPtr& player = social().getMyProfile();
+    return player ? player->getGender() : FacebookGraphUser::GENDER_UNDEFINED;
+}
+
+void trackPlayer() {
+    std::string_view gender = "unknown";
+    if (playerGender() == FacebookGraphUser::GENDER_MAN) gender = "male";
+    if (playerGender() == FacebookGraphUser::GENDER_WOMAN) gender = "female";
+    VlemTracker& tracker = VlemTracker::getInstance();
+    tracker.setDimension(TrackerVars::DIMENSION_GENDER_INDEX, gender);
+    tracker.setDimension(TrackerVars::DIMENSION_FAN_INDEX, MyProfile::getInstance().isFan() ? "yes" : "no");
+    tracker.setMetric(TrackerVars::METRIC_FRIENDS, social().getNbAppFriends());
+}
+
+}  // namespace
+
+SessionStart::SessionStart(VostraneGameEngine& engine) : _engine(engine) {
+    MobileSaveMgr& saves = MobileSaveMgr::getInstance();
+    saves.initialise<VostraneLocalUser>();
+    saves.addEventListener(MobileSaveEvent::DATAS_RESET, this, &SessionStart::registerSavedDatas);
+    engine.addEventListener(VostraneGameEngineEvent::READY, this, &SessionStart::onReady);
+    MyProfile::getInstance().addEventListener(MyProfileEvent::READY, this, &SessionStart::onProfileReady);
+}
+
+VostraneLocalUser& SessionStart::localUser() {
+    return dynamic_cast<VostraneLocalUser&>(*MobileSaveMgr::getInstance().getSavedDatas());
+}
+
+bool SessionStart::hasSavedSession() const {
+    return localUser().id_facebook() != VostraneLocalUser::VALUE_UNDEFINED;
+}
+
+void SessionStart::registerSavedDatas() {
+    if (localUser().isNewInstall() && !UtilsDevice::isDestktop()) {
+        VlemTracker::getInstance().trackPage("Install");
+        localUser().registerNewInstall();
+        social().publishInstall();
+    }
+    try {
+        localUser().save();
+    } catch (const Error& error) {
+        // The game itself is kept by the server: all that is lost is the automatic login.
+        log::error("{}", error.what());
+    }
+}
+
+void SessionStart::loadProfile(Callback<> onSuccess, Failure onFailure) {
+    _onSuccess = std::move(onSuccess);
+    _onFailure = std::move(onFailure);
+    connectToFacebook();
+}
+
+void SessionStart::connectToFacebook() {
+    social().addEventListener(FacebookMgrEvent::READY, this, &SessionStart::onSocialReady);
+    social().addEventListener(FacebookMgrEvent::ERROR, this, &SessionStart::onSocialError);
+    social().addEventListener(FacebookMgrEvent::CONNECTION_ERROR, this, &SessionStart::onSocialError);
+    // This is where a failed "FriendsGame" is reported.
+    GUIDispatcher::getInstance().addEventListener(FacebookMgrEvent::ERROR, this, &SessionStart::onSocialError);
+    social().initMobile(Config::text("FBAPIId"), Config::text("FB_PERMS"), Config::text("DEV_FB_ID"));
+    social().login();
+}
+
+void SessionStart::onSocialReady() {
+    social().removeEventListeners(this);
+    RemoteClient::getInstance().call(RemoteClientMethods::INIT, {}, {this, &SessionStart::onInitAnswer},
+                                     {this, &SessionStart::fail});
+}
+
+void SessionStart::onSocialError(FacebookMgrEvent& event) {
+    fail(errorOf(event.get<SocialEvent>()));
+}
+
+void SessionStart::onInitAnswer(const Value& answer) {
+    attempt([&] {
+        registerServerFiles(answer);
+        localUser().setId_facebook(answer["profile"]["idFacebook"].toText());
+        registerSavedDatas();
+        ParamsMgr::getInstance().init();
+        VostraneStreamMgr::getInstance().initialize(VlemLoader::getXml("stream.xml"));
+        ItemsMgr::getInstance().initialize();
+        StepsMgr::getInstance().initialize();
+        MyProfile::getInstance().initialize(answer);
+        trackPlayer();
+    });
+}
+
+void SessionStart::onProfileReady() {
+    GUIDispatcher::getInstance().removeEventListeners(this);
+    VostraneAchievements& achievements = VostraneAchievements::getInstance();
+    achievements.initialize(VlemLoader::getXml("success.xml"));
+    _thumbnails.load(
+        achievements.getThumbs(),
+        {this, [this] { _engine.dispatchEvent(VostraneGameEngineEvent(VostraneGameEngineEvent::READY)); }});
+}
+
+void SessionStart::onReady() {
+    VlemTracker& tracker = VlemTracker::getInstance();
+    tracker.trackEvent("Game", "Connect", playerGender(), MyProfile::getInstance().records().getNbSessions());
+    tracker.trackPage("Home");
+    attempt([this] {
+        VostraneEngine::getInstance().initialize();
+        _engine.buildMap(_onSuccess);
+        showLoadingText();
+    });
+}
+
+void SessionStart::attempt(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const Error& error) {
+        log::error("cannot start the session: {}", error.what());
+        fail(RemoteClientError(RemoteClientError::CRITICAL_ISSUE_ERROR,
+                               ExtendedLocale::text("IDS_NETWORK_ERROR") + "\n" + error.what()));
+    }
+}
+
+void SessionStart::fail(const RemoteClientError& error) {
+    social().removeEventListeners(this);
+    GUIDispatcher::getInstance().removeEventListeners(this);
+    std::exchange(_onFailure, nullptr)(error);
+}
+
+void SessionStart::showStartError(const RemoteClientError& error) {
+    std::string message = error.message.value_or("");
+    if (message.empty()) message = ExtendedLocale::text("IDS_NETWORK_ERROR");
+    const PopUpPtr popup = error.type == RemoteClientError::SESSION_ERROR
+                               ? PopUpPtr(makePopUp<PopUpFacebookConnect>(message))
+                               : makePopUp<AlertNoChoicePopUp>(AlertMessage{.txt = message, .error = true});
+    popup->addEventListener(ModuleEvent::CLOSE, this, &SessionStart::retryConnect);
+    _engine.addPopUp(popup, TOP, MODAL);
+}
+
+void SessionStart::retryConnect() {
+    const auto onSuccess = [this] {
+        // Before the launch, because removing the notice does not advance the queue of popups.
+        _engine.getPopupMgr().removeAll();
+        _engine.launch();
+    };
+    const auto onFailure = [this](const RemoteClientError& error) {
+        _engine.getPopupMgr().removeAll();
+        showStartError(error);
+    };
+    addPopupLoadLevel();
+    logout({this, [=, this] {
+                showLoadingText();
+                loadProfile({this, onSuccess}, {this, onFailure});
+            }});
+}
+
+void SessionStart::logout(Callback<> onLoggedOut) {
+    MyProfile::getInstance().logout();
+    localUser().logout();
+    registerSavedDatas();
+    social().logout(std::move(onLoggedOut), true);
+}
+
+void SessionStart::addPopupLoadLevel() {
+    const auto popup = create<PopupLoadLevel>();
+    _loadLevelPopup = popup;
+    _engine.addPopUp(popup, TOP, MODAL);
+}
+
+void SessionStart::showLoadingText() const {
+    if (PreloadScreen* screen = PreloadScreen::getInstance()) {
+        screen->setModeBuildingGame();
+    } else if (const auto popup = _loadLevelPopup.lock()) {
+        popup->showMessage(std::string(PreloadScreen::IDS_BUILDING_LEVEL));
+    }
+}
+
+}  // namespace vostrane

@@ -1,0 +1,64 @@
+/// From nobody logged in to a town on the screen: the social login, "Init", the profile, the thumbnails, the map.
+#pragma once
+
+#include <memory>
+
+#include "platform/core/Value.h"
+#include "vostrane/net/RemoteClientError.h"
+#include "vostrane/shell/Thumbnails.h"
+
+namespace ostrel {
+class FacebookMgrEvent;
+}
+
+namespace vostrane {
+
+class PopupLoadLevel;
+class VostraneGameEngine;
+class VostraneLocalUser;
+
+/// Any failure ends in a popup whose closing logs out and runs the whole chain again, as often as it takes.
+class SessionStart final : public Object {
+public:
+    using Failure = Callback<void(const RemoteClientError&)>;
+
+    /// Opens the local save.
+    explicit SessionStart(VostraneGameEngine& engine);
+
+    /// Whether somebody has logged in on this device before.
+    bool hasSavedSession() const;
+
+    /// Reports a new install, once, and saves the local record.
+    void registerSavedDatas();
+
+    void loadProfile(Callback<> onSuccess, Failure onFailure);
+    void connectToFacebook();
+
+    void showStartError(const RemoteClientError& error);
+    void retryConnect();
+    void logout(Callback<> onLoggedOut);
+
+private:
+    static VostraneLocalUser& localUser();
+
+    void onSocialReady();
+    void onSocialError(FacebookMgrEvent& event);
+    void onInitAnswer(const Value& answer);
+    void onProfileReady();
+    void onReady();
+    void fail(const RemoteClientError& error);
+
+    /// Fails the start when `step` throws, so that a bad answer or file cannot leave the loading screen up.
+    void attempt(const std::function<void()>& step);
+
+    void addPopupLoadLevel();
+    void showLoadingText() const;
+
+    VostraneGameEngine& _engine;
+    Callback<> _onSuccess;
+    Failure _onFailure;
+    Thumbnails _thumbnails;
+    std::weak_ptr<PopupLoadLevel> _loadLevelPopup;
+};
+
+}  // namespace vostrane

@@ -1,0 +1,50 @@
+#include "vostrane/shell/Thumbnails.h"
+
+#include <algorithm>
+
+#include "ostrel/system/Config.h"
+#include "ostrel/system/Constants.h"
+#include "platform/canvas/Bitmap.h"
+#include "platform/core/Convert.h"
+
+namespace vostrane {
+
+void Thumbnails::load(const std::vector<std::string>& thumbs, Callback<> onDone) {
+    _onDone = std::move(onDone);
+    _addresses.clear();
+    for (const std::string& thumb : thumbs) {
+        // Neither a shared picture nor one of an earlier attempt may be scaled twice.
+        const std::string address = Config::text("streamUrl") + thumb;
+        if (std::ranges::count(_addresses, address) == 0) _addresses.push_back(address);
+        VlemLoader::removeContent(address);
+    }
+    loadPending();
+}
+
+void Thumbnails::loadPending() {
+    _loader = create<VlemLoader>();
+    for (const std::string& address : _addresses) _loader->addDisplayFile(address);
+    _loader->addEventListener(VlemLoaderEvent::ERROR, this, &Thumbnails::onError);
+    _loader->addEventListener(VlemLoaderEvent::COMPLETE, this, &Thumbnails::onComplete);
+    _loader->load();
+}
+
+void Thumbnails::onError(VlemLoaderEvent& event) {
+    std::erase(_addresses, event.description);
+    loadPending();
+}
+
+void Thumbnails::onComplete() {
+    // The server's pictures are drawn for the "MD" tier.
+    const double factor = Constants::getInstance().GameRatio / Constants::MD_RATIO;
+    const auto scaled = [factor](int side) { return std::max(1, toInt32(side * factor)); };
+    for (const std::string& address : _addresses) {
+        if (const auto picture = VlemLoader::getContent(address).bitmap()) {
+            Bitmap copy = picture->resized(scaled(picture->width()), scaled(picture->height()));
+            VlemLoader::setContent(address, std::make_shared<Bitmap>(std::move(copy)), true);
+        }
+    }
+    _onDone();
+}
+
+}  // namespace vostrane

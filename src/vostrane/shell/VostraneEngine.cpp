@@ -1,0 +1,54 @@
+#include "vostrane/shell/VostraneEngine.h"
+
+#include "ostrel/assets/AssetJugglerMgr.h"
+#include "ostrel/system/GUIDispatcher.h"
+#include "platform/skeleton/WorldClock.h"
+#include "vostrane/gui/base/GUIMgr.h"
+#include "vostrane/map/LvlDParser.h"
+#include "vostrane/model/GUIGameEvent.h"
+#include "vostrane/model/MyProfile.h"
+#include "vostrane/shell/VostraneGameEngine.h"
+
+namespace vostrane {
+
+void VostraneEngine::launch() {
+    VostraneGameEngine& engine = VostraneGameEngine::getInstance();
+    engine.LvlD()->activeScroll();
+    // WIRE _menu = create<MenuInGameMgr>();
+    // WIRE _menu->initialize(engine.getMenuContainer());
+    // WIRE _xpTexts = create<XpGUIMgr>();
+    // WIRE _xpTexts->initialize(engine.getXPContainer());
+    MyProfile::getInstance().gameMgr().getField().launchDisplay();
+    startInterPolate();
+}
+
+void VostraneEngine::startInterPolate() {
+    AssetJugglerMgr::getInstance().mainJuggler().add(*this);
+    interpolate();
+}
+
+void VostraneEngine::pauseInterPolate() {
+    AssetJugglerMgr::getInstance().mainJuggler().remove(*this);
+}
+
+void VostraneEngine::advanceTime(double seconds) {
+    WorldClock::getInstance().advanceTime();
+    if (_countdown <= 0) interpolate();
+    _countdown -= seconds;
+}
+
+void VostraneEngine::interpolate() {
+    // Set first, so that a tick that throws is not tried again on every frame.
+    _countdown = TIMER_INTERPO;
+    VostraneGameEngine& engine = VostraneGameEngine::getInstance();
+    MyProfile::getInstance().interpolate();
+    // WIRE _menu->update();
+    for (const auto type :
+         {GUIGameEvent::UPDATE_SUGAR, GUIGameEvent::UPDATE_ETHANOL10, GUIGameEvent::UPDATE_ETHANOL85}) {
+        GUIDispatcher::getInstance().dispatchEvent(GUIGameEvent(type));
+    }
+    engine.getGUIMgr()->update();
+    if (!engine.getPopupMgr().isModal()) MyProfile::getInstance().gameMgr().askNewAction();
+}
+
+}  // namespace vostrane

@@ -1,0 +1,229 @@
+#include "vostrane/shell/VostraneGameEngine.h"
+
+#include "ostrel/assets/AssetJugglerMgr.h"
+#include "ostrel/assets/AssetsMgr.h"
+#include "ostrel/assets/SkeletalMgr.h"
+#include "ostrel/assets/VlemTemplatesMgr.h"
+#include "ostrel/loader/VlemLoader.h"
+#include "ostrel/system/Config.h"
+#include "ostrel/system/Constants.h"
+#include "ostrel/system/GUIDispatcher.h"
+#include "ostrel/system/VlemTracker.h"
+#include "platform/display/Display.h"
+#include "vostrane/game/SoundMgrVostrane.h"
+#include "vostrane/gui/base/GUIMgr.h"
+#include "vostrane/gui/base/MyPopup.h"
+#include "vostrane/gui/base/MyScreenMgr.h"
+#include "vostrane/map/LvlDParser.h"
+#include "vostrane/model/GUIGameEvent.h"
+#include "vostrane/model/MyProfile.h"
+#include "vostrane/net/RemoteClientEvent.h"
+#include "vostrane/shell/DebugTools.h"
+#include "vostrane/shell/EngineHost.h"
+#include "vostrane/shell/LifeCycle.h"
+#include "vostrane/shell/PreloadScreen.h"
+#include "vostrane/shell/ProfileRefresh.h"
+#include "vostrane/shell/SessionPopUps.h"
+#include "vostrane/shell/SessionStart.h"
+#include "vostrane/shell/SocialActions.h"
+#include "vostrane/shell/VostraneEngine.h"
+
+namespace vostrane {
+namespace {
+
+/// Map units for each unit of the templates' file.
+constexpr double TEMPLATE_SCALE = 2.6;
+constexpr double STATS_SCALE = 2;
+
+}  // namespace
+
+VostraneGameEngine& VostraneGameEngine::getInstance() {
+    return dynamic_cast<VostraneGameEngine&>(GameShell::getInstance());
+}
+
+VostraneGameEngine::VostraneGameEngine() = default;
+
+VostraneGameEngine::~VostraneGameEngine() {
+    removeChildren();
+}
+
+void VostraneGameEngine::onCreated() {
+    installSingleton<GameShell>(shared(this));
+    _assets = create<AssetsMgr>(VlemLoader::getXml("assets.xml"));
+    Display& display = Display::getInstance();
+    display.clock().add(AssetJugglerMgr::getInstance().mainJuggler());
+    if (Config::text("remote_context") != "live") display.showStatsAt(Corner::BottomLeft, STATS_SCALE);
+
+    _session = std::make_unique<SessionStart>(*this);
+    _profileRefresh = std::make_unique<ProfileRefresh>(*this);
+    _lifeCycle = std::make_unique<LifeCycle>(*this);
+    _social = std::make_unique<SocialActions>(*this);
+    _debugTools = std::make_unique<DebugTools>(*this);
+    const auto host = create<EngineHost>(*this);
+    MyProfile::getInstance().setHost(host);
+    installMetaGame(host);
+    VlemTracker::getInstance().initialize(Config::text("GATracker"));
+}
+
+void VostraneGameEngine::mallocInGameAssets(Callback<> onAllocated) {
+    _onAssetsAllocated = std::move(onAllocated);
+    VlemTemplatesMgr::getInstance().setTemplateScale(TEMPLATE_SCALE);
+    VlemTemplatesMgr::getInstance().loadTemplates(VlemLoader::getXml("export_templates.plist"));
+    SkeletalMgr::getInstance().loadSkeleton("vehicle_db");
+    _assets->mallocAssets(this);
+}
+
+void VostraneGameEngine::onMallocAssetsProgress(int done, int total) {
+    PreloadScreen::showProgress(PreloadScreen::Phase::GameAssets, done, total);
+}
+
+void VostraneGameEngine::onMallocAssetsEnd() {
+    std::exchange(_onAssetsAllocated, nullptr)();
+}
+
+void VostraneGameEngine::buildContainer() {
+    Constants& screen = Constants::getInstance();
+    setScale(screen.rootScale());
+    setPosition(-screen.GameOffsetX, -screen.GameOffsetY);
+    screen.SCREEN_TOP_LEFT = globalToLocal({0, 0});
+    screen.SCREEN_BOTTOM_RIGHT = globalToLocal({screen.ViewPort.width, screen.ViewPort.height});
+
+    for (auto* layer : {&_gameContainer, &_guiContainer, &_screenContainer, &_popupContainer})
+        *layer = create<Sprite>();
+    addChild(_gameContainer);
+    _guiMgr = create<GUIMgr>("GUIMgr");
+    _screenMgr = create<MyScreenMgr>(*_screenContainer);
+    _popupMgr = create<MyPopupMgr>(*_popupContainer);
+    _popupMgr->addEventListener(PopUpMgrEvent::MODAL_OFF, _profileRefresh.get(), &ProfileRefresh::onCloseDialog);
+    _popupMgr->addEventListener(PopUpMgrEvent::MODAL_ON, this, [this] { setModal(true); });
+    _popupMgr->addEventListener(PopUpMgrEvent::MODAL_OFF, this, [this] { setModal(false); });
+}
+
+void VostraneGameEngine::buildMap(Callback<> onBuilt) {
+    _map = create<LvlDParser>(VlemLoader::getXml("lvlD.xml"), *_assets);
+    _map->addEventListener(LvlDParserEvent::LVLDPARSER_MAP_GENERATE, this, [this, onBuilt = std::move(onBuilt)] {
+        _map->removeEventListeners(this);
+        _inGame = true;
+        onBuilt();
+    });
+    _gameContainer->addChild(_map);
+}
+
+void VostraneGameEngine::start(const std::optional<RemoteClientError>& error) {
+    addChild(_guiContainer);
+    _guiContainer->addChild(_screenContainer);
+    _guiContainer->addChild(_popupContainer);
+    if (PreloadScreen* screen = PreloadScreen::getInstance()) screen->destroy();
+    if (error) {
+        _session->showStartError(*error);
+    } else {
+        launch();
+    }
+}
+
+void VostraneGameEngine::launch() {
+    GUIDispatcher& bus = GUIDispatcher::getInstance();
+    bus.addEventListener(RemoteClientEvent::FAILED, this, [this] { addPopUpNetworkError(); });
+    bus.addEventListener(RemoteClientEvent::FULL_STACK, this, &VostraneGameEngine::onNetworkBusy);
+    bus.addEventListener(GUIGameEvent::UPDATE_LVL_PLAYER, this, &VostraneGameEngine::onLvlUpPlayer);
+    _lifeCycle->follow();
+    _guiContainer->addChildAt(_guiMgr, 0);
+    _guiMgr->initialize();
+    openGameScreen();
+    SessionPopUps::showSessionsGainsPopUp(*this);
+}
+
+void VostraneGameEngine::openGameScreen() {
+    SoundMgrVostrane::switchMusicInGame();
+    VostraneEngine::getInstance().launch();
+}
+
+void VostraneGameEngine::destroy() {
+    _popupMgr->removeAllEventListeners();
+    _screenMgr->destroy();
+    _popupMgr->destroy();
+}
+
+std::shared_ptr<Screen> VostraneGameEngine::getCurrentScreen() const {
+    return _screenMgr->getCurrentScreen();
+}
+
+void VostraneGameEngine::setEnabled(bool enabled) {
+    _guiMgr->setTouchable(enabled);
+    _screenMgr->setTouchable(enabled);
+}
+
+void VostraneGameEngine::setModal(bool isModal) {
+    _popupMgr->setModal(isModal);
+    switchPause(isModal);
+}
+
+void VostraneGameEngine::switchPause(bool pause) {
+    if (_inGame) dispatchEvent(VostraneGameEngineEvent(VostraneGameEngineEvent::SWITCH_PAUSE, pause));
+}
+
+void VostraneGameEngine::muteSound() {
+    SoundMgrVostrane::setMute(!SoundMgrVostrane::isMute());
+}
+
+bool VostraneGameEngine::isAutoPilotActivated() const {
+    return _debugTools->isAutoPilotActivated();
+}
+
+bool VostraneGameEngine::hasAnyPopUp() const {
+    return _popupMgr->hasPopUpofClass(popUpClass<MyPopup>);
+}
+
+void VostraneGameEngine::addPopUp(const PopUpPtr& popup, bool isTop, bool isModal, PopUpClass singletonClass) {
+    if (!popup) return;  // WIRE remove this line with the last notBuilt
+    if (_inGame) clearMapOverlays();
+    _popupMgr->addPopUp(popup,
+                        {.isTop = isTop, .isModal = isModal, .forceRemoveClass = singletonClass, .center = false});
+}
+
+void VostraneGameEngine::publishSuccess(const std::string& achievementId, const std::string& analyticsLabel) {
+    SocialActions::publish(achievementId, analyticsLabel);
+}
+
+void VostraneGameEngine::inviteFriends() {
+    _social->inviteFriends();
+}
+
+void VostraneGameEngine::inviteFriend(const std::string& friendId) {
+    _social->inviteFriend(friendId);
+}
+
+void VostraneGameEngine::showFriendsButton() {
+    _guiMgr->showFriendsButton();
+}
+
+std::shared_ptr<Sprite> VostraneGameEngine::getXPContainer() {
+    return _map ? shared(&_map->getSpMgr().getXPContainer()) : nullptr;
+}
+
+std::shared_ptr<Sprite> VostraneGameEngine::getMenuContainer() {
+    return _map ? shared(&_map->getSpMgr().getMenuContainer()) : nullptr;
+}
+
+MenuInGameMgr* VostraneGameEngine::getMenuInGameMgr() {
+    return VostraneEngine::getInstance().getMenuInGameMgr();
+}
+
+bool VostraneGameEngine::isMenuInGameAllowed() const {
+    return !(_map && _map->isScrolling()) && !_popupMgr->isModal();
+}
+
+void VostraneGameEngine::askMenuClick([[maybe_unused]] const std::shared_ptr<CellDalle>& cell) {
+    // WIRE if (MenuInGameMgr* menu = getMenuInGameMgr()) menu->askClick(cell);
+}
+
+bool VostraneGameEngine::askMenuOver([[maybe_unused]] const std::shared_ptr<CellDalle>& cell) {
+    return false;  // WIRE return getMenuInGameMgr() && getMenuInGameMgr()->askOver(cell);
+}
+
+void VostraneGameEngine::clearMapOverlays() {
+    // WIRE if (XpGUIMgr* texts = VostraneEngine::getInstance().getXpGUIMgr()) texts->removeAll();
+    // WIRE if (MenuInGameMgr* menu = getMenuInGameMgr()) menu->askClose();
+}
+
+}  // namespace vostrane
