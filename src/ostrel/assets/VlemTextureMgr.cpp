@@ -54,6 +54,7 @@ void VlemTextureMgr::initListeners() {
 void VlemTextureMgr::destroy() {
     Display::getInstance().removeEventListeners(this);
     EventLoop::getInstance().removeEventListeners(this);
+    if (ResourceMgr* resources = ResourceMgr::getInstance()) resources->removeEventListeners(this);
     _frames.clear();
     for (auto& [group, sheets] : std::exchange(_spriteSheetMap, {})) {
         for (VlemSpriteSheetDesc& sheet : sheets) unloadConcreteTexture(sheet.id());

@@ -35,6 +35,7 @@ void Mobile::setActualSpeed(double speed) {
 
 void Mobile::runAction() {
     if (_isPause) return;
+    if (_isUpdating) updateCell();
     _doAction();
     _doInteraction();
     if (isMoving()) {
@@ -42,6 +43,11 @@ void Mobile::runAction() {
     } else {
         ++_stoppedTimer;
     }
+}
+
+void Mobile::setModeDestroy() {
+    _isUpdating = false;
+    _doAction = {this, &Mobile::destroy};
 }
 
 void Mobile::move() {

@@ -55,7 +55,7 @@ public:
     void setModeNormal() { _doAction = {}; }
 
     /// The mobile is destroyed at its next frame.
-    void setModeDestroy() { _doAction = {this, &Mobile::destroy}; }
+    void setModeDestroy();
     void setInteractionNothing() { _doInteraction = {}; }
     void setMoveNormal() { _doMove = {this, &Mobile::move}; }
     void setMoveAccelerate() { _doMove = {this, &Mobile::accelerate}; }
@@ -65,6 +65,9 @@ protected:
     SpritesMgr& spritesMgr() const { return *_spritesMgr; }
     void setAction(Callback<> action) { _doAction = std::move(action); }
     virtual void move();
+
+    /// Comes first in each frame, for a mobile that finds its own cell. Cars are given theirs by the traffic manager.
+    virtual bool updateCell() { return false; }
 
 private:
     void accelerate();
@@ -79,6 +82,7 @@ private:
     Callback<> _doInteraction;
     Callback<> _doMove;
     SpritesMgr* _spritesMgr = nullptr;
+    bool _isUpdating = true;
     bool _isPause = false;
     bool _stopMove = false;
     int _stoppedTimer = 0;

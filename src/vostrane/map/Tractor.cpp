@@ -30,6 +30,14 @@ Armature* childOfBone(const Armature* armature, std::string_view boneName) {
     return bone ? bone->childArmature() : nullptr;
 }
 
+/// So that the picture does not depend on where the instance's last user left it.
+void rewindChildren(const Armature& armature) {
+    for (const ArmatureSlot& slot : armature.getSlots()) {
+        Armature* child = slot.childArmature();
+        if (child && child->animation().current()) child->animation().gotoAndPlay(child->animation().current()->name);
+    }
+}
+
 }  // namespace
 
 Tractor::~Tractor() {
@@ -71,6 +79,7 @@ void Tractor::attach(const std::vector<Vehicle>& vehicles, SpritesMgr& view, Spr
         throw Error("{}: the asset \"{}\" is not skeletal", view.assets().source(), instance->desc().id());
     }
     _assetTractor->exportSkeletal()->animation().gotoAndPlay(assetId.substr(split));
+    rewindChildren(*_assetTractor->exportSkeletal());
     container.addChild(_assetTractor);
     if (vehicles.size() > 1) {
         hitchTool(vehicles[1]);

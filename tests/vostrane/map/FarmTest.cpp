@@ -1,0 +1,157 @@
+#include "MapTest.h"
+#include "ostrel/assets/AssetInstanceSkeletal.h"
+#include "vostrane/map/CellDalleField.h"
+#include "vostrane/map/DalleDecorFactory.h"
+#include "vostrane/map/DalleDecorField.h"
+
+namespace vostrane {
+namespace {
+
+using testing::ElementsAre;
+
+struct FarmTest : MapTest {
+    FarmTest() { buildTown(); }
+
+    std::shared_ptr<CellDalleField> fieldCell(int row, int column) const {
+        return std::dynamic_pointer_cast<CellDalleField>(game->getField().getCellFieldAtIJ(row, column));
+    }
+
+    DalleDecorField& tile(int row, int column) const {
+        return dynamic_cast<DalleDecorField&>(*fieldCell(row, column)->decor());
+    }
+
+    Point middleOf(int row, int column) const { return onScreen(fieldCell(row, column)->diagonalPosition()); }
+    std::vector<std::string> takeCalls() const { return std::exchange(shell->calls, {}); }
+};
+
+TEST_F(FarmTest, ATouchThatStaysWithinTwentyPixelsIsATapAndAnyOtherADrag) {
+    const Point start = middleOf(2, 3);
+    press(start);
+    EXPECT_EQ(tile(2, 3).overlay(), "_selected");
+    moveTo(start + Point{20, 0});
+    release(start + Point{20, 0});
+    EXPECT_THAT(takeCalls(), ElementsAre("clearMapOverlays", "switchPause false", "askMenuClick"));
+    EXPECT_EQ(shell->lastMenuCell, fieldCell(2, 3));
+    EXPECT_EQ(tile(2, 3).overlay(), "_idle");
+
+    const double before = view().midX();
+    press(start);
+    moveTo(start + Point{21, 0});
+    EXPECT_TRUE(map->isScrolling());
+    release(start + Point{21, 0});
+    EXPECT_THAT(takeCalls(), ElementsAre("switchPause true", "switchPause false"));
+    EXPECT_EQ(view().midX(), before - 21);
+    EXPECT_EQ(tile(2, 3).overlay(), "_idle");
+}
+
+TEST_F(FarmTest, ATapThatSlipsOntoTheNextSubFieldLeavesNoHighlightBehind) {
+    const Point border = (middleOf(2, 2) + middleOf(2, 3)) * 0.5;
+    press(border - Point{3, 0});
+    moveTo(border + Point{15, 0});
+    release(border + Point{15, 0});
+    EXPECT_EQ(shell->lastMenuCell, fieldCell(2, 3));
+    EXPECT_EQ(tile(2, 2).overlay(), "_idle");
+}
+
+TEST_F(FarmTest, ASubFieldThatWaitsOrIsWorkedIgnoresTaps) {
+    game->getField().getFieldDatas(0, 0)->askNextStep({}, 1000);
+    fieldCell(0, 0)->update(true);
+    setStep(0, 1, 0, true);
+    for (const auto& [column, overlay] : {std::pair(0, "_waiting"), {1, "_idle"}}) {
+        press(middleOf(0, column));
+        EXPECT_EQ(tile(0, column).overlay(), overlay);
+        release(middleOf(0, column));
+        EXPECT_EQ(tile(0, column).overlay(), overlay);
+    }
+    EXPECT_FALSE(shell->lastMenuCell);
+}
+
+TEST_F(FarmTest, EverySubFieldAndBuildingAnswersItsOwnTapAtEveryLevel) {
+    for (const int upgrade : {0, 1, 2}) {
+        for (const std::string product : {"sucre", "E10", "E85"}) {
+            buy(fmt::format("fact_{}_{}", product, upgrade));
+            const auto cell = cellAt(game->getGame().getFactories().getFactoryIJ("factory_" + product).value());
+            EXPECT_TRUE(cell->decorAssetId().ends_with(std::to_string(upgrade + 1)));
+            tap(*dynamic_cast<DalleDecorFactory&>(*cell->decor()).hitArea());
+            EXPECT_EQ(std::exchange(shell->lastMenuCell, nullptr), cell) << cell->decorAssetId();
+        }
+        for (const auto& field : game->getField().getAllFieldDatas()) {
+            takeCalls();
+            tap(middleOf(field->i(), field->j()));
+            EXPECT_EQ(takeCalls().back(), "askMenuClick") << field->id();
+            EXPECT_EQ(shell->lastMenuCell, fieldCell(field->i(), field->j()));
+        }
+    }
+    const auto shop = std::dynamic_pointer_cast<DalleDecorInteractive>(cellAt({22, 19})->decor());
+    tap(*shop->hitArea());
+    EXPECT_EQ(takeCalls().back(), "openShopScreen");
+
+    const double before = view().midY();
+    drag(centerOf(*shop->hitArea()), centerOf(*shop->hitArea()) + Point{0, 100});
+    EXPECT_EQ(view().midY(), before - 100);
+    EXPECT_EQ(takeCalls().back(), "switchPause false");
+}
+
+TEST_F(FarmTest, GrowthShowsFourStages) {
+    FieldDatas& field = *game->getField().getFieldDatas(0, 0);
+    setStep(0, 0, StepsMgr::STEP_GROWTH, true);
+    ASSERT_EQ(field.end() - field.start(), 60);
+    for (const auto& [second, stage] : {std::pair(0, 0), {8, 0}, {10, 1}, {30, 1}, {45, 2}, {46, 3}}) {
+        field.updateProgress(field.start() + second, game->getGame().getVehicles());
+        fieldCell(0, 0)->update();
+        EXPECT_EQ(tile(0, 0).asset()->desc().id(), fmt::format("dalleDecorField_pousse{}", stage)) << second;
+    }
+}
+
+TEST_F(FarmTest, AWorkedSubFieldShowsOneVehicleThatKeepsMoving) {
+    const auto vehicle = [&] {
+        const auto& container = tile(1, 1).getTractorContainer();
+        EXPECT_LE(container->numChildren(), 1);
+        return container->numChildren() == 0
+                   ? nullptr
+                   : std::dynamic_pointer_cast<AssetInstanceSkeletal>(container->getChildAt(0));
+    };
+    for (const auto& [step, asset] : {std::pair(0, "tractor"), {2, "tractor"}, {4, "harvester"}, {5, "cleaner"}}) {
+        setStep(1, 1, step, true);
+        EXPECT_EQ(vehicle()->desc().id(), asset);
+    }
+    stepFrames(20 * EventLoop::FRAMES_PER_SECOND);
+    const Bitmap muchLater = screenshot();
+    stepFrames(5);
+    EXPECT_FALSE(screenshot() == muchLater);
+
+    buy("veh_step5_2");
+    EXPECT_EQ(vehicle()->exportSkeletal()->animation().current()->name, "_3");
+    setStep(1, 1, StepsMgr::STEP_TRANSPORT, true);
+    EXPECT_EQ(vehicle(), nullptr);
+    setStep(1, 1, 0, false);
+    EXPECT_FALSE(tile(1, 1).getTractorContainer());
+}
+
+TEST_F(FarmTest, AMenusPictureStandsStillAndLeavesNoTraceOnThePooledVehicle) {
+    const auto holder = show<Sprite>();
+    holder->setPosition(500, 400);
+    const auto vehicles = game->getGame().getVehicles().getVehicles(0);
+    Tractor picture;
+    picture.initMenu(vehicles, view(), *holder);
+    const DisplayObjectPtr pooled = holder->getChildAt(0);
+    const Rect frozen = pooled->bounds();
+    const Bitmap plain = screenshot();
+    stepFrames(7);
+    EXPECT_TRUE(screenshot() == plain);
+
+    picture.initMenu({vehicles.front()}, view(), *holder);
+    picture.applyTint(0x666666);
+    pooled->setY(-30);
+    picture.destroy();
+    picture.destroy();
+    EXPECT_EQ(holder->numChildren(), 0);
+
+    picture.initMenu(vehicles, view(), *holder);
+    EXPECT_EQ(holder->getChildAt(0), pooled);
+    EXPECT_EQ(pooled->bounds(), frozen);
+    EXPECT_TRUE(screenshot() == plain);
+}
+
+}  // namespace
+}  // namespace vostrane
