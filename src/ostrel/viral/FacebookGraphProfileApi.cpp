@@ -8,8 +8,9 @@ namespace ostrel {
 
 void FacebookGraphProfileApi::load(const Value& record) {
     if (!record.isMap()) return;
-    const std::map<std::string_view, std::string*> fields{{"app_id", &app_id}, {"logo_url", &logo_url},
-        {"display_name", &display_name}, {"page_id", &page_id}, {"name", &name}, {"pic_square", &pic_square}};
+    const std::map<std::string_view, std::string*> fields{
+        {"app_id", &app_id},   {"logo_url", &logo_url}, {"display_name", &display_name},
+        {"page_id", &page_id}, {"name", &name},         {"pic_square", &pic_square}};
     for (const auto& [key, value] : record.asMap()) {
         if (const auto field = fields.find(key); field != fields.end()) {
             *field->second = value.toText();

@@ -77,7 +77,8 @@ std::string FacebookLocalisationInterpreter::interprete(std::string text) {
     return text;
 }
 
-std::size_t FacebookLocalisationInterpreter::interpretTag(std::string& text, std::size_t start, const std::string& tag) {
+std::size_t FacebookLocalisationInterpreter::interpretTag(std::string& text, std::size_t start,
+                                                          const std::string& tag) {
     const std::vector<std::string> pieces = split(tag, DEF_TAG_PARAMS);
     const auto entry = _operationOfTag.find(pieces.front());
     std::vector<std::string>& openTags = singleton<OpenTags>().names;
@@ -98,9 +99,11 @@ std::size_t FacebookLocalisationInterpreter::interpretTag(std::string& text, std
     return std::max<std::size_t>(start + result.size(), 1) - 1;
 }
 
-const FacebookLocalisationInterpreter::Operation& FacebookLocalisationInterpreter::evalFunct(const std::string& name) const {
+const FacebookLocalisationInterpreter::Operation& FacebookLocalisationInterpreter::evalFunct(
+    const std::string& name) const {
     const auto found = _operations.find(name);
-    if (found == _operations.end()) throw Error("FacebookLocalisationInterpreter::evalFunct::command not found::{}", name);
+    if (found == _operations.end())
+        throw Error("FacebookLocalisationInterpreter::evalFunct::command not found::{}", name);
     return found->second;
 }
 

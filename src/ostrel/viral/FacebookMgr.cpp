@@ -105,7 +105,8 @@ void FacebookMgr::retrieveInitialInfos() {
     auto& listeners = ListenerManager::getInstance();
     listeners.addEventListener(*this, FacebookMgrEvent::ON_GET_MY_INFOS, {this, &FacebookMgr::onMyInfosKnown});
     listeners.addEventListener(*this, FacebookMgrEvent::ON_GET_FRIENDS, {this, &FacebookMgr::askFriendsNoGame});
-    listeners.addEventListener(*this, FacebookMgrEvent::ON_GET_FRIENDS_GAME, {this, &FacebookMgr::onRetrievedInitialInfos});
+    listeners.addEventListener(*this, FacebookMgrEvent::ON_GET_FRIENDS_GAME,
+                               {this, &FacebookMgr::onRetrievedInitialInfos});
     getMyInfos();
 }
 

@@ -105,8 +105,9 @@ void FacebookMgr::onPicturesLoaded(Event& event) {
 
 void FacebookMgr::getAlbumIdByPhotoId(const std::string& photoId, SocialCallback callback) {
     if (!checkId(photoId, callback)) return;
-    webSdk().query("SELECT object_id,link FROM album where aid IN (SELECT aid FROM photo WHERE object_id='" + photoId + "')",
-                   std::move(callback));
+    webSdk().query(
+        "SELECT object_id,link FROM album where aid IN (SELECT aid FROM photo WHERE object_id='" + photoId + "')",
+        std::move(callback));
 }
 
 void FacebookMgr::getAlbumUrlByObjectId(const std::string& objectId, SocialCallback callback) {

@@ -13,12 +13,16 @@
 namespace ostrel {
 namespace {
 
-constexpr std::array LOGIN_EVENTS{SocialEvent::LOGGED_IN,    SocialEvent::LOGGED_OUT, SocialEvent::LOGIN_CANCELLED,
-    SocialEvent::LOGIN_FAILED, SocialEvent::READ_PERMISSIONS_REFUSED, SocialEvent::LOGIN_INVALIDATED};
+constexpr std::array LOGIN_EVENTS{SocialEvent::LOGGED_IN,
+                                  SocialEvent::LOGGED_OUT,
+                                  SocialEvent::LOGIN_CANCELLED,
+                                  SocialEvent::LOGIN_FAILED,
+                                  SocialEvent::READ_PERMISSIONS_REFUSED,
+                                  SocialEvent::LOGIN_INVALIDATED};
 constexpr std::array DIALOG_EVENTS{SocialEvent::DIALOG_FINISHED, SocialEvent::DIALOG_CANCELLED,
                                    SocialEvent::DIALOG_FAILED};
 constexpr std::array REQUEST_EVENTS{SocialEvent::REQUEST_FAILED, SocialEvent::GRAPH_ANSWER,
-    SocialEvent::PUBLISH_PERMISSIONS_REFUSED, SocialEvent::PUBLISH_PERMISSIONS_UPDATED};
+                                    SocialEvent::PUBLISH_PERMISSIONS_REFUSED, SocialEvent::PUBLISH_PERMISSIONS_UPDATED};
 
 /// Some devices give a dialog's recipients as "to[0]", "to[1]" and so on.
 Value withRecipientList(Value data) {
@@ -50,7 +54,8 @@ void FacebookMobilePlugin::initFacebook(EventDispatcher& manager, std::string ap
 void FacebookMobilePlugin::login(LoginCallback callback) {
     _onLogin = std::move(callback);
     for (const auto type : LOGIN_EVENTS) _extension->addEventListener(type, this, &FacebookMobilePlugin::loginHandler);
-    for (const auto type : DIALOG_EVENTS) _extension->addEventListener(type, this, &FacebookMobilePlugin::dialogHandler);
+    for (const auto type : DIALOG_EVENTS)
+        _extension->addEventListener(type, this, &FacebookMobilePlugin::dialogHandler);
     for (const auto type : REQUEST_EVENTS) {
         _extension->addEventListener(type, this, &FacebookMobilePlugin::requestHandler);
     }
@@ -95,7 +100,8 @@ void FacebookMobilePlugin::loginHandler(const SocialEvent& event) {
 }
 
 void FacebookMobilePlugin::launchTimeout() {
-    if (!_watchdog.running()) _watchdog.startRepeating(TIMEOUT_CHECK_VALUE, {this, &FacebookMobilePlugin::onTimeOutCheck});
+    if (!_watchdog.running())
+        _watchdog.startRepeating(TIMEOUT_CHECK_VALUE, {this, &FacebookMobilePlugin::onTimeOutCheck});
 }
 
 void FacebookMobilePlugin::onTimeOutCheck() {
@@ -165,7 +171,8 @@ void FacebookMobilePlugin::publishInstall() {
 
 void FacebookMobilePlugin::showRequestDialog(const std::string& message, const std::string& title,
                                              const std::string& to, const Value& excludeIds, SocialCallback callback) {
-    _extension->showRequestDialog(addCall({std::move(callback), std::nullopt}), {message, title, to, toJson(excludeIds)});
+    _extension->showRequestDialog(addCall({std::move(callback), std::nullopt}),
+                                  {message, title, to, toJson(excludeIds)});
 }
 
 void FacebookMobilePlugin::showFeedDialog(const FacebookStream& stream) {

@@ -27,7 +27,9 @@ public:
 
     std::string getGameName() const { return interpreter().getGameName(); }
     std::string getBottomHeader() const { return interpreter().getBottomHeader(); }
-    virtual std::string getUrlApplication(const Context& context = {}) const { return interpreter().getAppUrl(context); }
+    virtual std::string getUrlApplication(const Context& context = {}) const {
+        return interpreter().getAppUrl(context);
+    }
     virtual std::optional<std::string> getIcon() const { return std::nullopt; }
 
 protected:

@@ -16,7 +16,8 @@ bool ListenerManager::addEventListener(EventDispatcher& target, std::string_view
         log::debug("WARNING : ListenerManager::addEventListener() ; déjà attaché!");
         return false;
     }
-    std::erase_if(_subscriptions, [](const Subscription& each) { return !each.target.alive() || !each.listener.alive(); });
+    std::erase_if(_subscriptions,
+                  [](const Subscription& each) { return !each.target.alive() || !each.listener.alive(); });
     _subscriptions.push_back({&target, className(typeid(target)), std::string(type), handler, handler.object});
     target.addEventListener(type, handler.object, handler.method);
     return true;
@@ -47,7 +48,8 @@ bool ListenerManager::cleanTarget(EventDispatcher& target) {
 }
 
 bool ListenerManager::isListened(EventDispatcher& target, std::string_view type, Handler handler) const {
-    return std::ranges::any_of(_subscriptions, [&](const Subscription& each) { return each.is(target, type, handler); });
+    return std::ranges::any_of(_subscriptions,
+                               [&](const Subscription& each) { return each.is(target, type, handler); });
 }
 
 void ListenerManager::dump() const {
@@ -55,7 +57,8 @@ void ListenerManager::dump() const {
         const auto isSamePair = [&](const Subscription& other) {
             return other.target == each->target && other.type == each->type;
         };
-        if (std::none_of(_subscriptions.begin(), each, isSamePair)) log::debug("{} :: {}", each->targetName, each->type);
+        if (std::none_of(_subscriptions.begin(), each, isSamePair))
+            log::debug("{} :: {}", each->targetName, each->type);
     }
 }
 

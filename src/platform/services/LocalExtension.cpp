@@ -35,8 +35,8 @@ void LocalExtension::requestPublishPermissions(SocialCallId call, const std::str
 }
 
 void LocalExtension::showRequestDialog(SocialCallId call, const SocialRequestDialog& dialog) {
-    _network->sendRequest(
-        dialog, announce(call, {SocialEvent::DIALOG_FINISHED, SocialEvent::DIALOG_FAILED, SocialEvent::DIALOG_CANCELLED}));
+    _network->sendRequest(dialog, announce(call, {SocialEvent::DIALOG_FINISHED, SocialEvent::DIALOG_FAILED,
+                                                  SocialEvent::DIALOG_CANCELLED}));
 }
 
 void LocalExtension::showFeedDialog(SocialCallId call, const SocialFeedDialog& dialog) {
@@ -45,8 +45,8 @@ void LocalExtension::showFeedDialog(SocialCallId call, const SocialFeedDialog& d
                                    {"description", dialog.description},
                                    {"link", dialog.link},
                                    {"picture", dialog.picture}});
-    _network->publish(
-        post, announce(call, {SocialEvent::DIALOG_FINISHED, SocialEvent::DIALOG_FAILED, SocialEvent::DIALOG_CANCELLED}));
+    _network->publish(post, announce(call, {SocialEvent::DIALOG_FINISHED, SocialEvent::DIALOG_FAILED,
+                                            SocialEvent::DIALOG_CANCELLED}));
 }
 
 LocalNetwork::Reply LocalExtension::announce(SocialCallId call, const Outcomes& outcomes) {

@@ -121,7 +121,8 @@ void LocalNetwork::publish(const Value& post, Reply reply) {
         requireLogin();
         const std::string title = replaceAll(replaceAll(post["name"].toText(), "&#39;", "'"), "&#34;", "\"");
         const std::string text = post[post["description"].toBool() ? "description" : "link"].toText();
-        ask({SocialQuestion::Kind::Feed, title, text}, reply, [this, post](const SocialReply&) { return addPost(post); });
+        ask({SocialQuestion::Kind::Feed, title, text}, reply,
+            [this, post](const SocialReply&) { return addPost(post); });
     });
 }
 

@@ -100,7 +100,8 @@ double SocialOverlay::addChoices(native::Sprite& panel, double top) {
     constexpr double ROW_PITCH = BUTTON_HEIGHT + GAP;
     const std::size_t count = _question.choices.size();
     if (count == 0 && _question.kind == Kind::Request) {
-        return top + addText(panel, "Personne à qui l'envoyer pour le moment.", {MARGIN, top}, INNER_WIDTH, BODY_SIZE, INK);
+        return top +
+               addText(panel, "Personne à qui l'envoyer pour le moment.", {MARGIN, top}, INNER_WIDTH, BODY_SIZE, INK);
     }
     const double left = (WIDTH + GAP - COLUMN_PITCH * static_cast<double>(std::min(count, COLUMNS))) / 2;
     for (std::size_t index = 0; index < count; ++index) {
@@ -122,7 +123,8 @@ void SocialOverlay::addAnswers(native::Sprite& panel, double top) {
 
     const bool isFeed = _question.kind == Kind::Feed;
     const bool enabled = isFeed || !_ticked.empty();
-    addButton(panel, "btnConfirm", isFeed ? "Publier" : "Envoyer", {(WIDTH + GAP) / 2, top, ANSWER_WIDTH, BUTTON_HEIGHT},
+    addButton(panel, "btnConfirm", isFeed ? "Publier" : "Envoyer",
+              {(WIDTH + GAP) / 2, top, ANSWER_WIDTH, BUTTON_HEIGHT},
               enabled ? Look{GREEN, WHITE} : Look{MIST, FADED_INK},
               enabled ? Callback<>(this, [this] { reply(true); }) : nullptr);
 }
@@ -132,7 +134,8 @@ void SocialOverlay::addButton(native::Sprite& panel, const std::string& name, co
     const auto button = create<native::Sprite>();
     button->setName(name);
     button->addChild(plate(box, look.fill));
-    addText(*button, caption, {box.x, box.center().y - BUTTON_SIZE * LINE_HEIGHT / 2}, box.width, BUTTON_SIZE, look.text);
+    addText(*button, caption, {box.x, box.center().y - BUTTON_SIZE * LINE_HEIGHT / 2}, box.width, BUTTON_SIZE,
+            look.text);
     button->addEventListener(native::ClickEvent::CLICK, this, [onClick = std::move(onClick)] { onClick(); });
     panel.addChild(button);
 }
