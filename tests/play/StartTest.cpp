@@ -1,16 +1,201 @@
+#include "ostrel/lang/ExtendedLocale.h"
+#include "ostrel/loader/MobileSaveMgr.h"
+#include "ostrel/loader/VlemLoader.h"
+#include "ostrel/shell/APreloadScreen.h"
+#include "ostrel/sound/SoundManager.h"
+#include "ostrel/system/Config.h"
+#include "ostrel/system/Constants.h"
+#include "platform/services/LocalAnalytics.h"
+#include "platform/services/LocalNetwork.h"
 #include "support/Robot.h"
+#include "vostrane/game/AchievementAsset.h"
+#include "vostrane/game/SoundMgrVostrane.h"
+#include "vostrane/map/LvlDParser.h"
 #include "vostrane/shell/VostraneGameEngine.h"
 
 namespace vostrane {
 namespace {
 
-using StartTest = support::Robot;
+using support::LocalServer;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 
-TEST_F(StartTest, ADesktopGoesStraightToTheTown) {
-    startGame();
+class StartTest : public support::Robot {
+protected:
+    void waitForTown() {
+        waitUntil([] { return engine().isInGame(); }, "the town");
+    }
+
+    std::string alertText() {
+        waitForPopUp("AlertNoChoicePopUp");
+        return textOf("AlertNoChoicePopUp/txt");
+    }
+
+    /// Closes the start error, which has the game try again.
+    void retry() { closePopUp(); }
+
+    const std::string THUMBNAIL = std::string(LocalServer::STREAM_URL) + "achievements/mission1.png";
+};
+
+TEST_F(StartTest, ADesktopGoesFromTheLoadingScreenToALivingTown) {
+    launch();
+    int lastFrame = 1;
+    waitUntil(
+        [&] {
+            const APreloadScreen* screen = APreloadScreen::getInstance();
+            const int frame = screen ? screen->getAnim()->currentFrame() : lastFrame;
+            EXPECT_LE(std::exchange(lastFrame, frame), frame);
+            return !screen;
+        },
+        "the end of the loading screen");
+    EXPECT_EQ(lastFrame, 100);
     EXPECT_EQ(server.methodsCalled.front(), "Init");
-    EXPECT_TRUE(engine().isInGame());
+    EXPECT_TRUE(SoundManager::getInstance().isPlaying(SoundMgrVostrane::SND_MUSIC));
+    EXPECT_FALSE(display().showsStats());
+    EXPECT_THAT(analytics(), Contains(HasSubstr("trackEvent::Game::Connect::FacebookGraphUser.GENDER_")));
+    EXPECT_THAT(analytics(), Not(Contains("trackPage::Install")));
+    EXPECT_FALSE(std::filesystem::exists(LocalAnalytics::file()));
 }
+
+TEST_F(StartTest, AnotherContextUsesItsOwnGatewayAndThePrivateApplication) {
+    launchParameters = {{"remote_context", "beta"}, {"gateway_beta", LocalServer::GATEWAY}, {"gateway_live", "wrong"}};
+    startGame();
+    EXPECT_EQ(Config::get("FBAPIId"), Config::get("FBAPIId_private"));
+    EXPECT_TRUE(display().showsStats());
+}
+
+TEST_F(StartTest, WithTheServerDownTheGameSaysSoAndGetsInOnceItIsUp) {
+    server.isUp = false;
+    launch();
+    EXPECT_THAT(alertText(), HasSubstr("Impossible de joindre le serveur"));
+    play(500);
+    shoot("start-server-down");
+    retry();
+    alertText();
+    EXPECT_THAT(popUps(), ElementsAre("AlertNoChoicePopUp"));
+
+    server.isUp = true;
+    retry();
+    waitForPopUp("PopupLoadLevel");
+    EXPECT_EQ(textOf("mcLoadMessage"), "Chargement de la ville...");
+    shoot("start-retry");
+    waitForTown();
+    EXPECT_THAT(popUps(), Not(Contains("PopupLoadLevel")));
+    EXPECT_THAT(server.methodsCalled, Contains("Init").Times(1));
+}
+
+TEST_F(StartTest, AMalformedAnswerFailsTheStartByName) {
+    launch();
+    web->route(LocalServer::GATEWAY, [this](HttpRequest request) {
+        request.url.erase(0, std::string_view(LocalServer::ADDRESS).size());
+        HttpResponse response = server.handle(request);
+        response.body.replace(response.body.find("</items>"), 2, "<<");
+        return response;
+    });
+    EXPECT_THAT(alertText(), HasSubstr("items.xml"));
+    EXPECT_FALSE(engine().isInGame());
+}
+
+TEST_F(StartTest, AThumbnailThatDoesNotLoadIsLeftOutAndTheOthersFitTheTier) {
+    openScreen(480, 320);
+    launch();
+    web->serve(THUMBNAIL, "no picture");
+    waitUntil([] { return !APreloadScreen::getInstance(); }, "the town");
+    EXPECT_TRUE(engine().isInGame());
+    EXPECT_EQ(getAchievementAsset(THUMBNAIL)->width(), 0);
+    const std::string other = std::string(LocalServer::STREAM_URL) + "achievements/betterave1.png";
+    EXPECT_EQ(VlemLoader::getBitmap(other)->width(), 64);
+    EXPECT_EQ(getAchievementAsset(other)->bounds(), (Rect{-96, -96, 192, 192}));
+}
+
+TEST_F(StartTest, ADeviceAsksOnceAndThenLogsInByItself) {
+    device = Device::Ios;
+    launch();
+    waitForPopUp("PopUpFacebookConnect");
+    play(500);
+    shoot("start-connect");
+    EXPECT_THAT(server.methodsCalled, testing::IsEmpty());
+    tapOn("btnFacebook");
+    tapSocial("user_1002");
+    waitForTown();
+    EXPECT_THAT(server.methodsCalled, testing::IsSupersetOf({"FriendsGame", "Init"}));
+    EXPECT_EQ(Xml::parse(readFile(MobileSaveMgr::saveFile())).child("id_facebook").text(), "1002");
+    EXPECT_THAT(readFile(LocalAnalytics::file()), HasSubstr(R"("dimension1":"male","dimension2":)"));
+
+    quit();
+    launch();
+    waitUntil([] { return !APreloadScreen::getInstance(); }, "the end of the loading screen");
+    EXPECT_TRUE(engine().isInGame());
+    EXPECT_THAT(analytics(), Contains("trackPage::Install").Times(1));
+}
+
+TEST_F(StartTest, ARefusedLoginOrAFailedFriendsCallIsShownAndCanBeTriedAgain) {
+    device = Device::Android;
+    const auto setBehaviour = [](LocalNetwork::Behaviour how) { findSingleton<LocalNetwork>()->setBehaviour(how); };
+    launch();
+    waitForPopUp("PopUpFacebookConnect");
+    const std::string failed = ExtendedLocale::text("IDS_ERROR_UNKNOWN_FACEBOOK");
+
+    setBehaviour(LocalNetwork::Behaviour::Refuse);
+    tapOn("btnFacebook");
+    EXPECT_EQ(alertText(), failed + "\nLe réseau local a refusé la demande.");
+    shoot("start-login-refused");
+
+    setBehaviour(LocalNetwork::Behaviour::Answer);
+    server.isUp = false;
+    retry();
+    tapSocial("user_1001");
+    EXPECT_EQ(alertText(), failed);
+
+    server.isUp = true;
+    retry();
+    tapSocial("user_1001");
+    waitForTown();
+}
+
+struct Format {
+    int width;
+    int height;
+    const char* tier;
+    double scale;
+};
+
+class ScreenSizeTest : public support::Robot, public testing::WithParamInterface<Format> {};
+
+TEST_P(ScreenSizeTest, TheTownFillsTheScreenAndFollowsTheFingerFromItsEdge) {
+    const auto [width, height, tier, scale] = GetParam();
+    constexpr std::uint32_t UNCOVERED = 0xFF00FF;
+    const auto expectCovered = [&](const char* name) {
+        shoot(fmt::format("{}-{}x{}", name, stage().stageWidth(), stage().stageHeight()));
+        const Bitmap picture = screenshot();
+        EXPECT_EQ(std::ranges::count(picture.pixels(), 0xFF000000 | UNCOVERED), 0) << name;
+    };
+    openScreen(width, height);
+    stage().setColor(UNCOVERED);
+    launch();
+    stepFrames(8);
+    expectCovered("loading");
+    quit();
+
+    stage().setColor(UNCOVERED);
+    startFarming();
+    EXPECT_EQ(Constants::getInstance().TextureType, tier);
+    EXPECT_EQ(Constants::getInstance().GameScale, scale);
+    expectCovered("town");
+
+    const SpritesMgr& view = engine().LvlD()->getSpMgr();
+    const double before = view.x();
+    drag({1, height / 2.0}, {101, height / 2.0});
+    EXPECT_EQ(view.x(), before + 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, ScreenSizeTest,
+                         testing::Values(Format{480, 320, "LD", 0.92}, Format{1024, 768, "MD", 1},
+                                         Format{1136, 640, "MD", 0.94}, Format{2048, 1536, "MD", 2},
+                                         Format{2340, 1080, "MD", 1.58}),
+                         [](const auto& each) { return fmt::format("{}x{}", each.param.width, each.param.height); });
 
 }  // namespace
 }  // namespace vostrane

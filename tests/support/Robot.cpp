@@ -103,6 +103,16 @@ void Robot::startGame() {
     waitUntil([] { return engine().isInGame(); }, "the town");
 }
 
+void Robot::startFarming() {
+    startGame();
+    closePopUps();
+    GameMgr& game = profile().gameMgr();
+    game.startMission(*game.getMissionMgr().getAvailableMissions().at(0));
+    engine().getPopupMgr().removeAll();
+    play(2 * MORE_THAN_A_TICK);
+    closePopUps();
+}
+
 void Robot::quit() {
     web = nullptr;
     restartWorld();

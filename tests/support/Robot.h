@@ -40,6 +40,9 @@ public:
     /// Starts the program and waits for the town. Under a device profile, logs in as PLAYER when asked to.
     void startGame();
 
+    /// Starts the game, and the first mission on offer without going through the list; closes every popup.
+    void startFarming();
+
     /// Ends the program, lets `absence` pass, and starts the game again on the same server and storage.
     void restartGame(platform::Milliseconds absence = 0);
 

@@ -44,6 +44,12 @@ RemoteClientError errorOf(const SocialEvent* login) {
         isDisabled ? ExtendedLocale::text("IDS_ERROR_IOS_FACEBOOK") : unknown + "\n" + login->userMessage);
 }
 
+/// What a failure of the transport carries is a trace for the log, not words for the player.
+std::string readableMessage(const RemoteClientError& error) {
+    const bool hasOwn = error.message && !error.message->empty() && error.type != RemoteClientError::CONNECTION_ERROR;
+    return hasOwn ? *error.message : ExtendedLocale::text("IDS_NETWORK_ERROR");
+}
+
 std::string_view playerGender() {
     const FacebookUserPtr& player = social().getMyProfile();
     return player ? player->getGender() : FacebookGraphUser::GENDER_UNDEFINED;
@@ -168,8 +174,8 @@ void SessionStart::fail(const RemoteClientError& error) {
 }
 
 void SessionStart::showStartError(const RemoteClientError& error) {
-    std::string message = error.message.value_or("");
-    if (message.empty()) message = ExtendedLocale::text("IDS_NETWORK_ERROR");
+    log::warning("the start failed: {}", error.getTrackingMessage());
+    const std::string message = readableMessage(error);
     const PopUpPtr popup = error.type == RemoteClientError::SESSION_ERROR
                                ? PopUpPtr(makePopUp<PopUpFacebookConnect>(message))
                                : makePopUp<AlertNoChoicePopUp>(AlertMessage{.txt = message, .error = true});

@@ -1,0 +1,187 @@
+#include "ostrel/lang/ExtendedLocale.h"
+#include "ostrel/sound/SoundManager.h"
+#include "ostrel/system/Config.h"
+#include "ostrel/system/GUIDispatcher.h"
+#include "platform/services/LocalNetwork.h"
+#include "support/Robot.h"
+#include "vostrane/map/LvlDParser.h"
+#include "vostrane/map/MobileMgr.h"
+#include "vostrane/model/GUIGameEvent.h"
+#include "vostrane/model/MyProfile.h"
+#include "vostrane/net/RemoteClient.h"
+#include "vostrane/shell/DebugTools.h"
+#include "vostrane/shell/VostraneEngine.h"
+#include "vostrane/shell/VostraneGameEngine.h"
+
+namespace vostrane {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr Milliseconds DAY = 86'400'000;
+
+/// A player who is past the tutorial, on a mission, with nothing on the screen but the town.
+class EngineTest : public support::Robot {
+protected:
+    void SetUp() override {
+        launchParameters["DEV_FB_ID"] = "1002";
+        startFarming();
+        GUIDispatcher::getInstance().addEventListener(GUIGameEvent::UPDATE_ETHANOL85, this, [this] { ++ticks; });
+        engine().addEventListener(VostraneGameEngineEvent::SWITCH_PAUSE, this,
+                                  [this](VostraneGameEngineEvent& event) { isPaused = event.datas; });
+        server.methodsCalled.clear();
+    }
+
+    void leaveFor(Milliseconds absence) {
+        setActive(false);
+        advance(absence);
+        setActive(true);
+        play(1000);
+    }
+
+    int ticks = 0;
+    bool isPaused = false;
+};
+
+TEST_F(EngineTest, TicksComeOnceASecondAndNeverInABurst) {
+    VostraneEngine& inGame = VostraneEngine::getInstance();
+    inGame.startInterPolate();
+    EXPECT_EQ(ticks, 1);
+    for (int frame = 0; frame < 10; ++frame) inGame.advanceTime(0.4);
+    EXPECT_EQ(ticks, 4);
+    inGame.advanceTime(60);
+    for (int frame = 0; frame < 3; ++frame) inGame.advanceTime(0.01);
+    EXPECT_EQ(ticks, 5);
+}
+
+TEST_F(EngineTest, AModalPopUpStopsTheTrafficButNotTheTick) {
+    const auto& vehicles = engine().LvlD()->getSpMgr().mobileMgr().mobiles();
+    drag({500, 400}, {540, 400});
+    play(11'000);
+    const std::size_t cars = vehicles.size();
+    EXPECT_GT(cars, 0U);
+
+    ticks = 0;
+    engine().openAlertChoice("?");
+    play(11'000);
+    EXPECT_TRUE(isPaused);
+    EXPECT_FALSE(engine().isMenuInGameAllowed());
+    EXPECT_EQ(vehicles.size(), cars);
+    EXPECT_NEAR(ticks, 11, 1);
+    tapOn("btnNo");
+    waitUntilGone("AlertPopUpStandard");
+    EXPECT_FALSE(isPaused);
+    EXPECT_THAT(server.methodsCalled, IsEmpty());
+}
+
+TEST_F(EngineTest, DeactivationStopsEverythingAndReactivationAsksForGifts) {
+    setActive(false);
+    play(3000);
+    EXPECT_TRUE(isPaused);
+    EXPECT_EQ(ticks, 0);
+    EXPECT_EQ(SoundManager::getInstance().getVolumeGen(), 0);
+
+    web->hold();
+    setActive(true);
+    waitForPopUp("PopupWaitForServer");
+    web->release();
+    waitUntilGone("PopupWaitForServer");
+    EXPECT_THAT(server.methodsCalled, Contains("GetGifts").Times(1));
+    EXPECT_FALSE(isPaused);
+    EXPECT_GT(ticks, 0);
+    EXPECT_EQ(SoundManager::getInstance().getVolumeGen(), 100);
+}
+
+TEST_F(EngineTest, ARefreshWaitsForTheLastPopUpAndANewDayUpdatesTheProfile) {
+    engine().openAlertChoice("?");
+    leaveFor(1000);
+    EXPECT_THAT(server.methodsCalled, testing::Not(Contains("GetGifts")));
+    tapOn("btnNo");
+    waitUntilGone("AlertPopUpStandard");
+    play(500);
+    EXPECT_THAT(server.methodsCalled, Contains("GetGifts").Times(1));
+    EXPECT_FALSE(profile().mustAskGifts());
+
+    const int coins = profile().coins();
+    leaveFor(DAY);
+    closePopUps();
+    EXPECT_THAT(server.methodsCalled, Contains("Update").Times(1));
+    EXPECT_GT(profile().coins(), coins);
+    EXPECT_FALSE(profile().mustUpdateProfile());
+}
+
+TEST_F(EngineTest, ALostContextIsRestoredBehindOneNotice) {
+    // The middle of the farm, where nothing moves.
+    const auto farm = [this] { return screenshot().cropped({400, 350, 200, 100}); };
+    const Bitmap before = farm();
+    loseContext();
+    waitFor("RestoreContextLoader");
+    shoot("restoring");
+    loseContext();
+    EXPECT_THAT(popUps(), ElementsAre("RestoreContextLoader"));
+    waitUntilGone("RestoreContextLoader");
+    play(1000);
+    EXPECT_THAT(popUps(), IsEmpty());
+    EXPECT_FALSE(isPaused);
+    EXPECT_TRUE(farm() == before);
+}
+
+TEST_F(EngineTest, AFailedCallRaisesAnAlertWhoseClosingClearsTheScreen) {
+    server.isUp = false;
+    leaveFor(1000);
+    EXPECT_THAT(popUps(), Contains("PopupWaitForServer"));
+    EXPECT_EQ(textOf("AlertNoChoicePopUp/txt"), ExtendedLocale::text("IDS_NETWORK_ERROR"));
+    EXPECT_THAT(analytics(), Contains("trackEvent::Game::Error::NETWORK_ERROR"));
+    closePopUp();
+    EXPECT_THAT(popUps(), IsEmpty());
+    EXPECT_TRUE(engine().isMenuInGameAllowed());
+}
+
+TEST_F(EngineTest, TheBusyNoticeLastsAsLongAsTheQueueAndSparesTheAutopilot) {
+    const auto flood = [this] {
+        web->hold();
+        for (std::size_t call = 0; call <= RemoteClient::MAX_CALL_STACK_LENGTH; ++call)
+            RemoteClient::getInstance().call("GetGifts");
+    };
+    flood();
+    waitForPopUp("SaturatedNetworkAlert");
+    web->release();
+    waitUntilGone("SaturatedNetworkAlert");
+
+    engine().debugTools().setAutoPilot(true);
+    flood();
+    EXPECT_THAT(popUps(), IsEmpty());
+}
+
+TEST_F(EngineTest, TheVersionCheckComplainsOnlyOfAChange) {
+    engine().debugTools().startVersionCheck();
+    advance(25'000);
+    EXPECT_THAT(popUps(), IsEmpty());
+    Config::set("versionXml", "2");
+    advance(25'000);
+    EXPECT_THAT(popUps(), ElementsAre("AlertNoChoicePopUp"));
+}
+
+using SocialActionsTest = support::Robot;
+
+TEST_F(SocialActionsTest, PostsAndInvitationsGoThroughTheNetworksDialogs) {
+    device = Device::Android;
+    startFarming();
+    engine().publishLevelUp();
+    tapSocial("btnConfirm");
+    EXPECT_EQ(findSingleton<LocalNetwork>()->posts().size(), 1U);
+    EXPECT_THAT(analytics(), Contains("trackEvent::Social::Publish::levelup"));
+
+    engine().inviteFriend("1008");
+    tapSocial("btnCancel");
+    EXPECT_THAT(popUps(), IsEmpty());
+    engine().inviteFriends();
+    for (const char* node : {"user_1008", "user_1009", "btnConfirm"}) tapSocial(node);
+    EXPECT_EQ(textOf("AlertNoChoicePopUp/txt"), ExtendedLocale::text("IDS_CONFIRM_SENT_INVIT"));
+    EXPECT_THAT(analytics(), Contains("trackEvent::Social::Invit::multiple"));
+}
+
+}  // namespace
+}  // namespace vostrane
