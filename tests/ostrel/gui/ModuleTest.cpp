@@ -1,0 +1,124 @@
+#include "SmallGUI.h"
+#include "ostrel/gui/ScreenMgr.h"
+#include "ostrel/gui/TweenVars.h"
+#include "platform/display/Clip.h"
+
+namespace ostrel {
+namespace {
+
+class Modules : public SmallGUI {
+public:
+    Modules() {
+        container("Still_open", TRANSITION, child("Face"));
+        container("Still", "", child("Still_open") + child("Dialog_inter"));
+        container("Title", "", child("Dialog_inter") + child("Dialog_close"));
+        container("Options", "", child("Dialog_inter"));
+        load();
+    }
+
+    Milliseconds timeUntilTouchable(const Module& module) {
+        const Milliseconds start = clock->now();
+        EXPECT_TRUE(stepUntil([&] { return module.touchable(); }));
+        return clock->now() - start;
+    }
+};
+
+class Fading final : public Module {
+    using Module::Module;
+    std::shared_ptr<Tween> getOpenTween() override { return Tween::to(this, 0.5, {}, tween::x(100)); }
+};
+
+class Overlaid final : public Module {
+    using Module::Module;
+    std::string_view getOpenType() const override { return TweenVars::TYPE_ADDED; }
+    bool waitManualReady() const override { return true; }
+};
+
+TEST_F(Modules, AClipTransitionPlaysByElapsedTimeAndThenTheContentIsBuiltAnew) {
+    const auto module = place<Module>("Dialog");
+    const auto firstContent = module->label();
+    module->launch();
+    const auto clip = std::dynamic_pointer_cast<Clip>(module->label()->content());
+    stepFrames(8);
+    EXPECT_THAT(clip->currentFrame(), testing::AllOf(testing::Ge(6), testing::Le(8)));
+    EXPECT_FALSE(module->touchable());
+
+    EXPECT_NEAR(timeUntilTouchable(*module), 290, 40);
+    EXPECT_EQ(module->suffix(), "_inter");
+    EXPECT_NE(module->label(), firstContent);
+}
+
+TEST_F(Modules, AHalfSecondTweenLastsAboutHalfASecond) {
+    const auto module = place<Fading>("Still");
+    module->launch();
+    EXPECT_THAT(timeUntilTouchable(*module), testing::AllOf(testing::Ge(500), testing::Le(700)));
+    EXPECT_EQ(module->x(), 100);
+}
+
+TEST_F(Modules, WithNothingToPlayAModuleIsReadyAtOnce) {
+    const auto still = place<Module>("Still");
+    still->launch();
+    EXPECT_EQ(still->suffix(), "_inter");
+    EXPECT_TRUE(still->touchable());
+
+    const auto cut = place<Module>("Dialog");
+    const auto content = cut->label();
+    cut->setIsCut(true);
+    cut->launch();
+    EXPECT_EQ(cut->label(), content);
+}
+
+TEST_F(Modules, AnAddedTransitionWaitsForManualReadyAboveTheContent) {
+    const auto module = place<Overlaid>("Dialog");
+    const auto content = module->labelAs<InteractiveLabel>();
+    module->launch();
+    stepFrames(40);
+    EXPECT_FALSE(module->touchable());
+
+    content->manualReady();
+    timeUntilTouchable(*module);
+    EXPECT_EQ(module->label(), content);
+    EXPECT_EQ(module->numChildren(), 2);
+}
+
+TEST_F(Modules, ClosedWhileItOpensItNeverBecomesReady) {
+    const auto popup = show<Dialog>();
+    int closes = 0;
+    popup->addEventListener(ModuleEvent::CLOSE, this, [&] { ++closes; });
+    popup->launch();
+    stepFrames(10);
+    popup->dispatchEvent(ModuleEvent(ModuleEvent::DOCLOSE));
+    popup->close();
+    stepFrames(60);
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(popup->suffix(), "_close");
+    EXPECT_FALSE(popup->touchable());
+}
+
+struct Title final : Screen {
+    explicit Title(Value given = {}) : data(std::move(given)) {}
+    Value data;
+};
+
+struct Options final : Screen {};
+
+TEST_F(Modules, AScreenWaitsForTheShownOneToCloseAndTheWayBackIsKept) {
+    ScreenClasses::getInstance().add<Title>("Title");
+    const auto screens = create<ScreenMgr>(stage());
+    screens->createScreen(create<Title>());
+    const auto options = create<Options>();
+    screens->createScreen(options);
+    EXPECT_EQ(screens->getNextScreen(), options);
+
+    ASSERT_TRUE(stepUntil([&] { return screens->getCurrentScreen() == options; }));
+    EXPECT_TRUE(options->HasQualityAlreadyDefined());
+    screens->previousScreen(7);
+    EXPECT_EQ(dynamic_cast<Title&>(*screens->getCurrentScreen()).data, Value(7));
+    EXPECT_EQ(screens->numChildren(), 1);
+
+    screens->destroy();
+    EXPECT_FALSE(screens->hasScreen());
+}
+
+}  // namespace
+}  // namespace ostrel

@@ -1,0 +1,190 @@
+#include "SmallGUI.h"
+#include "ostrel/assets/AssetInstance.h"
+#include "ostrel/lang/Locale.h"
+#include "ostrel/system/Constants.h"
+#include "ostrel/system/GUIDispatcher.h"
+#include "ostrel/text/OstrelTextField.h"
+
+namespace ostrel {
+namespace {
+
+using Nodes = SmallGUI;
+
+class Card final : public GUILabelContainer {
+public:
+    using GUILabelContainer::GUILabelContainer;
+
+    Slot<GUITextContainer> title;
+    Slot<VlemButton> extra;
+    std::array<Slot<GUIContainer>, 2> stars;
+    std::string seenWhenBuilt;
+
+private:
+    LabelList getLabelList() const override { return {"_missing", "_down", "_up"}; }
+
+    void bindSlots(Slots& slots) override {
+        slots.bind("title", title);
+        slots.bind("star", stars);
+        slots.bindOptional("extra", extra);
+    }
+
+    void onBuilt() override { seenWhenBuilt = title->text() + suffix(); }
+};
+
+const std::string CARD_PARTS =
+    SmallGUI::child(SmallGUI::TITLE, "title") + SmallGUI::child("Face", "star0") + SmallGUI::child("Face", "star1");
+
+TEST_F(Nodes, ChildrenAndSlotsExistBeforeOnBuiltAndTheFirstListedStateLiesOnTop) {
+    container("Card", "", child("Btn_up") + child("Btn_down") + CARD_PARTS);
+    load();
+    const auto card = build<Card>("Card");
+
+    EXPECT_EQ(card->seenWhenBuilt, "Default_down");
+    EXPECT_EQ(card->numChildren(), 4);
+    EXPECT_EQ(card->getChildAt(2), card->stars[1].get());
+    EXPECT_EQ(card->getChildAt(3), card->label());
+    EXPECT_EQ(card->getLabelCount(), 2);
+    EXPECT_FALSE(card->containsLabel("_missing"));
+    EXPECT_ERROR(card->extra->select(), "the slot \"extra\" is empty");
+}
+
+TEST_F(Nodes, StatesAreRebuiltOnlyWhenTheSuffixChanges) {
+    container("Card", "", child("Btn_up") + child("Btn_down") + CARD_PARTS);
+    load();
+    const auto card = place<Card>("Card");
+    const auto first = card->label();
+
+    card->switchLabel("_down");
+    card->addLabel("_up");
+    EXPECT_EQ(card->label(), first);
+    EXPECT_EQ(card->numChildren(), 5);
+
+    EXPECT_ERROR(card->switchLabel("_missing"), "Card (asset \"Card\") has no state \"_missing\" in structure.xml");
+    EXPECT_EQ(card->label(), first);
+
+    card->addLabel("");
+    card->switchLabel("");
+    EXPECT_EQ(card->numChildren(), 3);
+    card->switchLabel("_down");
+    EXPECT_NE(card->label(), first);
+}
+
+TEST_F(Nodes, FaultyDescriptionsAreErrorsThatNameTheFault) {
+    EXPECT_ERROR(create<GUIContainer>("Face"), "appeller GUIAssetsMgr.init() avant le getInstance");
+    container("NoTitle", "", child("Face", "star0") + child("Face", "star1"));
+    container("WrongTitle", "", child("Face", "title"));
+    container("Stranger", "no.such.Class", "");
+    container("Orphan", "", child("Nowhere"));
+    container("Ouroboros", "", child("Ouroboros"));
+    container("Garbled", "", child("Face", "", "<matrix><a>wide</a></matrix>"));
+    load();
+
+    EXPECT_ERROR(build<Card>("NoTitle"), "Card (asset \"NoTitle\") has no child \"title\"");
+    EXPECT_ERROR(build<Card>("WrongTitle"), "cannot take a GUIContainer as its child \"title\"");
+    EXPECT_ERROR(build("Stranger"), "assets.xml: the asset \"Stranger\" names the unknown class \"no.such.Class\"");
+    EXPECT_ERROR(build("Orphan"), "Nowhere");
+    EXPECT_ERROR(build("Ouroboros"), "\"Ouroboros\" contains itself");
+    EXPECT_ERROR(build("Garbled"), "structure.xml:1: \"wide\" is not a number");
+    EXPECT_EQ(build("Undescribed")->numChildren(), 0);
+}
+
+TEST_F(Nodes, AnchorsApplyAtEveryArrivalAndTheFarSidesWin) {
+    container("Bar", "", child("Face", "pin", "<CSS><top>1</top><left>2</left><bottom>30</bottom><right>40</right></CSS>"));
+    load();
+    const auto bar = place("Bar");
+    EXPECT_EQ(bar->child("pin")->position(), (Point{2008, 1506}));
+
+    bar->removeFromParent();
+    Constants::getInstance().SCREEN_BOTTOM_RIGHT = {1000, 500};
+    stage().addChild(bar);
+    EXPECT_EQ(bar->child("pin")->position(), (Point{960, 470}));
+}
+
+TEST_F(Nodes, ASecondDestroyDoesNotFreeAPictureThatAnotherNodeHasTaken) {
+    load();
+    const auto first = place("Face");
+    first->removeFromParent();
+    const auto second = place("Face");
+    ASSERT_EQ(second->getAsset(), first->getAsset());
+
+    first->destroy();
+    EXPECT_NE(place("Face")->getAsset(), second->getAsset());
+}
+
+TEST_F(Nodes, LeavingTheStageEndsTheNodesListenersAndItsPerFrameCallback) {
+    load();
+    const auto node = place("Face");
+    int heard = 0;
+    int passes = 0;
+    GUIDispatcher::getInstance().addEventListener("ping", node, [&] { ++heard; });
+    node->setOnEnterFrame({this, [&] { ++passes; }});
+    stepFrames(6);
+    node->setOnEnterFrame(nullptr);
+    stepFrames(4);
+    EXPECT_EQ(passes, 3);
+
+    node->setOnEnterFrame({this, [&] { ++passes; }});
+    node->removeFromParent();
+    GUIDispatcher::getInstance().dispatchEvent(Event("ping"));
+    stepFrames(4);
+    EXPECT_EQ(heard, 0);
+    EXPECT_EQ(passes, 3);
+}
+
+TEST_F(Nodes, ATextFollowsTheLanguageUntilCodeSetsItAndThenKeepsItInThePool) {
+    container("Sign", "", child(TITLE, "txt"));
+    load();
+    const auto textOf = [](const auto& sign) { return sign->template child<GUITextContainer>("txt")->text(); };
+    auto sign = build("Sign");
+    EXPECT_EQ(textOf(sign), "Default");
+    Locale::setString("IDS_HELLO", "fr", "Bonjour");
+    stage().addChild(sign);
+    EXPECT_EQ(textOf(sign), "Bonjour");
+
+    sign->setChildText("txt", "Salut");
+    sign->child("txt")->setVisible(false);
+    EXPECT_EQ(textOf(place("Sign")), "Bonjour");
+    sign->removeFromParent();
+    sign = place("Sign");
+    EXPECT_EQ(textOf(sign), "Salut");
+    EXPECT_TRUE(sign->child("txt")->visible());
+    EXPECT_EQ(GUIAssetsMgr::getInstance().textNodeCount(), 2U);
+}
+
+TEST_F(Nodes, ANodeThatNeverReachedTheStageStillGivesItsTextsAndPicturesBack) {
+    load();
+    for (int round = 0; round < 3; ++round) create<Dialog>();
+    EXPECT_EQ(GUIAssetsMgr::getInstance().textNodeCount(), 1U);
+    EXPECT_EQ(GUIAssetsMgr::getInstance().requireAssetDesc("Face").instanceEffectiveCount(), 2);
+}
+
+TEST_F(Nodes, FiltersFollowTheTextureTierAndDoNotOutliveOneUse) {
+    Constants::getInstance().GameRatio = 0.5;
+    container("Fancy", "", child(TITLE, "txt", R"(
+        <colorTransform><redMultiplier>0.5</redMultiplier><blueOffset>9</blueOffset></colorTransform>
+        <filters>
+          <f type="GlowFilter" blurX="8" blurY="4" strength="6" color="FF8000" alpha="1" quality="2" inner="true"/>
+          <f type="some.DropShadowFilter" distance="10"/>
+          <f type="ColorMatrixFilter" params="1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20"/>
+        </filters>)"));
+    container("Plain", "", child(TITLE, "txt"));
+    load();
+    const auto fancy = place("Fancy");
+    const OstrelTextField& field = fancy->child<GUITextContainer>("txt")->textField();
+    const Filters filters = field.nativeFilters();
+    ASSERT_EQ(filters.size(), 3U);
+    EXPECT_EQ(std::get<GlowFilter>(filters[0]), (GlowFilter{0xFF8000, 1, 4, 2, 3, 2, true}));
+    EXPECT_EQ(std::get<DropShadowFilter>(filters[1]).distance, 5);
+    EXPECT_EQ(std::get<DropShadowFilter>(filters[1]).angle, DropShadowFilter{}.angle);
+    EXPECT_EQ(std::get<ColorMatrixFilter>(filters[2]).matrix[19], 20);
+    EXPECT_EQ(field.colorTransform(), (ColorTransform{0.5, 0, 0, 0, 0, 0, 9, 0}));
+    EXPECT_EQ(field.scaleX(), 2);
+
+    fancy->removeFromParent();
+    ASSERT_EQ(&place("Plain")->child<GUITextContainer>("txt")->textField(), &field);
+    EXPECT_TRUE(field.nativeFilters().empty());
+    EXPECT_TRUE(field.colorTransform().isIdentity());
+}
+
+}  // namespace
+}  // namespace ostrel

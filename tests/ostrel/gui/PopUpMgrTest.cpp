@@ -1,0 +1,119 @@
+#include "SmallGUI.h"
+
+namespace ostrel {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class PopUps : public SmallGUI {
+public:
+    PopUps() {
+        load();
+        popups->addEventListener(PopUpMgrEvent::MODAL_ON, this, [this] { _modal += '+'; });
+        popups->addEventListener(PopUpMgrEvent::MODAL_OFF, this, [this] { _modal += '-'; });
+    }
+
+    template <class T = Note>
+    PopUpPtr add(const PopUpOptions& options = {}) {
+        const PopUpPtr popup = create<T>();
+        popups->addPopUp(popup, options);
+        return popup;
+    }
+
+    /// Since the last time: "+" for MODAL_ON and "-" for MODAL_OFF.
+    std::string modalEvents() { return std::exchange(_modal, {}); }
+
+    std::shared_ptr<PopUpMgr> popups = create<PopUpMgr>(stage(), Point{500, 400});
+
+private:
+    std::string _modal;
+};
+
+TEST_F(PopUps, QueuedPopupsShowOneAtATimeOnceEveryOtherHasClosed) {
+    const auto first = add();
+    const auto second = add();
+    const auto top = add({.isTop = true, .isModal = false});
+    EXPECT_THAT(popups->currentPopUps(), ElementsAre(first, top));
+
+    first->close();
+    EXPECT_THAT(popups->currentPopUps(), ElementsAre(top));
+    top->close();
+    EXPECT_THAT(popups->currentPopUps(), ElementsAre(second));
+    EXPECT_EQ(modalEvents(), "++");
+
+    second->close();
+    second->hide();
+    EXPECT_EQ(modalEvents(), "-");
+    EXPECT_EQ(popups->numChildren(), 0);
+}
+
+TEST_F(PopUps, TheLockHoldsTheQueueButNotTopPopups) {
+    popups->setGameLocked(true);
+    const auto queued = add();
+    const auto top = add({.isTop = true});
+    EXPECT_THAT(popups->currentPopUps(), ElementsAre(top));
+    top->close();
+    EXPECT_THAT(popups->currentPopUps(), IsEmpty());
+    popups->setGameLocked(false);
+    EXPECT_THAT(popups->currentPopUps(), ElementsAre(queued));
+}
+
+TEST_F(PopUps, RemoveAllClosesNothingAndLeavesTheQueue) {
+    add()->addEventListener(ModuleEvent::CLOSE, this, [] { ADD_FAILURE(); });
+    add({.isTop = true});
+    add<Dialog>();
+    popups->removeAll();
+    EXPECT_EQ(modalEvents(), "++--");
+    EXPECT_EQ(popups->numChildren(), 0);
+    EXPECT_TRUE(popups->hasModalPopUp(popUpClass<Dialog>));
+    EXPECT_FALSE(popups->hasPopUpofClass(popUpClass<Note>));
+}
+
+TEST_F(PopUps, AClassToRemoveDropsQueuedPopupsAndClosesShownOnes) {
+    const auto shown = add<Dialog>();
+    const auto queued = add<Dialog>();
+    const auto newest = add<Dialog>({.isCut = true, .forceRemoveClass = popUpClass<Dialog>});
+    EXPECT_THAT(popups->currentPopUps(), ElementsAre(newest));
+    EXPECT_TRUE(popups->currentPopUpIsCut());
+    EXPECT_EQ(shown->suffix(), "_close");
+    EXPECT_TRUE(stepUntil([&] { return !shown->parent(); }));
+
+    newest->close();
+    popups->addPopUp(queued);
+    EXPECT_TRUE(stepUntil([&] { return queued->touchable() && queued->suffix() == "_inter"; }));
+}
+
+TEST_F(PopUps, ThePopupScaleAppliesBeforeTheCentring) {
+    popups->setScaleX(0.5);
+    popups->setScaleY(0.5);
+    const auto popup = add();
+    EXPECT_EQ(popups->scaleX(), 1);
+    EXPECT_EQ(popup->bounds(), (Rect{475, 385, 50, 30}));
+}
+
+TEST_F(PopUps, AThousandOpeningsLeaveEveryCountWhereTheFirstLeftIt) {
+    const auto openAndTapClose = [this] {
+        const auto popup = add<Dialog>({.center = false});
+        ASSERT_TRUE(stepUntil([&] { return popup->touchable(); }));
+        const auto content = popup->labelAs<InteractiveLabel>();
+        content->child<VlemButton>("btnOk")->addTappedListener({content.get(), &InteractiveLabel::close});
+        draw();
+        tap(Point{90, 50});
+        ASSERT_TRUE(stepUntil([&] { return popups->numChildren() == 0; }));
+    };
+    const auto counts = [] {
+        const GUIAssetsMgr& assets = GUIAssetsMgr::getInstance();
+        std::vector<std::size_t> all{static_cast<std::size_t>(liveNodeCount()), EventDispatcher::liveListenerCount(),
+                                     liveTextureCount(), assets.textNodeCount()};
+        for (const auto& desc : assets.getAllAssetDescs()) all.push_back(desc->instanceEffectiveCount());
+        return all;
+    };
+    openAndTapClose();
+    const auto afterTheFirst = counts();
+    for (int opening = 1; opening < 1000 && !HasFailure(); ++opening) openAndTapClose();
+    EXPECT_EQ(counts(), afterTheFirst);
+}
+
+}  // namespace
+}  // namespace ostrel
