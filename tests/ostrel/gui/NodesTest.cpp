@@ -89,7 +89,8 @@ TEST_F(Nodes, FaultyDescriptionsAreErrorsThatNameTheFault) {
 }
 
 TEST_F(Nodes, AnchorsApplyAtEveryArrivalAndTheFarSidesWin) {
-    container("Bar", "", child("Face", "pin", "<CSS><top>1</top><left>2</left><bottom>30</bottom><right>40</right></CSS>"));
+    container("Bar", "",
+              child("Face", "pin", "<CSS><top>1</top><left>2</left><bottom>30</bottom><right>40</right></CSS>"));
     load();
     const auto bar = place("Bar");
     EXPECT_EQ(bar->child("pin")->position(), (Point{2008, 1506}));

@@ -16,7 +16,8 @@ SmallGUI::SmallGUI() {
     declare("Hit", "face", "type", "hitZone");
     declare(TITLE, "", "", "");
 
-    const std::string hit = child("Hit", "hit", "<rectangle><x>0</x><y>0</y><width>100</width><height>60</height></rectangle>");
+    const std::string hit =
+        child("Hit", "hit", "<rectangle><x>0</x><y>0</y><width>100</width><height>60</height></rectangle>");
     for (const char* look : {"Btn_up", "Btn_down", "Btn_disable", "Btn_selected"}) container(look, "", child("Face"));
     container("Btn", BUTTON, child("Btn_disable") + child("Btn_down") + child("Btn_up") + child("Btn_selected") + hit);
 
@@ -43,7 +44,8 @@ void SmallGUI::container(std::string_view id, std::string_view className, std::s
 
 void SmallGUI::load() {
     const std::string structure = fmt::format(
-        "<gui><assets>{}</assets><txtfields><txtfield><datas><class>{}</class><name>title</name><defText>Default</defText>"
+        "<gui><assets>{}</assets><txtfields><txtfield><datas><class>{}</class><name>title</name><defText>Default</"
+        "defText>"
         "<font>{}</font><size>20</size><width>200</width><height>40</height></datas></txtfield></txtfields></gui>",
         _containers, TITLE, support::BOLD_FONT);
     GUIAssetsMgr::init(Xml::parse("<xml><assets>" + _assets + "</assets></xml>", "assets.xml"),

@@ -63,7 +63,8 @@ TEST_F(ShippedLayouts, NoTextIsCutShort) {
 
 TEST_F(ShippedLayouts, EveryKeyThatTheCodeNamesHasAText) {
     std::string serverTexts;
-    for (const Path& file : listFolder(support::sourceFolder() / "content/server/lang/fr")) serverTexts += readFile(file);
+    for (const Path& file : listFolder(support::sourceFolder() / "content/server/lang/fr"))
+        serverTexts += readFile(file);
     // The model and the achievements also read XML attributes named like keys.
     const std::set<std::string> attributes{"IDS_DESCRIPT", "IDS_FINAL", "IDS_MSG", "IDS_NAME", "IDS_TITLE", "IDS_WAIT"};
     const std::regex quotedKey(R"re("(IDS_[A-Z0-9_]*[A-Z0-9])")re");
@@ -75,7 +76,8 @@ TEST_F(ShippedLayouts, EveryKeyThatTheCodeNamesHasAText) {
         for (std::sregex_iterator match(code.begin(), code.end(), quotedKey), end; match != end; ++match) {
             const std::string key = match->str(1);
             const bool isFromServer = serverTexts.find(match->str()) != std::string::npos;
-            EXPECT_TRUE(ExtendedLocale::isIDSExist(key) || isFromServer || attributes.contains(key)) << key << " in " << file;
+            EXPECT_TRUE(ExtendedLocale::isIDSExist(key) || isFromServer || attributes.contains(key))
+                << key << " in " << file;
         }
     }
 }

@@ -56,8 +56,9 @@ public:
 };
 
 TEST_F(Notices, AnAlertReportsItsChoiceAndThenItsClosing) {
-    const std::vector<std::pair<std::string, std::string_view>> cases{
-        {"btnYes", AlertEvent::CHOICE_OK}, {"btnNo", AlertEvent::CHOICE_CANCEL}, {"btnClose", AlertEvent::CHOICE_CANCEL}};
+    const std::vector<std::pair<std::string, std::string_view>> cases{{"btnYes", AlertEvent::CHOICE_OK},
+                                                                      {"btnNo", AlertEvent::CHOICE_CANCEL},
+                                                                      {"btnClose", AlertEvent::CHOICE_CANCEL}};
     for (const auto& [button, choice] : cases) {
         watch(*open<AlertPopUpStandard>("Sûr ?"));
         EXPECT_EQ(textOf("txt"), "Sûr ?");
@@ -89,6 +90,14 @@ TEST_F(Notices, TheShadeLiesBeneathTheNewestModalPopupWhateverClosesFirst) {
     EXPECT_EQ(layer(), "#D");
     tap("btnClose");
     EXPECT_EQ(layer(), "");
+}
+
+TEST_F(Notices, APopupComesBackPixelForPixelAfterALossOfTheContext) {
+    open<AlertPopUpStandard>("Déjà vu ?");
+    const Bitmap before = screenshot();
+    loseContext();
+    stepFrames(30);
+    EXPECT_TRUE(std::ranges::equal(screenshot().pixels(), before.pixels()));
 }
 
 TEST_F(Notices, TheCloseRequestGoesToTheOldestContentOnly) {
