@@ -168,18 +168,17 @@ TEST_P(ScreenSizeTest, TheTownFillsTheScreenAndFollowsTheFingerFromItsEdge) {
     const auto [width, height, tier, scale] = GetParam();
     constexpr std::uint32_t UNCOVERED = 0xFF00FF;
     const auto expectCovered = [&](const char* name) {
+        stage().setColor(UNCOVERED);
         shoot(fmt::format("{}-{}x{}", name, stage().stageWidth(), stage().stageHeight()));
         const Bitmap picture = screenshot();
         EXPECT_EQ(std::ranges::count(picture.pixels(), 0xFF000000 | UNCOVERED), 0) << name;
     };
     openScreen(width, height);
-    stage().setColor(UNCOVERED);
     launch();
     stepFrames(8);
     expectCovered("loading");
     quit();
 
-    stage().setColor(UNCOVERED);
     startFarming();
     EXPECT_EQ(Constants::getInstance().TextureType, tier);
     EXPECT_EQ(Constants::getInstance().GameScale, scale);

@@ -35,6 +35,9 @@ namespace {
 constexpr double TEMPLATE_SCALE = 2.6;
 constexpr double STATS_SCALE = 2;
 
+/// What lies behind the popups while there is no town: grass.
+constexpr std::uint32_t BACKGROUND = 0x8CC653;
+
 }  // namespace
 
 VostraneGameEngine& VostraneGameEngine::getInstance() {
@@ -51,6 +54,7 @@ void VostraneGameEngine::onCreated() {
     installSingleton<GameShell>(shared(this));
     _assets = create<AssetsMgr>(VlemLoader::getXml("assets.xml"));
     Display& display = Display::getInstance();
+    display.stage().setColor(BACKGROUND);
     display.clock().add(AssetJugglerMgr::getInstance().mainJuggler());
     if (Config::text("remote_context") != "live") display.showStatsAt(Corner::BottomLeft, STATS_SCALE);
 
