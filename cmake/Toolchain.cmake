@@ -10,6 +10,8 @@ add_compile_options(-pthread -Wall -Wextra -Wpedantic -Werror -Wnon-virtual-dtor
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # g++ 12 reports these inside std::string, std::optional and std::variant once they are inlined.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+    # And this in a class test by dynamic_cast, when a template is given the very class that it starts from.
+    add_compile_options($<$<CONFIG:Release>:-Wno-nonnull-compare>)
 endif()
 
 if(VOSTRANE_SANITIZE)

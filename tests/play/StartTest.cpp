@@ -72,6 +72,11 @@ TEST_F(StartTest, WithTheServerDownTheGameSaysSoAndGetsInOnceItIsUp) {
     EXPECT_THAT(alertText(), HasSubstr("Impossible de joindre le serveur"));
     play(500);
     shoot("start-server-down");
+    const std::uint32_t sky = pixel(5, 5);
+    EXPECT_GT(sky & 0xFF, (sky >> 8) & 0xFF) << "more blue than green";
+    loseContext();
+    play(1000);
+    EXPECT_EQ(pixel(5, 5), sky);
     retry();
     alertText();
     EXPECT_THAT(popUps(), ElementsAre("AlertNoChoicePopUp"));

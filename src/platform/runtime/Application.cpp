@@ -12,7 +12,7 @@
 namespace platform {
 namespace {
 
-int live(const std::string& name, const std::vector<std::string>& arguments, const std::function<void()>& start) {
+int live(const std::string& name, const std::vector<std::string>& arguments, const std::function<void()>& start, const std::function<bool()>& hasFailed) {
     const SingletonScope scope;
     if (const auto answer = readCommandLine(name, arguments, Environment::getInstance())) {
         fmt::print("{}", *answer);
@@ -21,15 +21,16 @@ int live(const std::string& name, const std::vector<std::string>& arguments, con
     auto& runtime = Runtime::getInstance();
     runtime.open(WindowMode::OnScreen, name);
     start();
-    return runtime.run();
+    const int status = runtime.run();
+    return status == EXIT_SUCCESS && hasFailed() ? EXIT_FAILURE : status;
 }
 
 }  // namespace
 
-int runApplication(const std::string& name, int argc, const char* const* argv, const std::function<void()>& start) {
+int runApplication(const std::string& name, int argc, const char* const* argv, const std::function<void()>& start, const std::function<bool()>& hasFailed) {
     int status = EXIT_FAILURE;
     try {
-        status = live(name, {argv + std::min(argc, 1), argv + argc}, start);
+        status = live(name, {argv + std::min(argc, 1), argv + argc}, start, hasFailed);
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}: {}\n", name, error.what());
     }

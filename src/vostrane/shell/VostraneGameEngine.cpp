@@ -18,6 +18,7 @@
 #include "vostrane/model/GUIGameEvent.h"
 #include "vostrane/model/MyProfile.h"
 #include "vostrane/net/RemoteClientEvent.h"
+#include "vostrane/shell/Backdrop.h"
 #include "vostrane/shell/DebugTools.h"
 #include "vostrane/shell/EngineHost.h"
 #include "vostrane/shell/LifeCycle.h"
@@ -35,7 +36,7 @@ namespace {
 constexpr double TEMPLATE_SCALE = 2.6;
 constexpr double STATS_SCALE = 2;
 
-/// What lies behind the popups while there is no town: grass.
+/// What shows of the town while its textures are being restored: grass.
 constexpr std::uint32_t BACKGROUND = 0x8CC653;
 
 }  // namespace
@@ -107,6 +108,8 @@ void VostraneGameEngine::buildMap(Callback<> onBuilt) {
     _map = create<LvlDParser>(VlemLoader::getXml("lvlD.xml"), *_assets);
     _map->addEventListener(LvlDParserEvent::LVLDPARSER_MAP_GENERATE, this, [this, onBuilt = std::move(onBuilt)] {
         _map->removeEventListeners(this);
+        // The backdrop of a failed start.
+        if (_gameContainer->numChildren() > 1) _gameContainer->removeChildAt(0);
         _inGame = true;
         onBuilt();
     });
@@ -119,6 +122,7 @@ void VostraneGameEngine::start(const std::optional<RemoteClientError>& error) {
     _guiContainer->addChild(_popupContainer);
     if (PreloadScreen* screen = PreloadScreen::getInstance()) screen->destroy();
     if (error) {
+        _gameContainer->addChild(create<Backdrop>());
         _session->showStartError(*error);
     } else {
         launch();

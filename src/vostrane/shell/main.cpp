@@ -3,5 +3,6 @@
 #include "vostrane/shell/vostrane_mobile.h"
 
 int main(int argc, char** argv) {
-    return platform::runApplication("Vostrane", argc, argv, [] { platform::create<vostrane::vostrane_mobile>(); });
+    const auto start = [] { platform::create<vostrane::vostrane_mobile>(); };
+    return platform::runApplication("Vostrane", argc, argv, start, ostrel::StartupFailure::wasReported);
 }
