@@ -77,6 +77,10 @@ void FacebookPicture::addImage(const std::string& address) {
     _shown.push_back({std::move(texture), image});
 }
 
+std::shared_ptr<const void> FacebookPicture::holdTexture() const {
+    return _shown.empty() ? nullptr : _shown.back().texture;
+}
+
 void FacebookPicture::stopWaiting() {
     if (const auto cart = std::exchange(_cart, nullptr)) cart->removeEventListeners(this);
 }

@@ -22,6 +22,9 @@ public:
     /// Without an address, or when the picture can't be loaded, "_nopicture" is shown.
     void initialize(const std::optional<std::string>& address);
 
+    /// Keeps the picture shown loaded for as long as the handle lives, for a widget that takes this one's place.
+    std::shared_ptr<const void> holdTexture() const;
+
     void dispose() override;
     void destroy() override;
 

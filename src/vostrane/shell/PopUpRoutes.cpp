@@ -5,6 +5,9 @@
 #include "vostrane/gui/notices/AlertPopUpStandard.h"
 #include "vostrane/gui/notices/PopupWaitForServer.h"
 #include "vostrane/gui/notices/SaturatedNetworkAlert.h"
+#include "vostrane/gui/profile/PopUpMyProfile.h"
+#include "vostrane/gui/profile/PopUpProfile.h"
+#include "vostrane/gui/social/GiftMenuPopUp.h"
 #include "vostrane/meta/QuizzMgr.h"
 #include "vostrane/shell/Routing.h"
 #include "vostrane/shell/VostraneGameEngine.h"
@@ -12,15 +15,15 @@
 namespace vostrane {
 
 void VostraneGameEngine::openProfileScreen() {
-    addPopUp(notBuilt("PopUpMyProfile"), TOP, MODAL);
+    addPopUp(makePopUp<PopUpMyProfile>(), TOP, MODAL);
 }
 
 void VostraneGameEngine::openProfile(const std::string& friendId) {
-    addPopUp(notBuilt("PopUpProfile", friendId), TOP, MODAL);
+    addPopUp(makePopUp<PopUpProfile>(friendId), TOP, MODAL);
 }
 
 void VostraneGameEngine::openGiftPopUp() {
-    addPopUp(notBuilt("GiftMenuPopUp"), TOP, MODAL);
+    addPopUp(makePopUp<GiftMenuPopUp>(), TOP, MODAL);
 }
 
 void VostraneGameEngine::openShopScreen(const std::string& sector) {

@@ -2,6 +2,7 @@
 
 #include "ostrel/system/UtilsDevice.h"
 #include "vostrane/game/GameShell.h"
+#include "vostrane/gui/social/GiftFactoryPopUp.h"
 #include "vostrane/meta/GiftsMgr.h"
 #include "vostrane/meta/MetaHost.h"
 #include "vostrane/meta/VostraneAchievements.h"
@@ -34,8 +35,8 @@ void showDailyGain(GameShell& shell) {
 void showGifts(GameShell& shell) {
     const std::vector<GiftDatas> received = GiftsMgr::getInstance().getReceivedGifts();
     const std::vector<GiftDatas> unused = GiftsMgr::getInstance().getUnusedGifts();
-    for (const GiftDatas& gift : received) shell.addPopUp(notBuilt("GiftPopUp", gift), QUEUED, MODAL);
-    for (const GiftDatas& gift : unused) shell.addPopUp(notBuilt("GiftFactoryPopUp", gift), QUEUED, MODAL);
+    for (const GiftDatas& gift : received) shell.addPopUp(makePopUp<GiftPopUp>(gift), QUEUED, MODAL);
+    for (const GiftDatas& gift : unused) shell.addPopUp(makePopUp<GiftFactoryPopUp>(gift), QUEUED, MODAL);
     if (!received.empty() && unused.empty() && !UtilsDevice::isDestktop()) {
         FacebookMgrVostrane::getInstance().deleteAllRequest();
     }

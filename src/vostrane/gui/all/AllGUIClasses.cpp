@@ -3,6 +3,8 @@
 #include "ostrel/viral/FacebookPicture.h"
 #include "vostrane/gui/base/GameGUIClasses.h"
 #include "vostrane/gui/notices/NoticeClasses.h"
+#include "vostrane/gui/profile/ProfileClasses.h"
+#include "vostrane/gui/social/SocialClasses.h"
 
 namespace vostrane {
 
@@ -10,6 +12,8 @@ void registerAllGUIClasses() {
     GUIClasses::getInstance().add(FacebookPicture::CLASS_NAME, createGUINode<FacebookPicture>);
     registerBaseGUIClasses();
     registerNoticeClasses();
+    registerProfileClasses();
+    registerSocialClasses();
 }
 
 }  // namespace vostrane

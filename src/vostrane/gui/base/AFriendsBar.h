@@ -13,7 +13,7 @@ public:
     virtual void refresh() = 0;
 
     /// Brings the bar back after it has slid out of view.
-    virtual void slideIn() = 0;
+    virtual void showMenu() = 0;
 };
 
 }  // namespace vostrane

@@ -12,13 +12,13 @@ constexpr double FADED_ALPHA = 0.2;
 void GUIMgr::bindSlots(Slots& slots) {
     AGUIMgr::bindSlots(slots);
     slots.bind("screenContainer", screenContainer);
-    slots.bindOptional("mcFriendsInvitationModule", mcFriendsInvitationModule);
+    slots.bind("mcFriendsInvitationModule", mcFriendsInvitationModule);
     slots.bindOptional("hudContainer", hudContainer);
     slots.bind("btnMore", btnMore);
 }
 
 void GUIMgr::initialize() {
-    if (mcFriendsInvitationModule) mcFriendsInvitationModule->initialize();
+    mcFriendsInvitationModule->initialize();
     if (hudContainer) hudContainer->initialize();
     _xpGUIContainer = GameShell::getInstance().getXPContainer();
     _menuContainer = GameShell::getInstance().getMenuContainer();
@@ -31,7 +31,7 @@ void GUIMgr::update() {
 }
 
 void GUIMgr::refreshFriendsNav() {
-    if (mcFriendsInvitationModule) mcFriendsInvitationModule->refresh();
+    mcFriendsInvitationModule->refresh();
 }
 
 void GUIMgr::hide() {
@@ -42,7 +42,7 @@ void GUIMgr::hide() {
 
 void GUIMgr::onOpenFriends() {
     btnMore->setVisible(false);
-    mcFriendsInvitationModule->slideIn();
+    mcFriendsInvitationModule->showMenu();
 }
 
 }  // namespace vostrane

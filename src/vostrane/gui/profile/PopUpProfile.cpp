@@ -1,0 +1,59 @@
+#include "vostrane/gui/profile/PopUpProfile.h"
+
+#include "ostrel/system/VlemTracker.h"
+#include "platform/core/Log.h"
+#include "vostrane/game/GameShell.h"
+#include "vostrane/model/Profile.h"
+#include "vostrane/net/RemoteClient.h"
+#include "vostrane/net/RemoteClientMethods.h"
+#include "vostrane/viral/UserLookup.h"
+
+namespace vostrane {
+
+void PopUpProfile::initializeContent() {
+    tracking();
+    labelAs<PopUpProfile_inter>()->initialize(_facebookId);
+}
+
+void PopUpProfile::tracking() {
+    VlemTracker::getInstance().trackPage("ProfilFriend");
+}
+
+void PopUpProfile_inter::bindSlots(Slots& slots) {
+    MyPopupInteractive::bindSlots(slots);
+    slots.bind("states", states);
+}
+
+void PopUpProfile_inter::initialize(const std::string& facebookId) {
+    initialize();
+    setIsReady(false);
+    _facebookId = facebookId;
+    states->switchLabel(PopUpProfile_inter_states::LABEL_LOADING);
+    RemoteClient::getInstance().call(RemoteClientMethods::GET_PROFILE, facebookId,
+                                     {this, &PopUpProfile_inter::onProfile});
+}
+
+void PopUpProfile_inter::close() {
+    if (isReady()) MyPopupInteractive::close();
+}
+
+void PopUpProfile_inter::onProfile(const Value& answer) {
+    setIsReady(true);
+    states->switchLabel(PopUpProfile_inter_states::LABEL_READY);
+    lookUpUser(_facebookId, {this, [this, answer](const FacebookUserPtr& user) { showProfile(answer, user); }});
+}
+
+void PopUpProfile_inter::showProfile(const Value& answer, const FacebookUserPtr& user) {
+    _profile = create<Profile>();
+    try {
+        _profile->initialize(answer);
+    } catch (const Error& error) {
+        // The module's close button does not work yet; closing this alert removes the popup.
+        log::error("cannot show the profile of {}: {}", _facebookId, error.what());
+        return GameShell::getInstance().addPopUpNetworkError();
+    }
+    states->labelAs<ProfileModule>()->initialize({.profile = _profile.get(), .user = user, .isMe = false},
+                                                 {this, &PopUpProfile_inter::close});
+}
+
+}  // namespace vostrane

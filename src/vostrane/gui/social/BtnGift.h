@@ -1,0 +1,26 @@
+/// One gift of the gift menu; disabled while the player's level is too low to give it.
+#pragma once
+
+#include "vostrane/gui/base/BorrowedPicture.h"
+#include "vostrane/gui/base/DecoratedButton.h"
+#include "vostrane/model/ItemDesc.h"
+
+namespace vostrane {
+
+class BtnGift final : public DecoratedButton {
+public:
+    using DecoratedButton::DecoratedButton;
+    using DecoratedButton::initialize;
+
+    void initialize(ItemDesc item);
+    const ItemDesc& getItemDesc() const { return _item; }
+    void destroy() override;
+
+private:
+    void decorate(GUIContainer& look) override;
+
+    ItemDesc _item;
+    BorrowedPicture _picture;
+};
+
+}  // namespace vostrane

@@ -1,0 +1,28 @@
+#include "vostrane/gui/social/GiftFactoryPopUp.h"
+
+#include "vostrane/model/MyProfile.h"
+#include "vostrane/net/RemoteClient.h"
+#include "vostrane/net/RemoteClientMethods.h"
+
+namespace vostrane {
+
+void GiftFactoryPopUp::initializeContent() {
+    labelAs<GiftFactoryPopUp_inter>()->initialize(_gift);
+}
+
+void GiftFactoryPopUp_inter::onFBProfileReady(const FacebookUserPtr& sender) {
+    GiftPopUp_inter::onFBProfileReady(sender);
+    button("btnSugar").addTappedListener({this, [this] { sendTo(Factory::TYPE_SUCRE); }});
+    button("btnE85").addTappedListener({this, [this] { sendTo(Factory::TYPE_E85); }});
+    button("btnE10").addTappedListener({this, [this] { sendTo(Factory::TYPE_E10); }});
+}
+
+void GiftFactoryPopUp_inter::sendTo(std::string_view factory) {
+    MyProfile& profile = MyProfile::getInstance();
+    profile.gameMgr().getGame().getFactories().addGiftBetteraves(factory, gift().nb, profile.getDayTimeSec());
+    RemoteClient::getInstance().call(RemoteClientMethods::USE_GIFT,
+                                     Value::map({{"id", gift().idRequest}, {"factory", factory}}));
+    close();
+}
+
+}  // namespace vostrane

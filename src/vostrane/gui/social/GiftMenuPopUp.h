@@ -1,0 +1,41 @@
+/// The gift menu: the player picks one of six gifts and sends it to friends.
+#pragma once
+
+#include "vostrane/gui/base/MyPopup.h"
+#include "vostrane/gui/base/MyPopupInteractive.h"
+#include "vostrane/gui/social/BtnGift.h"
+
+namespace vostrane {
+
+class GiftMenuPopUp final : public MyPopup {
+private:
+    void initializeContent() override;
+    void tracking() override;
+};
+
+class GiftMenuPopUp_inter final : public MyPopupInteractive {
+public:
+    using MyPopupInteractive::MyPopupInteractive;
+
+    void initialize() override;
+
+    /// The server has stored the gifts just sent.
+    void onConfirmSent();
+
+private:
+    void bindSlots(Slots& slots) override;
+    void stock(BtnGift& button, const std::optional<ItemDesc>& item);
+    void choose(BtnGift& button);
+    void offer();
+
+    Slot<BtnGift> mcSemence;
+    Slot<BtnGift> mcEngrais;
+    Slot<BtnGift> mcBetterave;
+    Slot<BtnGift> mcSugar;
+    Slot<BtnGift> mcE10;
+    Slot<BtnGift> mcE85;
+    Slot<VlemButton> btnOffer;
+    std::shared_ptr<BtnGift> _curSelected;
+};
+
+}  // namespace vostrane

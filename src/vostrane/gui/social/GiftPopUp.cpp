@@ -1,0 +1,58 @@
+#include "vostrane/gui/social/GiftPopUp.h"
+
+#include "ostrel/viral/FacebookPicture.h"
+#include "vostrane/game/SoundMgrVostrane.h"
+#include "vostrane/gui/social/GiftView.h"
+#include "vostrane/model/MyProfile.h"
+#include "vostrane/viral/UserLookup.h"
+
+namespace vostrane {
+
+void GiftPopUp::initializeContent() {
+    labelAs<GiftPopUp_inter>()->initialize(_gift);
+}
+
+void GiftPopUp_inter::bindSlots(Slots& slots) {
+    MyPopupInteractive::bindSlots(slots);
+    slots.bind("states", states);
+}
+
+void GiftPopUp_inter::initialize(GiftDatas gift) {
+    initialize();
+    setIsReady(false);
+    _gift = std::move(gift);
+    states->switchLabel(GiftPopUp_states::LABEL_LOADING);
+    lookUpUser(_gift.from, {this, &GiftPopUp_inter::onFBProfileReady});
+}
+
+void GiftPopUp_inter::onFBProfileReady(const FacebookUserPtr& sender) {
+    setIsReady(true);
+    states->switchLabel(GiftPopUp_states::LABEL_READY);
+    initCloseBtn();
+
+    GUIContainer& page = *states->label();
+    page.child<FacebookPicture>("mcPicture")->initialize(sender->pic_square);
+    page.setChildText("txtPseudo", sender->first_name);
+    showItem(page);
+    SoundMgrVostrane::play(SoundMgrVostrane::SND_GAIN_GIFT);
+}
+
+void GiftPopUp_inter::initCloseBtn() {
+    button("btnClose").addTappedListener({this, &GiftPopUp_inter::onClickClose});
+}
+
+void GiftPopUp_inter::showItem(GUIContainer& page) {
+    const StockItem item = MyProfile::getInstance().gameMgr().getGame().getStock().getItem(_gift.type);
+    if (item.desc) return showGiftItem(page, *item.desc, _picture);
+
+    // An item that the catalogue lacks keeps the layout's wrapped parcel.
+    page.setChildText("txtName", _gift.type);
+    page.setChildText("txtNb", std::to_string(_gift.nb));
+}
+
+void GiftPopUp_inter::destroy() {
+    _picture.release();
+    MyPopupInteractive::destroy();
+}
+
+}  // namespace vostrane

@@ -1,0 +1,63 @@
+/// Tells the player who has sent which gift. The server has already put it into the stock.
+#pragma once
+
+#include "ostrel/viral/FacebookGraphUser.h"
+#include "vostrane/gui/base/BorrowedPicture.h"
+#include "vostrane/gui/base/MyPopup.h"
+#include "vostrane/gui/base/MyPopupInteractive.h"
+#include "vostrane/model/GiftDatas.h"
+
+namespace vostrane {
+
+class GiftPopUp final : public MyPopup {
+public:
+    using MyPopup::initialize;
+
+    void initialize(GiftDatas gift) { _gift = std::move(gift); }
+
+private:
+    void initializeContent() override;
+
+    GiftDatas _gift;
+};
+
+class GiftPopUp_states final : public GUILabelContainer {
+public:
+    static constexpr std::string_view LABEL_LOADING = "_loading";
+    static constexpr std::string_view LABEL_READY = "_ready";
+
+    using GUILabelContainer::GUILabelContainer;
+
+private:
+    LabelList getLabelList() const override { return {LABEL_LOADING, LABEL_READY}; }
+};
+
+class GiftPopUp_inter : public MyPopupInteractive {
+public:
+    using MyPopupInteractive::initialize;
+    using MyPopupInteractive::MyPopupInteractive;
+
+    void initialize(GiftDatas gift);
+    void destroy() override;
+
+protected:
+    void bindSlots(Slots& slots) override;
+
+    /// Shows the ready state, now that the sender's name and picture are known.
+    virtual void onFBProfileReady(const FacebookUserPtr& sender);
+    virtual void initCloseBtn();
+
+    const GiftDatas& gift() const { return _gift; }
+
+    /// A button of the ready state.
+    VlemButton& button(std::string_view buttonName) const { return *states->label()->child<VlemButton>(buttonName); }
+
+private:
+    void showItem(GUIContainer& page);
+
+    Slot<GiftPopUp_states> states;
+    GiftDatas _gift;
+    BorrowedPicture _picture;
+};
+
+}  // namespace vostrane
