@@ -12,6 +12,7 @@
 #include "support/ScreenTest.h"
 
 namespace vostrane {
+class FieldDatas;
 class MyProfile;
 class VostraneGameEngine;
 }  // namespace vostrane
@@ -113,6 +114,23 @@ public:
 
     /// A node of the social network's dialogs: "user_<uid>", "btnConfirm", "btnCancel".
     void tapSocial(std::string_view name);
+
+    // Farming, during a mission. Popups that get in the way are closed.
+
+    static const vostrane::FieldDatas& field(int i, int j);
+
+    /// Opens the sub-field's menu, and answers once that offers the next step.
+    void openFieldMenu(int i, int j);
+
+    /// Orders the next step from the menu and waits for the server's answer. Where the menu asks, `choice` is the card
+    /// to tap: "choiceItem1" to "choiceItem4", "choiceSucre", "choiceE10" or "choiceE85"; by default the first.
+    void orderStep(int i, int j, std::string_view choice = {});
+
+    /// Lets time pass until the sub-field is idle again, or the mission is over.
+    void finishStep(int i, int j);
+
+    /// Works the sub-field up to the end of its cycle, and delivers the beets to that factory.
+    void growBeets(int i, int j, std::string_view factoryChoice = "choiceSucre");
 
     LocalServer server;
 

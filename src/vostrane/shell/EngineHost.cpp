@@ -2,7 +2,10 @@
 
 #include "ostrel/system/VlemTracker.h"
 #include "vostrane/game/SoundMgrVostrane.h"
+#include "vostrane/gui/hud/XpGUIMgr.h"
+#include "vostrane/gui/menu/MenuInGameMgr.h"
 #include "vostrane/gui/notices/AlertNoChoicePopUp.h"
+#include "vostrane/map/CellDalle.h"
 #include "vostrane/map/LvlDParser.h"
 #include "vostrane/map/MobileMgr.h"
 #include "vostrane/map/Truck.h"
@@ -80,11 +83,12 @@ void EngineHost::showWarning(const std::string& text) {
 }
 
 void EngineHost::checkRunning() {
-    // WIRE if (MenuInGameMgr* menu = _engine.getMenuInGameMgr()) menu->checkRunning();
+    if (MenuInGameMgr* menu = _engine.getMenuInGameMgr()) menu->checkRunning();
 }
 
-void EngineHost::displayXp([[maybe_unused]] const std::shared_ptr<FieldCell>& cell, [[maybe_unused]] int xp) {
-    // WIRE if (XpGUIMgr* texts = VostraneEngine::getInstance().getXpGUIMgr()) texts->displayXp(cell, xp);
+void EngineHost::displayXp(const std::shared_ptr<FieldCell>& cell, int xp) {
+    XpGUIMgr* texts = VostraneEngine::getInstance().getXpGUIMgr();
+    if (texts && cell) texts->displayXp(dynamic_cast<const CellDalle&>(*cell), xp);
 }
 
 std::shared_ptr<FarmTruck> EngineHost::spawnTruck(Point park, Point factory) {

@@ -4,6 +4,8 @@
 #include "ostrel/system/GUIDispatcher.h"
 #include "platform/skeleton/WorldClock.h"
 #include "vostrane/gui/base/GUIMgr.h"
+#include "vostrane/gui/hud/XpGUIMgr.h"
+#include "vostrane/gui/menu/MenuInGameMgr.h"
 #include "vostrane/map/LvlDParser.h"
 #include "vostrane/model/GUIGameEvent.h"
 #include "vostrane/model/MyProfile.h"
@@ -14,10 +16,10 @@ namespace vostrane {
 void VostraneEngine::launch() {
     VostraneGameEngine& engine = VostraneGameEngine::getInstance();
     engine.LvlD()->activeScroll();
-    // WIRE _menu = create<MenuInGameMgr>();
-    // WIRE _menu->initialize(engine.getMenuContainer());
-    // WIRE _xpTexts = create<XpGUIMgr>();
-    // WIRE _xpTexts->initialize(engine.getXPContainer());
+    _menu = create<MenuInGameMgr>();
+    _menu->initialize(engine.getMenuContainer());
+    _xpTexts = create<XpGUIMgr>();
+    _xpTexts->initialize(engine.getXPContainer());
     MyProfile::getInstance().gameMgr().getField().launchDisplay();
     startInterPolate();
 }
@@ -42,7 +44,7 @@ void VostraneEngine::interpolate() {
     _countdown = TIMER_INTERPO;
     VostraneGameEngine& engine = VostraneGameEngine::getInstance();
     MyProfile::getInstance().interpolate();
-    // WIRE _menu->update();
+    _menu->update();
     for (const auto type :
          {GUIGameEvent::UPDATE_SUGAR, GUIGameEvent::UPDATE_ETHANOL10, GUIGameEvent::UPDATE_ETHANOL85}) {
         GUIDispatcher::getInstance().dispatchEvent(GUIGameEvent(type));

@@ -14,6 +14,8 @@
 #include "vostrane/gui/base/GUIMgr.h"
 #include "vostrane/gui/base/MyPopup.h"
 #include "vostrane/gui/base/MyScreenMgr.h"
+#include "vostrane/gui/hud/XpGUIMgr.h"
+#include "vostrane/gui/menu/MenuInGameMgr.h"
 #include "vostrane/map/LvlDParser.h"
 #include "vostrane/model/GUIGameEvent.h"
 #include "vostrane/model/MyProfile.h"
@@ -221,17 +223,17 @@ bool VostraneGameEngine::isMenuInGameAllowed() const {
     return !(_map && _map->isScrolling()) && !_popupMgr->isModal();
 }
 
-void VostraneGameEngine::askMenuClick([[maybe_unused]] const std::shared_ptr<CellDalle>& cell) {
-    // WIRE if (MenuInGameMgr* menu = getMenuInGameMgr()) menu->askClick(cell);
+void VostraneGameEngine::askMenuClick(const std::shared_ptr<CellDalle>& cell) {
+    if (MenuInGameMgr* menu = getMenuInGameMgr()) menu->askClick(cell);
 }
 
-bool VostraneGameEngine::askMenuOver([[maybe_unused]] const std::shared_ptr<CellDalle>& cell) {
-    return false;  // WIRE return getMenuInGameMgr() && getMenuInGameMgr()->askOver(cell);
+bool VostraneGameEngine::askMenuOver(const std::shared_ptr<CellDalle>& cell) {
+    return getMenuInGameMgr() && getMenuInGameMgr()->askOver(cell);
 }
 
 void VostraneGameEngine::clearMapOverlays() {
-    // WIRE if (XpGUIMgr* texts = VostraneEngine::getInstance().getXpGUIMgr()) texts->removeAll();
-    // WIRE if (MenuInGameMgr* menu = getMenuInGameMgr()) menu->askClose();
+    if (XpGUIMgr* texts = VostraneEngine::getInstance().getXpGUIMgr()) texts->removeAll();
+    if (MenuInGameMgr* menu = getMenuInGameMgr()) menu->askClose();
 }
 
 }  // namespace vostrane

@@ -2,6 +2,8 @@
 
 #include "ostrel/viral/FacebookPicture.h"
 #include "vostrane/gui/base/GameGUIClasses.h"
+#include "vostrane/gui/hud/HUDClasses.h"
+#include "vostrane/gui/menu/MenuClasses.h"
 #include "vostrane/gui/notices/NoticeClasses.h"
 #include "vostrane/gui/profile/ProfileClasses.h"
 #include "vostrane/gui/social/SocialClasses.h"
@@ -14,6 +16,8 @@ void registerAllGUIClasses() {
     registerNoticeClasses();
     registerProfileClasses();
     registerSocialClasses();
+    registerHUDClasses();
+    registerMenuClasses();
 }
 
 }  // namespace vostrane

@@ -13,13 +13,13 @@ void GUIMgr::bindSlots(Slots& slots) {
     AGUIMgr::bindSlots(slots);
     slots.bind("screenContainer", screenContainer);
     slots.bind("mcFriendsInvitationModule", mcFriendsInvitationModule);
-    slots.bindOptional("hudContainer", hudContainer);
+    slots.bind("hudContainer", hudContainer);
     slots.bind("btnMore", btnMore);
 }
 
 void GUIMgr::initialize() {
     mcFriendsInvitationModule->initialize();
-    if (hudContainer) hudContainer->initialize();
+    hudContainer->initialize();
     _xpGUIContainer = GameShell::getInstance().getXPContainer();
     _menuContainer = GameShell::getInstance().getMenuContainer();
     btnMore->setVisible(false);
@@ -27,7 +27,7 @@ void GUIMgr::initialize() {
 }
 
 void GUIMgr::update() {
-    if (hudContainer) hudContainer->updateMissionProgress();
+    hudContainer->updateMissionProgress();
 }
 
 void GUIMgr::refreshFriendsNav() {

@@ -1,0 +1,68 @@
+#include "vostrane/gui/hud/HUD.h"
+
+#include "ostrel/gui/GUIClasses.h"
+#include "ostrel/system/Config.h"
+#include "ostrel/system/VlemTracker.h"
+#include "platform/runtime/Browser.h"
+#include "vostrane/game/GameShell.h"
+#include "vostrane/gui/notices/AlertNoChoicePopUp.h"
+#include "vostrane/meta/QuizzMgr.h"
+#include "vostrane/model/GameTexts.h"
+
+namespace vostrane {
+namespace {
+
+void openCoins() {
+    GameShell& shell = GameShell::getInstance();
+    if (QuizzMgr::getInstance().hasExistingQuizz()) return shell.openRealsPopUp();
+
+    const auto alert = create<AlertNoChoicePopUp>();
+    alert->initialize(localise("IDS_REALS_COMING_SOON"));
+    shell.addPopUp(alert, /*isTop=*/false, /*isModal=*/true);
+}
+
+void openHelp() {
+    if (!Browser::getInstance().open(Config::text("helpURL"))) {
+        VlemTracker::getInstance().trackError(/*fatal=*/false, "Error occured on navigate to help Url");
+    }
+}
+
+void openCredits() {
+    const auto credits =
+        std::dynamic_pointer_cast<PopUp>(GUIClasses::getInstance().create("net.korvel.vostrane.gui.CreditsPopUp", ""));
+    credits->initialize();
+    GameShell::getInstance().addPopUp(credits, /*isTop=*/true, /*isModal=*/true);
+}
+
+}  // namespace
+
+void HUD::bindSlots(Slots& slots) {
+    AHUD::bindSlots(slots);
+    slots.bind("btnProfile", btnProfile);
+    slots.bind("btnGift", btnGift);
+    slots.bind("btnCoins", btnCoins);
+    slots.bind("btnHelp", btnHelp);
+    slots.bind("btnCredits", btnCredits);
+    slots.bind("mcMission", mcMission);
+}
+
+void HUD::initialize() {
+    btnProfile->addTappedListener({this, [] { GameShell::getInstance().openProfileScreen(); }});
+    btnGift->addTappedListener({this, [] { GameShell::getInstance().openGiftPopUp(); }});
+    btnCoins->addTappedListener({this, openCoins});
+    btnHelp->addTappedListener({this, openHelp});
+    btnCredits->addTappedListener({this, openCredits});
+
+    if (QuizzMgr::getInstance().hasExistingQuizz()) {
+        btnCoins->askEnable();
+    } else {
+        btnCoins->askDisable();
+    }
+    mcMission->initialize();
+}
+
+void HUD::toggleSound(bool isReset) {
+    if (!isReset) GameShell::getInstance().muteSound();
+}
+
+}  // namespace vostrane

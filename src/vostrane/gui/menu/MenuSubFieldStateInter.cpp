@@ -1,0 +1,43 @@
+#include "vostrane/gui/menu/MenuSubFieldStateInter.h"
+
+#include "vostrane/game/GameShell.h"
+#include "vostrane/game/SoundMgrVostrane.h"
+#include "vostrane/map/LvlDParser.h"
+#include "vostrane/model/GameMgr.h"
+#include "vostrane/model/MyProfile.h"
+
+namespace vostrane {
+namespace {
+
+constexpr double VEHICLES_Y = -30;
+
+}  // namespace
+
+void MenuSubFieldStateInter::bindSlots(Slots& slots) {
+    MenuSubFieldStateType::bindSlots(slots);
+    slots.bind("btnClose", btnClose);
+    slots.bind("mcPicto", mcPicto);
+    slots.bindOptional("mcTitle", mcTitle);
+}
+
+void MenuSubFieldStateInter::fill() {
+    btnClose->addTappedListener({this, &MenuSubFieldStateInter::closeMenu});
+    if (mcTitle) mcTitle->setText(field().title());
+
+    const Vehicles& owned = MyProfile::getInstance().gameMgr().getGame().getVehicles();
+    _vehicles.initMenu(owned.getVehicles(field().step()), GameShell::getInstance().LvlD()->getSpMgr(), *mcPicto);
+    if (mcPicto->numChildren() > 0) mcPicto->getChildAt(0)->setY(VEHICLES_Y);
+}
+
+void MenuSubFieldStateInter::order(const FieldChoiceDatas& choice, bool reset) {
+    closeMenu();
+    SoundMgrVostrane::play(SoundMgrVostrane::SND_ACTION);
+    MyProfile::getInstance().gameMgr().getField().nextStep(field().i(), field().j(), choice, reset);
+}
+
+void MenuSubFieldStateInter::destroy() {
+    _vehicles.destroy();
+    MenuSubFieldStateType::destroy();
+}
+
+}  // namespace vostrane

@@ -1,0 +1,112 @@
+// The head-up display: its counters, its buttons and its place on screens of every shape.
+#include "ostrel/assets/AssetInstance.h"
+#include "ostrel/system/Config.h"
+#include "support/Robot.h"
+#include "vostrane/gui/hud/XpGUIMgr.h"
+#include "vostrane/map/CellDalleField.h"
+#include "vostrane/map/DalleDecor.h"
+#include "vostrane/model/GameMgr.h"
+#include "vostrane/model/MyProfile.h"
+#include "vostrane/shell/VostraneEngine.h"
+#include "vostrane/shell/VostraneGameEngine.h"
+
+namespace vostrane {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class HUDTest : public support::Robot {
+protected:
+    HUDTest() { launchParameters["DEV_FB_ID"] = "1002"; }
+
+    static GameMgr& game() { return profile().gameMgr(); }
+
+    static std::shared_ptr<CellDalleField> cellAt(int i, int j) {
+        return std::dynamic_pointer_cast<CellDalleField>(game().getField().getCellFieldAtIJ(i, j));
+    }
+
+    int frameOf(std::string_view gauge) { return get<GUIContainer>(gauge)->getAsset()->currentFrame(); }
+};
+
+TEST_F(HUDTest, TheCountersFollowTheModel) {
+    startFarming();
+    EXPECT_EQ(textOf("coinCounter"), std::to_string(profile().coins()));
+    EXPECT_EQ(textOf("levelCounter"), std::to_string(game().level()));
+    EXPECT_EQ(frameOf("xpCounter/mcBar"), game().prossOnLevel() / 4);
+    EXPECT_EQ(textOf("mcMission/txtProgress"), "0%");
+    EXPECT_EQ(frameOf("mcMission/mcBar"), 1);
+
+    profile().setCoins(123'456);
+    profile().setTicket(2);
+    EXPECT_EQ(textOf("coinCounter"), "123456");
+    EXPECT_EQ(textOf("ticketCounter"), "2x");
+
+    StockMgr& stock = game().getGame().getStock();
+    for (const Product product : PRODUCTS) {
+        stock.add(namesOf(product).id, game().getMissionMgr().getCurrentMissing(product) * 0.999);
+    }
+    skip(0);
+    EXPECT_EQ(textOf("sugarCounter"), game().getTotalSugarTxt());
+    EXPECT_EQ(textOf("e85Counter"), game().getTotalE85Txt());
+    EXPECT_EQ(textOf("mcMission/txtProgress"), "99%");
+    EXPECT_EQ(frameOf("mcMission/mcBar"), 24);
+
+    XpGUIMgr& texts = *VostraneEngine::getInstance().getXpGUIMgr();
+    texts.displayXp(*cellAt(2, 2), 15);
+    texts.displayXp(*cellAt(2, 2), 0);
+    EXPECT_EQ(findAll("XpTextHolder").size(), 2U);
+    EXPECT_EQ(textOf("XpTextHolder"), "+0XP");
+
+    // The level-up popup sweeps the texts away, and at the last level none comes again.
+    game().addXp(game().catalogues()->params.ALL_LEVEL.back() + 1 - game().xp());
+    engine().clearMapOverlays();
+    EXPECT_EQ(textOf("xpCounter"), std::to_string(game().xp()));
+    game().addXp(1);
+    EXPECT_EQ(textOf("xpCounter"), "Niveau max");
+    texts.displayXp(*cellAt(2, 2), 1);
+    EXPECT_FALSE(sees("XpTextHolder"));
+    closePopUps();
+    shoot("hud-full");
+}
+
+TEST_F(HUDTest, EveryButtonLeadsSomewhere) {
+    startFarming();
+    tapOn("btnHelp");
+    EXPECT_THAT(openedPages, ElementsAre(Config::text("helpURL")));
+    Config::set("helpURL", "");
+    tapOn("btnHelp");
+    EXPECT_THAT(analytics(), Contains(HasSubstr("Error occured on navigate to help Url")));
+}
+
+class HUDScreenTest : public HUDTest, public testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    Rect boxOf(std::string_view path) { return waitFor(path)->boundsIn(stage()); }
+};
+
+TEST_P(HUDScreenTest, LeavesTheFarmAndItsMenusInView) {
+    const auto [width, height] = GetParam();
+    openScreen(width, height);
+    startFarming();
+    shoot(fmt::format("hud-{}x{}", width, height));
+
+    const Rect screen{0, 0, static_cast<double>(width), static_cast<double>(height)};
+    for (const DisplayObjectPtr& part : get<GUIContainer>("hudContainer")->children()) {
+        EXPECT_TRUE(screen.contains(centerOf(*part))) << part->name();
+    }
+
+    // The four corners of the farm, tapped where they stand when the game opens.
+    for (const auto& [i, j] : {std::pair{0, 0}, {0, 5}, {5, 0}, {5, 5}}) {
+        tap(cellAt(i, j)->decor()->localToGlobal({}));
+        shoot(fmt::format("hud-{}x{}-corner{}{}", width, height, i, j));
+        tapOn("MenuInGame/btnClose");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HUDScreenTest,
+                         testing::Values(std::pair{1024, 768}, std::pair{480, 320}, std::pair{1136, 640},
+                                         std::pair{2340, 1080}));
+
+}  // namespace
+}  // namespace vostrane
