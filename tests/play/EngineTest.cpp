@@ -45,7 +45,7 @@ protected:
     bool isPaused = false;
 };
 
-TEST_F(EngineTest, TicksComeOnceASecondAndNeverInABurst) {
+TEST_F(EngineTest, TicksComeOnceASecondEvenWhileAModalPopUpStopsTheTraffic) {
     VostraneEngine& inGame = VostraneEngine::getInstance();
     inGame.startInterPolate();
     EXPECT_EQ(ticks, 1);
@@ -54,9 +54,7 @@ TEST_F(EngineTest, TicksComeOnceASecondAndNeverInABurst) {
     inGame.advanceTime(60);
     for (int frame = 0; frame < 3; ++frame) inGame.advanceTime(0.01);
     EXPECT_EQ(ticks, 5);
-}
 
-TEST_F(EngineTest, AModalPopUpStopsTheTrafficButNotTheTick) {
     const auto& vehicles = engine().LvlD()->getSpMgr().mobileMgr().mobiles();
     drag({500, 400}, {540, 400});
     play(11'000);
@@ -128,7 +126,7 @@ TEST_F(EngineTest, ALostContextIsRestoredBehindOneNotice) {
     EXPECT_TRUE(farm() == before);
 }
 
-TEST_F(EngineTest, AFailedCallRaisesAnAlertWhoseClosingClearsTheScreen) {
+TEST_F(EngineTest, AFailedCallRaisesAnAlertAndALongQueueTheBusyNotice) {
     server.isUp = false;
     leaveFor(1000);
     EXPECT_THAT(popUps(), Contains("PopupWaitForServer"));
@@ -137,9 +135,8 @@ TEST_F(EngineTest, AFailedCallRaisesAnAlertWhoseClosingClearsTheScreen) {
     closePopUp();
     EXPECT_THAT(popUps(), IsEmpty());
     EXPECT_TRUE(engine().isMenuInGameAllowed());
-}
 
-TEST_F(EngineTest, TheBusyNoticeLastsAsLongAsTheQueueAndSparesTheAutopilot) {
+    server.isUp = true;
     const auto flood = [this] {
         web->hold();
         for (std::size_t call = 0; call <= RemoteClient::MAX_CALL_STACK_LENGTH; ++call)
@@ -155,7 +152,14 @@ TEST_F(EngineTest, TheBusyNoticeLastsAsLongAsTheQueueAndSparesTheAutopilot) {
     EXPECT_THAT(popUps(), IsEmpty());
 }
 
-TEST_F(EngineTest, TheVersionCheckComplainsOnlyOfAChange) {
+TEST_F(EngineTest, TheDebugToolsJumpInTimeAndNoticeANewVersion) {
+    const auto deadline = [] { return profile().gameMgr().getMissionMgr().getMaxTime(); };
+    const ServerTime before = deadline();
+    engine().debugTools().jumpTime(-5);
+    engine().debugTools().jumpTime(5);
+    settle();
+    EXPECT_EQ(deadline(), before - 5);
+
     engine().debugTools().startVersionCheck();
     advance(25'000);
     EXPECT_THAT(popUps(), IsEmpty());

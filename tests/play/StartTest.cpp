@@ -2,9 +2,11 @@
 #include "ostrel/loader/MobileSaveMgr.h"
 #include "ostrel/loader/VlemLoader.h"
 #include "ostrel/shell/APreloadScreen.h"
+#include "ostrel/shell/StartupFailure.h"
 #include "ostrel/sound/SoundManager.h"
 #include "ostrel/system/Config.h"
 #include "ostrel/system/Constants.h"
+#include "platform/core/Text.h"
 #include "platform/services/LocalAnalytics.h"
 #include "platform/services/LocalNetwork.h"
 #include "support/Robot.h"
@@ -100,7 +102,18 @@ TEST_F(StartTest, AMalformedAnswerFailsTheStartByName) {
         return response;
     });
     EXPECT_THAT(alertText(), HasSubstr("items.xml"));
+    shoot("start-bad-answer");
     EXPECT_FALSE(engine().isInGame());
+}
+
+TEST_F(StartTest, ALevelWithoutAFarmEndsTheProgram) {
+    allowUncaughtErrors();
+    launch();
+    waitUntil([this] { return display().root() != nullptr; }, "the engine");
+    const std::string level = VlemLoader::getText("lvlD.xml");
+    VlemLoader::setContent("lvlD.xml", replaceAll(level, "dalleBaseField_normal", "dalleBasePlain_normal"), true);
+    waitUntil(StartupFailure::wasReported, "the failure");
+    EXPECT_TRUE(wasLogged("cannot start: lvlD.xml: "));
 }
 
 TEST_F(StartTest, AThumbnailThatDoesNotLoadIsLeftOutAndTheOthersFitTheTier) {

@@ -68,7 +68,7 @@ bool isOpen(const PopUpPtr& popup) {
 
 }  // namespace
 
-Robot::Robot() : server(clock, {.dataFolder = buildFolder() / "server-data"}) {}
+Robot::Robot() : server(clock, {.dataFolder = buildFolder() / "server-data", .allowCheats = true}) {}
 
 Robot::~Robot() {
     EXPECT_THAT(server.refusals, testing::IsEmpty()) << "the server refused these calls";

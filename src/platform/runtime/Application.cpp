@@ -12,7 +12,8 @@
 namespace platform {
 namespace {
 
-int live(const std::string& name, const std::vector<std::string>& arguments, const std::function<void()>& start, const std::function<bool()>& hasFailed) {
+int live(const std::string& name, const std::vector<std::string>& arguments, const std::function<void()>& start,
+         const std::function<bool()>& hasFailed) {
     const SingletonScope scope;
     if (const auto answer = readCommandLine(name, arguments, Environment::getInstance())) {
         fmt::print("{}", *answer);
@@ -27,7 +28,8 @@ int live(const std::string& name, const std::vector<std::string>& arguments, con
 
 }  // namespace
 
-int runApplication(const std::string& name, int argc, const char* const* argv, const std::function<void()>& start, const std::function<bool()>& hasFailed) {
+int runApplication(const std::string& name, int argc, const char* const* argv, const std::function<void()>& start,
+                   const std::function<bool()>& hasFailed) {
     int status = EXIT_FAILURE;
     try {
         status = live(name, {argv + std::min(argc, 1), argv + argc}, start, hasFailed);

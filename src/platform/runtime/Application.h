@@ -9,6 +9,7 @@ namespace platform {
 /// Opens the singleton scope, reads the command line, opens the window, calls `start` and runs the loop.
 /// Gives the exit status; what fails before the loop runs is reported on standard error. While `hasFailed` holds,
 /// closing the window is no success either.
-int runApplication(const std::string& name, int argc, const char* const* argv, const std::function<void()>& start, const std::function<bool()>& hasFailed);
+int runApplication(const std::string& name, int argc, const char* const* argv, const std::function<void()>& start,
+                   const std::function<bool()>& hasFailed);
 
 }  // namespace platform

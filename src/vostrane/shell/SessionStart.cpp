@@ -124,7 +124,7 @@ void SessionStart::onSocialError(FacebookMgrEvent& event) {
 }
 
 void SessionStart::onInitAnswer(const Value& answer) {
-    attempt([&] {
+    try {
         registerServerFiles(answer);
         localUser().setId_facebook(answer["profile"]["idFacebook"].toText());
         registerSavedDatas();
@@ -134,7 +134,11 @@ void SessionStart::onInitAnswer(const Value& answer) {
         StepsMgr::getInstance().initialize();
         MyProfile::getInstance().initialize(answer);
         trackPlayer();
-    });
+    } catch (const Error& error) {
+        log::error("cannot start the session: {}", error.what());
+        fail(RemoteClientError(RemoteClientError::CRITICAL_ISSUE_ERROR,
+                               ExtendedLocale::text("IDS_DATA_ERROR") + "\n" + error.what()));
+    }
 }
 
 void SessionStart::onProfileReady() {
@@ -150,21 +154,9 @@ void SessionStart::onReady() {
     VlemTracker& tracker = VlemTracker::getInstance();
     tracker.trackEvent("Game", "Connect", playerGender(), MyProfile::getInstance().records().getNbSessions());
     tracker.trackPage("Home");
-    attempt([this] {
-        VostraneEngine::getInstance().initialize();
-        _engine.buildMap(_onSuccess);
-        showLoadingText();
-    });
-}
-
-void SessionStart::attempt(const std::function<void()>& step) {
-    try {
-        step();
-    } catch (const Error& error) {
-        log::error("cannot start the session: {}", error.what());
-        fail(RemoteClientError(RemoteClientError::CRITICAL_ISSUE_ERROR,
-                               ExtendedLocale::text("IDS_NETWORK_ERROR") + "\n" + error.what()));
-    }
+    VostraneEngine::getInstance().initialize();
+    _engine.buildMap(_onSuccess);
+    showLoadingText();
 }
 
 void SessionStart::fail(const RemoteClientError& error) {

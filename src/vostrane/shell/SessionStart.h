@@ -48,9 +48,6 @@ private:
     void onReady();
     void fail(const RemoteClientError& error);
 
-    /// Fails the start when `step` throws, so that a bad answer or file cannot leave the loading screen up.
-    void attempt(const std::function<void()>& step);
-
     void addPopupLoadLevel();
     void showLoadingText() const;
 

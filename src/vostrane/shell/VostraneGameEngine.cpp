@@ -5,6 +5,7 @@
 #include "ostrel/assets/SkeletalMgr.h"
 #include "ostrel/assets/VlemTemplatesMgr.h"
 #include "ostrel/loader/VlemLoader.h"
+#include "ostrel/shell/StartupFailure.h"
 #include "ostrel/system/Config.h"
 #include "ostrel/system/Constants.h"
 #include "ostrel/system/GUIDispatcher.h"
@@ -107,9 +108,17 @@ void VostraneGameEngine::buildContainer() {
 }
 
 void VostraneGameEngine::buildMap(Callback<> onBuilt) {
+    // The level comes with the package, so trying again would not help.
+    EventLoop::getInstance().addEventListener(UncaughtErrorEvent::UNCAUGHT_ERROR, this,
+                                              [this](UncaughtErrorEvent& event) {
+                                                  EventLoop::getInstance().removeEventListeners(this);
+                                                  if (_map) _map->dropCallbacks();
+                                                  StartupFailure::report("lvlD.xml: " + event.message);
+                                              });
     _map = create<LvlDParser>(VlemLoader::getXml("lvlD.xml"), *_assets);
     _map->addEventListener(LvlDParserEvent::LVLDPARSER_MAP_GENERATE, this, [this, onBuilt = std::move(onBuilt)] {
         _map->removeEventListeners(this);
+        EventLoop::getInstance().removeEventListeners(this);
         // The backdrop of a failed start.
         if (_gameContainer->numChildren() > 1) _gameContainer->removeChildAt(0);
         _inGame = true;

@@ -43,7 +43,7 @@ public:
     void onMallocAssetsEnd() override;
     void buildContainer();
 
-    /// Builds the town of the player's profile over the next frames.
+    /// Builds the town of the player's profile over the next frames. A faulty level is a StartupFailure.
     void buildMap(Callback<> onBuilt);
 
     /// Ends the loading screen and launches the game, or shows the error and lets the player try again.
@@ -62,6 +62,14 @@ public:
     std::shared_ptr<Screen> getCurrentScreen() const;
     void setEnabled(bool enabled);
     void setModal(bool isModal);
+
+    /// Who launched the session: in this game, the engine itself.
+    VostraneGameEngine& SavLauncher() { return *this; }
+
+    /// This game needs none of these.
+    void updateGUI() {}
+    void refreshAfterError() {}
+    void logAction(std::string_view /*text*/) {}
 
     /// Whether a popup is queued or shown.
     bool hasAnyPopUp() const;
