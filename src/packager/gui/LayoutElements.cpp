@@ -91,7 +91,8 @@ std::array<Band, 3> bandsOf(double side, double corner) {
 Picture cutSlice(const SizedDrawing& drawing, const Band& column, const Band& row) {
     Picture slice = drawing.render().cropped(column.firstPixel, row.firstPixel, column.pixels, row.pixels);
     slice.pivotX = slice.pivotY = 0;
-    return slice;
+    // A picture takes touches over its whole box: an empty margin would steal them from its neighbours.
+    return slice.trimmed();
 }
 
 }  // namespace
