@@ -209,12 +209,15 @@ void VlemLoader::reportCurrentComplete() {
 }
 
 void VlemLoader::reportProgress() {
-    // A file arrives whole, so nothing is known of the one in flight.
+    // A file of the package is read in one go, so only a download is ever part of the way.
+    const HttpProgress inFlight = _httpRequest ? HttpClient::getInstance().progress(*_httpRequest) : HttpProgress();
+    const double fraction = inFlight.total > 0 ? inFlight.loaded / inFlight.total : 0;
     VlemLoaderEvent event(VlemLoaderEvent::PROGRESS, _current.name);
-    event.currentLoaded = event.currentTotal = 0;
-    event.totalLoaded = _finishedBytes;
+    event.currentLoaded = inFlight.loaded;
+    event.currentTotal = inFlight.total;
+    event.totalLoaded = _finishedBytes + inFlight.loaded;
     event.totalTotal = _totalSize;
-    event.filesLoaded = static_cast<double>(_names.size()) - 1;
+    event.filesLoaded = static_cast<double>(_names.size()) - 1 + fraction;
     event.nbFiles = _fileCount;
     dispatchEvent(event);
 }

@@ -55,6 +55,12 @@ public:
 
     bool uses(const CURL* easy) const { return easy == _easy; }
 
+    HttpProgress progress() const {
+        curl_off_t length = 0;
+        curl_easy_getinfo(_easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+        return {static_cast<double>(_body.size()), static_cast<double>(std::max<curl_off_t>(length, 0))};
+    }
+
     void report(CURLcode result) {
         if (result != CURLE_OK) {
             using enum HttpResponse::Failure;
@@ -112,6 +118,11 @@ void CurlTransport::start(HttpRequestId id, const HttpRequest& request, HttpCall
 
 void CurlTransport::cancel(HttpRequestId id) {
     _transfers.erase(id);
+}
+
+HttpProgress CurlTransport::progress(HttpRequestId id) const {
+    const auto found = _transfers.find(id);
+    return found == _transfers.end() ? HttpProgress() : found->second->progress();
 }
 
 bool CurlTransport::isBusy() const {

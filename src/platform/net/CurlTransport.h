@@ -19,6 +19,7 @@ public:
 
     void start(HttpRequestId id, const HttpRequest& request, HttpCallback done) override;
     void cancel(HttpRequestId id) override;
+    HttpProgress progress(HttpRequestId id) const override;
 
     bool isBusy() const override;
     void poll(Milliseconds patience) override;

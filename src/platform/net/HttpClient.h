@@ -41,6 +41,12 @@ struct HttpResponse {
     std::string problem() const;
 };
 
+/// The bytes of an answer's body that have arrived, and its length; 0 while the server has not told it.
+struct HttpProgress {
+    double loaded = 0;
+    double total = 0;
+};
+
 using HttpRequestId = std::uint64_t;
 using HttpCallback = Callback<void(const HttpResponse&)>;
 
@@ -52,6 +58,9 @@ public:
     /// Calls `done` once, now or later, unless the request is cancelled first.
     virtual void start(HttpRequestId id, const HttpRequest& request, HttpCallback done) = 0;
     virtual void cancel(HttpRequestId id) = 0;
+
+    /// The base suits a transport whose answers arrive whole.
+    virtual HttpProgress progress(HttpRequestId /*id*/) const { return {}; }
 };
 
 class HttpClient : public Object, public Singleton<HttpClient> {
@@ -65,6 +74,9 @@ public:
 
     /// Its callback will not be called. A request that is over is ignored.
     void cancel(HttpRequestId id);
+
+    /// Nothing for a request that is not in flight.
+    HttpProgress progress(HttpRequestId id) const { return _transport ? _transport->progress(id) : HttpProgress(); }
 
     /// Replaces libcurl, for the requests to come.
     void setTransport(std::shared_ptr<HttpTransport> transport) { _transport = std::move(transport); }

@@ -98,6 +98,25 @@ TEST_F(LoaderTest, FetchesWebAddressesAndReportsProgressMeanwhile) {
     EXPECT_EQ(VlemLoader::getBitmap("http://images/b.png")->height(), 2);
 }
 
+TEST_F(LoaderTest, ProgressCountsTheBytesInFlight) {
+    struct StuckAtAQuarter : HttpTransport {
+        void start(HttpRequestId /*id*/, const HttpRequest& /*request*/, HttpCallback /*done*/) override {}
+        void cancel(HttpRequestId /*id*/) override {}
+        HttpProgress progress(HttpRequestId /*id*/) const override { return {100, 400}; }
+    };
+    HttpClient::getInstance().setTransport(std::make_shared<StuckAtAQuarter>());
+    writePackageFile("three.txt", "123");
+    loader->addTxtFile("three.txt");
+    loader->addDisplayFile("http://images/b.png");
+    std::vector<double> counts;
+    loader->addEventListener(VlemLoaderEvent::PROGRESS, this, [&](VlemLoaderEvent& event) {
+        counts = {event.currentLoaded, event.currentTotal, event.totalLoaded, event.filesLoaded};
+    });
+    run();
+    stepFrames();
+    EXPECT_THAT(counts, ElementsAre(100, 400, 103, 1.25));
+}
+
 TEST_F(LoaderTest, MayBeDroppedByItsOwnListener) {
     loader->addTxtFile("a.txt");
     loader->addDisplayFile("b.png");

@@ -8,6 +8,9 @@ namespace {
 
 using Failure = HttpResponse::Failure;
 
+/// Far more than one poll reads.
+constexpr std::size_t LONG_BODY_SIZE = std::size_t{32} << 20;
+
 class HttpTest : public support::WorldTest {
 public:
     HttpResponse fetch(const HttpRequest& request) {
@@ -20,6 +23,7 @@ public:
 
     static HttpResponse serve(const HttpRequest& request) {
         if (request.url == "/echo") return {200, request.contentType + ":" + *request.body};
+        if (request.url == "/long") return {200, std::string(LONG_BODY_SIZE, 'x')};
         if (request.url == "/moved") return {302, "/echo"};
         if (request.url == "/escape") return {302, "file:///etc/passwd"};
         return {404};
@@ -38,6 +42,15 @@ TEST_F(HttpTest, CarriesBinaryBodiesAndStatuses) {
 TEST_F(HttpTest, SpeaksOnlyHttpAndHttps) {
     EXPECT_EQ(fetch({"file:///etc/passwd"}).failure, Failure::Security);
     EXPECT_EQ(fetch({server.address() + "/escape"}).failure, Failure::Security);
+}
+
+TEST_F(HttpTest, TellsHowMuchOfAnAnswerHasArrived) {
+    auto& http = HttpClient::getInstance();
+    const HttpRequestId id = http.get(server.address() + "/long", {});
+    ASSERT_TRUE(waitForIo([&] { return http.progress(id).loaded > 0; }));
+    EXPECT_EQ(http.progress(id).total, LONG_BODY_SIZE);
+    http.cancel(id);
+    EXPECT_EQ(http.progress(id).loaded, 0);
 }
 
 TEST_F(HttpTest, ACancelledRequestAndAGoneOwnerHearNothing) {
