@@ -82,6 +82,7 @@ void ConfigLoader::doOnLoadXML(const std::string& file, bool manual) {
         _contener = VlemLoader::getXml(file);
     } catch (const Error& error) {
         log::error("ConfigLoader description xml not well-formed: {}", error.what());
+        _skippedFiles.emplace_back(error.what());
         return;
     }
     parseConfig(manual);

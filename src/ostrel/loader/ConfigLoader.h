@@ -26,6 +26,13 @@ public:
     /// With no name, no event follows.
     void manualLoadConfig(const std::vector<std::string>& fileNames);
 
+    /// What was wrong with each file that was skipped.
+    const std::vector<std::string>& skippedFiles() const { return _skippedFiles; }
+
+    /// Free for a subclass; the loader itself takes its file names from its caller.
+    std::string config;
+    std::vector<std::string> configs{"config.xml"};
+
     /// The launch parameter `tagPath` + "Path", else `standAlonePath`, is the files' folder.
     std::string tagPath = "xml";
     std::string standAlonePath;
@@ -44,6 +51,7 @@ protected:
 
 private:
     std::shared_ptr<VlemLoader> _loader;
+    std::vector<std::string> _skippedFiles;
 };
 
 }  // namespace ostrel

@@ -16,6 +16,7 @@
 #include "ostrel/text/FontManager.h"
 #include "platform/core/Convert.h"
 #include "platform/core/Log.h"
+#include "platform/core/Text.h"
 #include "platform/display/Display.h"
 
 namespace ostrel {
@@ -59,7 +60,10 @@ void iOSPreload::watchForFailures() {
 void iOSPreload::fail(const std::string& message) {
     _failureWatch.dropCallbacks();
     dropCallbacks();
-    StartupFailure::report(message);
+    // The chain goes on without a broken configuration file, which is then the likely cause of what fails later.
+    Names causes = _configLoader ? _configLoader->skippedFiles() : Names();
+    causes.push_back(message);
+    StartupFailure::report(join(causes, "\n"));
 }
 
 void iOSPreload::onEmbedComplete() {
@@ -203,7 +207,7 @@ void iOSPreload::loadFontDescription() {
     if (!getFontAssetsFiles()) return loadContent();
     const std::string file = getFontDescriptionFile();
     then(FontManager::getInstance(), FontManagerEvent::INIT_COMPLETE, &iOSPreload::onLoadFontDescription);
-    loadDescription(file, "V_FONTS", [file] { FontManager::getInstance().initialize(file); });
+    loadDescription(file, FontManager::TAG_VERSION, [file] { FontManager::getInstance().initialize(file); });
 }
 
 void iOSPreload::onLoadFontDescription() {

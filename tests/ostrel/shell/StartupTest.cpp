@@ -159,8 +159,8 @@ TEST_F(StartupTest, AMissingOrBrokenFileIsNamedAndEndsTheProgram) {
     for (const auto& [name, content] : PACKAGE) {
         for (const bool isMissing : {true, false}) {
             const std::string file = Path(name).filename();
-            // A configuration that is not well formed is skipped, and these two are never parsed.
-            if (!isMissing && (file == "config.xml" || file == "notes.txt" || file == "intro.video")) continue;
+            // These two are never parsed.
+            if (!isMissing && (file == "notes.txt" || file == "intro.video")) continue;
             SCOPED_TRACE(name + (isMissing ? " is missing" : " is broken"));
             restartWorld();
             writePackage();
