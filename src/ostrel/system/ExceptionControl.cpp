@@ -15,7 +15,8 @@ void ExceptionControl::handleGlobalErrors(UncaughtErrorEvent& event) {
     log::error("uncaught error: {}", event.message);
     // An exception has no number, and seldom a trace: its message then tells where it comes from.
     const bool hasTrace = event.message.find('\n') != std::string::npos;
-    const std::string origin = hasTrace ? formatedStackTrace(event.message) : event.message;
+    const std::string frames = hasTrace ? formatedStackTrace(event.message) : std::string();
+    const std::string& origin = frames.find(')') == std::string::npos ? event.message : frames;
     VlemTracker::getInstance().trackError(
         true, event.isError ? "UE::ERROR::0::" + origin : "UE::NONERROR|NONEVENT::thrown by: " + origin);
 }

@@ -98,13 +98,13 @@ TEST_F(SystemTest, UncaughtErrorsAreLoggedAndReported) {
     EventLoop& loop = EventLoop::getInstance();
     ExceptionControl control(loop);
     control.init();
-    loop.guard([] { throw Error("no beets"); });
+    loop.guard([] { throw Error("no beets\nin the field"); });
     loop.guard([] { throw Error("boom\n at a::C/d()[C:3]\n at b::F/g()\n at c::I/j()"); });
     loop.guard([] { throw 3; });  // NOLINT(hicpp-exception-baseclass)
 
     std::vector<std::string> descriptions;
     for (const Value& hit : hits()) descriptions.push_back(hit["description"].asText());
-    EXPECT_THAT(descriptions, testing::ElementsAre("UE::ERROR::0::no beets", "UE::ERROR::0::C/d()|I/j()|",
+    EXPECT_THAT(descriptions, testing::ElementsAre("UE::ERROR::0::no beets\nin the field", "UE::ERROR::0::C/d()|I/j()|",
                                                    "UE::NONERROR|NONEVENT::thrown by: int"));
     EXPECT_TRUE(wasLogged("uncaught error: no beets"));
 }
