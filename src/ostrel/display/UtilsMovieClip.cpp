@@ -22,6 +22,11 @@ void forEachClip(DisplayObject& root, const std::function<void(Clip&)>& act) {
     for (const DisplayObjectPtr& child : childrenOf(root)) forEachClip(*child, act);
 }
 
+void dropListeners(DisplayObject& root) {
+    root.removeAllEventListeners();
+    for (const DisplayObjectPtr& child : childrenOf(root)) dropListeners(*child);
+}
+
 void stepClips(DisplayObject& root, int step) {
     forEachClip(root, [step](Clip& clip) {
         const int frame = clip.currentFrame() + step;
@@ -54,6 +59,7 @@ void clearFromParent(const DisplayObjectPtr& clip) {
     const DisplayObjectPtr object = clip;
     object->removeFromParent();
     object->dispose();
+    dropListeners(*object);
 }
 
 void recursiveStop(DisplayObject& clip) {

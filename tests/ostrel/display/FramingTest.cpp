@@ -88,9 +88,12 @@ TEST_F(UtilsMovieClipTest, DrivesAndFreesATree) {
     branch->addChild(player);
     player->addChild(playersClip);
 
+    clip->addEventListener(Event::CHANGE, this, [] {});
+
     removeAll(root);
     removeAll(nullptr);
     EXPECT_EQ(root->numChildren(), 0);
+    EXPECT_FALSE(clip->hasEventListener(Event::CHANGE));
     EXPECT_FALSE(clip->isPlaying() || player->playing);
     EXPECT_TRUE(playersClip->isPlaying());
     recursivePlay(*branch);
