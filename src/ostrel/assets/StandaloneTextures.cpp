@@ -7,6 +7,7 @@
 #include "platform/core/Error.h"
 #include "platform/core/EventLoop.h"
 #include "platform/core/Log.h"
+#include "platform/net/HttpClient.h"
 
 namespace ostrel {
 namespace {
@@ -68,9 +69,12 @@ void StandaloneTextures::reuploadLoading() {
 void StandaloneTextures::reloadAll(Callback<> onEnd) {
     _onReloaded = std::move(onEnd);
     for (const auto& [id, record] : _records) {
+        if (id == _loadingTexture) continue;
         if (!record.drawnInMemory.isNull()) {
             upload(*record.texture, record.drawnInMemory, id);
-        } else if (id != _loadingTexture) {
+        } else if (HttpClient::isWebAddress(record.url)) {
+            reload(id);
+        } else {
             _toReload.push_back(id);
         }
     }
@@ -78,36 +82,39 @@ void StandaloneTextures::reloadAll(Callback<> onEnd) {
 }
 
 void StandaloneTextures::reloadNext() {
-    _loader.reset();
-    while (!_toReload.empty() && !_records.contains(_toReload.front())) _toReload.pop_front();
-    if (_toReload.empty()) {
-        _onReloaded();
-        return;
+    while (!_toReload.empty()) {
+        const std::string id = std::move(_toReload.front());
+        _toReload.pop_front();
+        if (_records.contains(id)) return reload(id);
     }
-    const std::string id = std::move(_toReload.front());
-    _toReload.pop_front();
+    if (_loaders.empty()) _onReloaded();
+}
 
-    _loader = create<VlemLoader>(false);
+void StandaloneTextures::reload(const std::string& id) {
+    const auto loader = _loaders[id] = create<VlemLoader>(false);
     for (const std::string_view outcome : {VlemLoaderEvent::COMPLETE, VlemLoaderEvent::ERROR}) {
-        _loader->addEventListener(outcome, this, [this, id] { onFileLoaded(id); });
+        loader->addEventListener(outcome, this, [this, id] { onFileLoaded(id); });
     }
     if (const std::string& url = _records.at(id).url; url.ends_with(".atf")) {
-        _loader->addByteArrayFile(url, {}, {}, id);
+        loader->addByteArrayFile(url, {}, {}, id);
     } else {
-        _loader->addDisplayFile(url, {}, {}, nullptr, id);
+        loader->addDisplayFile(url, {}, {}, nullptr, id);
     }
-    _loader->load();
+    loader->load();
 }
 
 void StandaloneTextures::onFileLoaded(const std::string& id) {
-    _loader->removeEventListeners(this);
     if (const TexturePtr texture = find(id)) {
         refill(*texture, id);
     } else {
         disposeTextureData(id);
     }
-    // In a later turn, because the loader that is reporting ends there.
-    EventLoop::getInstance().post({this, &StandaloneTextures::reloadNext});
+    // In a later turn: a picture that is still in the registry gets here while `reloadAll` is making its list.
+    const auto goOn = [this, id] {
+        _loaders.erase(id);
+        reloadNext();
+    };
+    EventLoop::getInstance().post({this, goOn});
 }
 
 }  // namespace ostrel

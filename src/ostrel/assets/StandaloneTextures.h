@@ -30,8 +30,9 @@ public:
     void refill(Texture& texture, const std::string& id);
     void reuploadLoading();
 
-    /// Refills the other textures one after another, then calls back whatever happened: a file that fails leaves its
-    /// texture empty. Each file has a loader of its own, so this disturbs no other load.
+    /// Refills the other textures, then calls back whatever happened: a file that fails leaves its texture empty.
+    /// Each file has a loader of its own, so this disturbs no other load. The package's files come one after another;
+    /// downloads all start at once, so that a silent server is waited for only once.
     void reloadAll(Callback<> onEnd);
 
 private:
@@ -42,13 +43,14 @@ private:
     };
 
     void disposeTextureData(const std::string& id) const;
+    void reload(const std::string& id);
     void reloadNext();
     void onFileLoaded(const std::string& id);
 
     std::map<std::string, Record> _records;
     std::string _loadingTexture;
     std::deque<std::string> _toReload;
-    std::shared_ptr<VlemLoader> _loader;
+    std::map<std::string, std::shared_ptr<VlemLoader>> _loaders;
     Callback<> _onReloaded;
 };
 

@@ -24,17 +24,13 @@ constexpr Milliseconds GC_WAIT_TIMER = 2000;
 constexpr int CONTEXT_PRIORITY = 5;
 constexpr int ACTIVATION_PRIORITY = 100;
 
+/// An atlas without its picture counts too, so that the upload reports what is missing.
 std::vector<VlemSpriteSheetDesc> findSheets(const std::string& group) {
     std::vector<VlemSpriteSheetDesc> sheets;
     for (int number = 1;; ++number) {
         std::string id = fmt::format("{}_{}", group, number);
-        if (VlemLoader::getContent(id)) {
-            sheets.emplace_back(std::move(id));
-        } else if (VlemLoader::getContent(id + ".xml")) {
-            throw Error("{}: the picture of this sprite sheet is missing", id);
-        } else {
-            return sheets;
-        }
+        if (!VlemLoader::getContent(id) && !VlemLoader::getContent(id + ".xml")) return sheets;
+        sheets.emplace_back(std::move(id));
     }
 }
 
@@ -176,6 +172,7 @@ void VlemTextureMgr::update() {
 
 void VlemTextureMgr::waitForDispatch() {
     UtilsSystem::gc();
+    log::debug("waiting after load operation");
     _batchWait.start(SETTLE_FRAMES, {this, &VlemTextureMgr::dispatchComplete});
 }
 

@@ -1,8 +1,10 @@
 #include "Sheets.h"
+#include "ostrel/text/OstrelTextField.h"
 #include "platform/core/Environment.h"
 #include "platform/display/Image.h"
 #include "support/FakeWeb.h"
 #include "support/ScreenTest.h"
+#include "support/TestFonts.h"
 
 namespace ostrel {
 namespace {
@@ -11,10 +13,12 @@ using testing::ElementsAre;
 
 constexpr auto PORTRAIT = "http://pictures.test/portrait.png";
 constexpr auto MEDAL = "http://pictures.test/medal.png";
+constexpr auto TEXT_BOX = R"(<datas><width>44</width><height>40</height><font>PenumbraSansStdBold</font>
+    <color>ffc531</color></datas>)";
 
 /// Shows one texture of each origin, in a row.
 struct ContextLossTest : WithSheets<support::ScreenTest> {
-    enum Place { Loading, Tree, Bush, Portrait, Medal, Count };
+    enum Place { Loading, Tree, Bush, Portrait, Medal, Text, Count };
 
     ContextLossTest() {
         writeSheet("loading_1", entry("wheel/1", 0));
@@ -39,7 +43,11 @@ struct ContextLossTest : WithSheets<support::ScreenTest> {
             const int place = stage().numChildren();
             show<Image>(texture)->setX(50 * place);
         }
+        const Bitmap withoutText = screenshot();
+        support::registerTestFonts();
+        show<OstrelTextField>(Xml::parse(TEXT_BOX), "Été")->setX(50 * Text);
         before = screenshot();
+        EXPECT_FALSE(before == withoutText);
     }
 
     TexturePtr frameOf(std::string_view label) const { return textures.getTexture(label)->front(); }
@@ -58,12 +66,12 @@ struct ContextLossTest : WithSheets<support::ScreenTest> {
     Bitmap before;
 };
 
-TEST_F(ContextLossTest, TheLoadingTextureIsBackAtOnceAndThenTheWholeFramePixelForPixel) {
+TEST_F(ContextLossTest, TheLoadingTextureAndTextsAreBackAtOnceAndThenTheWholeFramePixelForPixel) {
     for (int loss = 0; loss < 2; ++loss) {
         events.clear();
         loseContext();
         EXPECT_THAT(events, ElementsAre("RESTORING"));
-        EXPECT_THAT(placesAsBefore(), ElementsAre(Loading));
+        EXPECT_THAT(placesAsBefore(), ElementsAre(Loading, Text));
         ASSERT_TRUE(stepUntilEvent("RESTORED"));
         EXPECT_TRUE(screenshot() == before);
         EXPECT_FALSE(VlemLoader::getContent("Decor_1"));
@@ -75,7 +83,28 @@ TEST_F(ContextLossTest, FilesThatDoNotComeBackCostOnlyTheirOwnTextures) {
     web->serve(PORTRAIT, "no picture");
     loseContext();
     ASSERT_TRUE(stepUntilEvent("RESTORED"));
-    EXPECT_THAT(placesAsBefore(), ElementsAre(Loading, Bush, Medal));
+    EXPECT_THAT(placesAsBefore(), ElementsAre(Loading, Bush, Medal, Text));
+}
+
+TEST_F(ContextLossTest, ASilentServerIsAskedForAllItsPicturesAtOnce) {
+    constexpr auto OTHER = "http://pictures.test/other.png";
+    web->serve(OTHER, pattern(8, 8).encodePng());
+    const auto loader = create<VlemLoader>(false);
+    loader->addDisplayFile(OTHER);
+    loader->load();
+    stepFrames();
+    const TexturePtr other = textures.loadConcreteTexture(OTHER);
+
+    web->requested.clear();
+    web->hold();
+    loseContext();
+    stepFrames(20);
+    EXPECT_THAT(web->requested, ElementsAre(OTHER, PORTRAIT));
+    EXPECT_THAT(events, ElementsAre("RESTORING"));
+    web->release();
+    stepFrames(20);
+    EXPECT_THAT(events, ElementsAre("RESTORING", "RESTORED"));
+    EXPECT_TRUE(other->hasPixels() && screenshot() == before);
 }
 
 TEST_F(ContextLossTest, ABatchThatIsLoadingAndTheRestoreBothEnd) {
