@@ -55,7 +55,10 @@ constexpr bool doesInherits() {
 template <class Child, class... Mothers>
 std::optional<std::type_index> doesInheritsList() {
     std::optional<std::type_index> found;
-    ((doesInherits<Child, Mothers>() && found.emplace(typeid(Mothers)).name()) || ...);
+    const auto consider = [&found](bool inherits, const std::type_info& mother) {
+        if (inherits && !found) found = mother;
+    };
+    (consider(doesInherits<Child, Mothers>(), typeid(Mothers)), ...);
     return found;
 }
 
