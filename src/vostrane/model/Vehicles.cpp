@@ -3,17 +3,9 @@
 #include "platform/core/Error.h"
 #include "vostrane/model/DataFiles.h"
 #include "vostrane/model/FieldMgr.h"
+#include "vostrane/model/ToolStep.h"
 
 namespace vostrane {
-namespace {
-
-/// A tool's id ends in its step, "_" and its upgrade, one digit each.
-int stepOfTool(const ItemDesc& item) {
-    constexpr std::size_t FROM_END = 3;
-    return item.id.size() < FROM_END ? -1 : item.id[item.id.size() - FROM_END] - '0';
-}
-
-}  // namespace
 
 Vehicles::Vehicles(const SharedCatalogues& catalogues, FieldMgr& farm)
     : _catalogues(catalogues), _farm(farm), _tractor(catalogues) {}

@@ -6,6 +6,8 @@
 #include "vostrane/gui/menu/MenuInGameMgr.h"
 #include "vostrane/gui/notices/AlertNoChoicePopUp.h"
 #include "vostrane/map/CellDalle.h"
+#include "vostrane/gui/quiz/QuizzBilanPopUp.h"
+#include "vostrane/gui/quiz/QuizzQuestionPopUp.h"
 #include "vostrane/map/LvlDParser.h"
 #include "vostrane/map/MobileMgr.h"
 #include "vostrane/map/Truck.h"
@@ -114,14 +116,15 @@ void EngineHost::addSuccessTuto(const AchievementDatas& achievement) {
 }
 
 QuizzView EngineHost::openQuizzQuestion(const QuizzQuestion& question) {
-    _engine.addPopUp(notBuilt("QuizzQuestionPopUp", question), TOP,
-                     NOT_MODAL);  // WIRE , popUpClass<QuizzQuestionPopUp>
-    return {};
+    const auto popup = makePopUp<QuizzQuestionPopUp>(question);
+    _engine.addPopUp(popup, TOP, NOT_MODAL, popUpClass<QuizzQuestionPopUp>);
+    return {.close = {popup.get(), &PopUp::close}, .showBilan = {}};
 }
 
 QuizzView EngineHost::openQuizzBilan(const std::shared_ptr<QuizzStep>& quiz) {
-    _engine.addPopUp(notBuilt("QuizzBilanPopUp", quiz), TOP, NOT_MODAL);  // WIRE , popUpClass<QuizzQuestionPopUp>
-    return {};
+    const auto popup = makePopUp<QuizzBilanPopUp>(quiz);
+    _engine.addPopUp(popup, TOP, NOT_MODAL, popUpClass<QuizzQuestionPopUp>);
+    return {.close = {popup.get(), &PopUp::close}, .showBilan = {popup.get(), &QuizzBilanPopUp::showBilan}};
 }
 
 void EngineHost::publishQuiz() {

@@ -7,6 +7,8 @@
 #include "vostrane/gui/notices/SaturatedNetworkAlert.h"
 #include "vostrane/gui/profile/PopUpMyProfile.h"
 #include "vostrane/gui/profile/PopUpProfile.h"
+#include "vostrane/gui/shop/PopUpReals.h"
+#include "vostrane/gui/shop/PopUpShop.h"
 #include "vostrane/gui/social/GiftMenuPopUp.h"
 #include "vostrane/meta/QuizzMgr.h"
 #include "vostrane/shell/Routing.h"
@@ -27,11 +29,11 @@ void VostraneGameEngine::openGiftPopUp() {
 }
 
 void VostraneGameEngine::openShopScreen(const std::string& sector) {
-    addPopUp(notBuilt("PopUpShop", sector), TOP, MODAL);
+    addPopUp(makePopUp<PopUpShop>(sector), TOP, MODAL);
 }
 
 void VostraneGameEngine::openRealsPopUp() {
-    addPopUp(notBuilt("PopUpReals"), TOP, MODAL);
+    addPopUp(makePopUp<PopUpReals>(), TOP, MODAL);
 }
 
 void VostraneGameEngine::openMissionDetailsPopUp(const std::shared_ptr<MissionDatas>& mission, bool isTop,

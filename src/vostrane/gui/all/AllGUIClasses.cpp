@@ -6,6 +6,8 @@
 #include "vostrane/gui/menu/MenuClasses.h"
 #include "vostrane/gui/notices/NoticeClasses.h"
 #include "vostrane/gui/profile/ProfileClasses.h"
+#include "vostrane/gui/quiz/QuizClasses.h"
+#include "vostrane/gui/shop/ShopClasses.h"
 #include "vostrane/gui/social/SocialClasses.h"
 
 namespace vostrane {
@@ -18,6 +20,8 @@ void registerAllGUIClasses() {
     registerSocialClasses();
     registerHUDClasses();
     registerMenuClasses();
+    registerQuizClasses();
+    registerShopClasses();
 }
 
 }  // namespace vostrane

@@ -1,0 +1,71 @@
+#include "vostrane/gui/quiz/CodeGainPopUp.h"
+
+#include "ostrel/system/VlemTracker.h"
+#include "platform/core/Text.h"
+#include "vostrane/gui/quiz/CodeResults.h"
+#include "vostrane/model/GameTexts.h"
+#include "vostrane/model/MyProfile.h"
+#include "vostrane/net/RemoteClient.h"
+#include "vostrane/net/RemoteClientMethods.h"
+
+namespace vostrane {
+namespace {
+
+constexpr std::string_view ANALYTICS_CATEGORY = "Code";
+
+std::string_view refusalKey(int status) {
+    switch (status) {
+        case CodeGainPopUp_inter::STATUS_CODE_ALREADY_WON: return "IDS_STATUS_CODE_ALREADY_WON";
+        case CodeGainPopUp_inter::STATUS_CODE_DEPRECATED: return "IDS_STATUS_CODE_DEPRECATED";
+        default: return "IDS_STATUS_CODE_DONT_EXIST";
+    }
+}
+
+/// The profile owns the call, so that the gain does not depend on who waits for the answer.
+void redeem(const std::string& code, Callback<void(int status, int gains)> onResult) {
+    MyProfile& profile = MyProfile::getInstance();
+    const auto onAnswer = [&profile, code, onResult = std::move(onResult)](const Value& answer) {
+        const int status = answer["status"].toInt();
+        const int gains = answer["gains"].toInt();
+        if (status == CodeGainPopUp_inter::STATUS_CODE_WIN) {
+            VlemTracker::getInstance().trackEvent(ANALYTICS_CATEGORY, "Won", code);
+            profile.gainCode(gains);
+        }
+        onResult(status, gains);
+    };
+    RemoteClient::getInstance().call(RemoteClientMethods::CODE_PROMO, code, {&profile, onAnswer});
+    VlemTracker::getInstance().trackEvent(ANALYTICS_CATEGORY, "Try");
+}
+
+}  // namespace
+
+void CodeGainPopUp::initializeContent() {
+    labelAs<CodeGainPopUp_inter>()->initialize(_code);
+}
+
+void CodeGainPopUp_inter::bindSlots(Slots& slots) {
+    MyPopupInteractive::bindSlots(slots);
+    slots.bind("states", states);
+}
+
+void CodeGainPopUp_inter::initialize(std::string_view typedCode) {
+    initialize();
+    states->switchLabel(CodeGainPopUp_interS_states::LABEL_LOADING);
+    redeem(toUpperCase(typedCode), {this, &CodeGainPopUp_inter::showResult});
+}
+
+void CodeGainPopUp_inter::showResult(int status, int gains) {
+    if (status == STATUS_CODE_WIN) {
+        states->switchLabel(CodeGainPopUp_interS_states::LABEL_READY);
+        states->labelAs<CodeGainPopUpInterSReady>()->initialize(gains);
+    } else {
+        states->switchLabel(CodeGainPopUp_interS_states::LABEL_ERROR);
+        states->labelAs<CodeGainPopUpInterSError>()->initialize(localise(refusalKey(status)));
+    }
+}
+
+void CodeGainPopUp_inter::closeDialog(Event& /*request*/) {
+    if (isReady()) close();
+}
+
+}  // namespace vostrane
