@@ -68,7 +68,10 @@ bool isOpen(const PopUpPtr& popup) {
 
 }  // namespace
 
-Robot::Robot() : server(clock, {.dataFolder = buildFolder() / "server-data", .allowCheats = true}) {}
+Robot::Robot(bool lite)
+    : server(clock, {.dataFolder = buildFolder() / "server-data", .allowCheats = true, .lite = lite}) {
+    if (lite) launchParameters["lite"] = "true";
+}
 
 Robot::~Robot() {
     EXPECT_THAT(server.refusals, testing::IsEmpty()) << "the server refused these calls";

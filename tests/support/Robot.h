@@ -27,7 +27,8 @@ public:
     /// The player of a desktop run, who has no account yet.
     static constexpr const char* PLAYER = "1001";
 
-    Robot();
+    /// With `lite`, the game and the server both run in lite mode.
+    explicit Robot(bool lite = false);
     ~Robot() override;
 
     // Starting. Set these two, and call `openScreen` for another size, first.
