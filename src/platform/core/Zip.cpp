@@ -3,6 +3,7 @@
 #include <zip.h>
 
 #include <memory>
+#include <tuple>
 
 #include "platform/core/Error.h"
 
@@ -75,11 +76,11 @@ std::string writeZip(const std::vector<ZipEntry>& entries) {
         Source content = sourceOf(entry.content);
         const auto index = zip_file_add(archive.get(), entry.name.c_str(), content.get(), ZIP_FL_ENC_UTF_8);
         if (index < 0) throw Error("cannot zip {}: {}", entry.name, zip_strerror(archive.get()));
-        content.release();
+        std::ignore = content.release();  // The archive has taken it over.
         zip_file_set_dostime(archive.get(), static_cast<zip_uint64_t>(index), 0, FIRST_DOS_DATE, 0);
     }
     if (zip_close(archive.get()) != 0) throw Error("cannot write a zip archive: {}", zip_strerror(archive.get()));
-    archive.release();
+    std::ignore = archive.release();  // Closing has freed it.
     return readAll(output);
 }
 
