@@ -47,6 +47,18 @@ std::shared_ptr<native::Shape> plate(const Rect& box, std::uint32_t color, doubl
     return create<native::Shape>(Figure{.path = VectorPath::rectangle(box, corner), .fill = color});
 }
 
+/// A round box at the left end of `button`.
+std::shared_ptr<native::Shape> tickBox(const Rect& button, bool ticked) {
+    constexpr double SIZE = 22;
+    const auto box = create<native::Shape>(Figure{.path = VectorPath::ellipse({0, 0, SIZE, SIZE}),
+                                                  .fill = ticked ? GREEN : PAPER,
+                                                  .stroke = ticked ? PAPER : SLATE});
+    if (ticked) box->add({.path = VectorPath::parse("M6 11 L10 15 L16 7"), .stroke = PAPER, .strokeWidth = 2.5});
+    box->setPosition({button.x + SIZE / 3, button.center().y - SIZE / 2});
+    box->setClickable(false);
+    return box;
+}
+
 }  // namespace
 
 SocialOverlay::~SocialOverlay() {
@@ -101,7 +113,7 @@ double SocialOverlay::addChoices(native::Sprite& panel, double top) {
     const std::size_t count = _question.choices.size();
     if (count == 0 && _question.kind == Kind::Request) {
         return top +
-               addText(panel, "Personne à qui l'envoyer pour le moment.", {MARGIN, top}, INNER_WIDTH, BODY_SIZE, INK);
+               addText(panel, "Personne à qui l’envoyer pour le moment.", {MARGIN, top}, INNER_WIDTH, BODY_SIZE, INK);
     }
     const double left = (WIDTH + GAP - COLUMN_PITCH * static_cast<double>(std::min(count, COLUMNS))) / 2;
     for (std::size_t index = 0; index < count; ++index) {
@@ -110,6 +122,7 @@ double SocialOverlay::addChoices(native::Sprite& panel, double top) {
                        top + ROW_PITCH * static_cast<double>(index / COLUMNS), COLUMN_PITCH - GAP, BUTTON_HEIGHT};
         addButton(panel, "user_" + uid, name, box, _ticked.contains(uid) ? Look{SLATE, WHITE} : Look{MIST, INK},
                   {this, [this, chosen = uid] { choose(chosen); }});
+        if (_question.kind == Kind::Request) panel.addChild(tickBox(box, _ticked.contains(uid)));
     }
     return top + ROW_PITCH * static_cast<double>((count + COLUMNS - 1) / COLUMNS);
 }

@@ -43,11 +43,14 @@ void GiftPopUp_inter::initCloseBtn() {
 
 void GiftPopUp_inter::showItem(GUIContainer& page) {
     const StockItem item = MyProfile::getInstance().gameMgr().getGame().getStock().getItem(_gift.type);
-    if (item.desc) return showGiftItem(page, *item.desc, _picture);
-
-    // An item that the catalogue lacks keeps the layout's wrapped parcel.
-    page.setChildText("txtName", _gift.type);
-    page.setChildText("txtNb", std::to_string(_gift.nb));
+    if (item.desc) {
+        showGiftItem(page, *item.desc, _picture);
+    } else {
+        // The layout's wrapped parcel stays.
+        page.setChildText("txtName", _gift.type);
+    }
+    // The ticket of lite mode, for one, has no gift quantity.
+    if (!item.desc || item.desc->giftQuantity() <= 0) page.setChildText("txtNb", std::to_string(_gift.nb));
 }
 
 void GiftPopUp_inter::destroy() {
