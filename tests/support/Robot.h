@@ -133,6 +133,17 @@ public:
     /// Works the sub-field up to the end of its cycle, and delivers the beets to that factory.
     void growBeets(int i, int j, std::string_view factoryChoice = "choiceSucre");
 
+    // Missions.
+
+    /// Closes the popups that come before the mission list, and waits for that.
+    void goToMissionList();
+
+    /// Starts a mission of the list. "mission_0" brings the tutorial's popups, the others do not.
+    void startMission(std::string_view missionId = "mission_0");
+
+    /// Opens the details of a mission of the list.
+    void chooseMission(std::string_view missionId);
+
     LocalServer server;
 
     /// What carries the game's requests; failures are injected here. Made anew by `launch`.

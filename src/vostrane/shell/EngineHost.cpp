@@ -8,6 +8,11 @@
 #include "vostrane/gui/quiz/QuizzBilanPopUp.h"
 #include "vostrane/gui/quiz/QuizzQuestionPopUp.h"
 #include "vostrane/map/CellDalle.h"
+#include "vostrane/gui/missions/MissionDetailsPopUp.h"
+#include "vostrane/gui/missions/MissionListPopUp.h"
+#include "vostrane/gui/notices/AlertNoChoicePopUp.h"
+#include "vostrane/gui/session/SuccessPopUp.h"
+#include "vostrane/gui/session/TutoPopUp.h"
 #include "vostrane/map/LvlDParser.h"
 #include "vostrane/map/MobileMgr.h"
 #include "vostrane/map/Truck.h"
@@ -49,9 +54,8 @@ bool EngineHost::hasAnyPopUp() const {
 }
 
 bool EngineHost::hasMissionPopUp() const {
-    // WIRE return _engine.hasWaitingPopUp(popUpClass<MissionListPopUp>) ||
-    // _engine.hasWaitingPopUp(popUpClass<MissionDetailsPopUp>);
-    return false;
+    return _engine.hasWaitingPopUp(popUpClass<MissionListPopUp>) ||
+           _engine.hasWaitingPopUp(popUpClass<MissionDetailsPopUp>);
 }
 
 Callback<> EngineHost::addPopupWaitForServer() {
@@ -63,7 +67,7 @@ void EngineHost::addPopUpNetworkError() {
 }
 
 void EngineHost::openMissionList(const std::vector<std::shared_ptr<MissionDatas>>& missions) {
-    _engine.addPopUp(notBuilt("MissionListPopUp", missions), QUEUED, MODAL);
+    _engine.addPopUp(makePopUp<MissionListPopUp>(missions), QUEUED, MODAL);
 }
 
 void EngineHost::openMissionDetails(const std::shared_ptr<MissionDatas>& mission) {
@@ -71,7 +75,7 @@ void EngineHost::openMissionDetails(const std::shared_ptr<MissionDatas>& mission
 }
 
 void EngineHost::openTutoPopUp(const StepTutoDatas& step) {
-    _engine.addPopUp(notBuilt(step.getPopupExport(), step), QUEUED, MODAL);
+    _engine.addPopUp(TutoPopUp::createFor(step), QUEUED, MODAL);
 }
 
 void EngineHost::askConfirmation(const std::string& text, const Callback<>& onOk) {
@@ -98,17 +102,14 @@ std::shared_ptr<FarmTruck> EngineHost::spawnTruck(Point park, Point factory) {
 }
 
 void EngineHost::addAchievementPopUp(const AchievementDatas& achievement) {
-    _engine.addPopUp(notBuilt("SuccessPopUp", achievement), QUEUED, MODAL);
+    _engine.addPopUp(makePopUp<SuccessPopUp>(achievement), QUEUED, MODAL);
     reportDisplayed(achievement);
     VlemTracker::getInstance().trackEvent("Game", "Achievements", achievement.name());
 }
 
 void EngineHost::addSuccessTuto(const AchievementDatas& achievement) {
-    const auto popup = notBuilt(achievement.getPopupExport(), achievement);
-    if (popup) {  // WIRE drop the test
-        popup->addEventListener(ModuleEvent::CLOSE, this,
-                                [] { MyProfile::getInstance().gameMgr().getTutoMgr().reset(); });
-    }
+    const auto popup = TutoPopUp::createFor(achievement);
+    popup->addEventListener(ModuleEvent::CLOSE, this, [] { MyProfile::getInstance().gameMgr().getTutoMgr().reset(); });
     _engine.addPopUp(popup, QUEUED, MODAL);
     MyProfile::getInstance().records().displaySuccess(achievement.id());
     reportDisplayed(achievement);

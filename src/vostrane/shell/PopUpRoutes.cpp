@@ -1,6 +1,7 @@
 // The engine's routes: which popup opens, with which data and flags, when the map or the interface asks.
 #include "ostrel/lang/ExtendedLocale.h"
 #include "ostrel/system/VlemTracker.h"
+#include "vostrane/gui/missions/MissionDetailsPopUp.h"
 #include "vostrane/gui/notices/AlertNoChoicePopUp.h"
 #include "vostrane/gui/notices/AlertPopUpStandard.h"
 #include "vostrane/gui/notices/PopupWaitForServer.h"
@@ -9,6 +10,7 @@
 #include "vostrane/gui/profile/PopUpProfile.h"
 #include "vostrane/gui/shop/PopUpReals.h"
 #include "vostrane/gui/shop/PopUpShop.h"
+#include "vostrane/gui/session/LevelUpPopUp.h"
 #include "vostrane/gui/social/GiftMenuPopUp.h"
 #include "vostrane/meta/QuizzMgr.h"
 #include "vostrane/shell/Routing.h"
@@ -38,7 +40,7 @@ void VostraneGameEngine::openRealsPopUp() {
 
 void VostraneGameEngine::openMissionDetailsPopUp(const std::shared_ptr<MissionDatas>& mission, bool isTop,
                                                  bool isModal) {
-    addPopUp(notBuilt("MissionDetailsPopUp", mission), isTop, isModal);
+    addPopUp(makePopUp<MissionDetailsPopUp>(mission), isTop, isModal);
 }
 
 void VostraneGameEngine::launchQuizz(bool cheatMode) {
@@ -46,7 +48,7 @@ void VostraneGameEngine::launchQuizz(bool cheatMode) {
 }
 
 void VostraneGameEngine::onLvlUpPlayer() {
-    addPopUp(notBuilt("LevelUpPopUp"), QUEUED, MODAL);
+    addPopUp(create<LevelUpPopUp>(), QUEUED, MODAL);
 }
 
 PopUpPtr VostraneGameEngine::openAlertChoice(const std::string& message, bool isModal) {

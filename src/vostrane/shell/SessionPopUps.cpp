@@ -2,6 +2,9 @@
 
 #include "ostrel/system/UtilsDevice.h"
 #include "vostrane/game/GameShell.h"
+#include "vostrane/gui/session/GainDailyPopUp.h"
+#include "vostrane/gui/session/GainWelcomePopUp.h"
+#include "vostrane/gui/session/WelcomePopUp.h"
 #include "vostrane/gui/social/GiftFactoryPopUp.h"
 #include "vostrane/meta/GiftsMgr.h"
 #include "vostrane/meta/MetaHost.h"
@@ -15,8 +18,8 @@ namespace vostrane::SessionPopUps {
 void showSessionsGainsPopUp(GameShell& shell) {
     MyProfile& profile = MyProfile::getInstance();
     if (profile.records().getNbSessions() == 1) {
-        shell.addPopUp(notBuilt("WelcomePopUp"), QUEUED, MODAL);
-        shell.addPopUp(notBuilt("GainWelcomePopUp", profile.getWelcomeGain()), QUEUED, MODAL);
+        shell.addPopUp(create<WelcomePopUp>(), QUEUED, MODAL);
+        shell.addPopUp(makePopUp<GainWelcomePopUp>(profile.getWelcomeGain()), QUEUED, MODAL);
     }
     showDailyGain(shell);
     for (const AchievementDatas& achievement : VostraneAchievements::getInstance().getOfflineSuccess()) {
@@ -29,7 +32,7 @@ void showSessionsGainsPopUp(GameShell& shell) {
 }
 
 void showDailyGain(GameShell& shell) {
-    if (MyProfile::getInstance().baseDailyGainSession() > 0) shell.addPopUp(notBuilt("GainDailyPopUp"), QUEUED, MODAL);
+    if (MyProfile::getInstance().baseDailyGainSession() > 0) shell.addPopUp(create<GainDailyPopUp>(), QUEUED, MODAL);
 }
 
 void showGifts(GameShell& shell) {

@@ -4,10 +4,12 @@
 #include "vostrane/gui/base/GameGUIClasses.h"
 #include "vostrane/gui/hud/HUDClasses.h"
 #include "vostrane/gui/menu/MenuClasses.h"
+#include "vostrane/gui/missions/MissionClasses.h"
 #include "vostrane/gui/notices/NoticeClasses.h"
 #include "vostrane/gui/profile/ProfileClasses.h"
 #include "vostrane/gui/quiz/QuizClasses.h"
 #include "vostrane/gui/shop/ShopClasses.h"
+#include "vostrane/gui/session/SessionClasses.h"
 #include "vostrane/gui/social/SocialClasses.h"
 
 namespace vostrane {
@@ -22,6 +24,8 @@ void registerAllGUIClasses() {
     registerMenuClasses();
     registerQuizClasses();
     registerShopClasses();
+    registerSessionClasses();
+    registerMissionClasses();
 }
 
 }  // namespace vostrane

@@ -2,11 +2,12 @@
 
 #include "vostrane/gui/base/ArrowLoadAnim.h"
 #include "vostrane/gui/base/GUIMgr.h"
+#include "vostrane/gui/base/ThumbnailHolder.h"
 
 namespace vostrane {
 
 void registerBaseGUIClasses() {
-    registerGameGUIClasses<ArrowLoadAnim, GUIMgr>();
+    registerGameGUIClasses<ArrowLoadAnim, GUIMgr, ThumbnailHolder>();
 }
 
 }  // namespace vostrane

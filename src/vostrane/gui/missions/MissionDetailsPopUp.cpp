@@ -1,0 +1,93 @@
+#include "vostrane/gui/missions/MissionDetailsPopUp.h"
+
+#include "platform/core/Log.h"
+#include "vostrane/game/GameShell.h"
+#include "vostrane/gui/missions/MissionDetailsPopUpState.h"
+#include "vostrane/model/MyProfile.h"
+#include "vostrane/net/RemoteClient.h"
+#include "vostrane/net/RemoteClientMethods.h"
+
+namespace vostrane {
+namespace {
+
+using States = MissionDetailsPopUp_states;
+
+void reportDisplayed(const MissionDatas& run, bool check, RemoteClient::Success onAnswer = {}) {
+    const Value request = MyProfile::getInstance().gameMgr().getCheckRequest(run, check);
+    RemoteClient::getInstance().call(RemoteClientMethods::DISPLAY_MISSION, request, std::move(onAnswer));
+}
+
+/// A malformed answer is reported as a failed call would be, so that the check is made again.
+std::optional<MissionCheck> readCheck(const Value& answer) {
+    if (answer.isNull()) return std::nullopt;
+    try {
+        return MissionCheck::fromObject(answer, *MyProfile::getInstance().catalogues());
+    } catch (const Error& error) {
+        log::warning("MissionDetailsPopUp::readCheck::{}", error.what());
+        GameShell::getInstance().addPopUpNetworkError();
+        return std::nullopt;
+    }
+}
+
+/// The result is shown before it is applied, so that the popups of its rewards queue up behind it.
+void confirm(MissionDatasEnd& run, const MissionCheck& check, const Callback<void(bool won)>& show) {
+    GameMgr& game = MyProfile::getInstance().gameMgr();
+    const auto* won = dynamic_cast<const MissionDatasWon*>(&run);
+    run.fix(check.mission);
+    show(won != nullptr);
+    if (won) {
+        game.onConfirmWonMission(*won, check);
+    } else {
+        game.onConfirmFailMission(dynamic_cast<const MissionDatasLose&>(run), check);
+    }
+}
+
+}  // namespace
+
+void MissionDetailsPopUp::initializeContent() {
+    labelAs<MissionDetailsPopUp_inter>()->initialize(_mission);
+}
+
+void MissionDetailsPopUp_inter::bindSlots(Slots& slots) {
+    MyPopupInteractive::bindSlots(slots);
+    slots.bind("missionStates", missionStates);
+}
+
+void MissionDetailsPopUp_inter::initialize(std::shared_ptr<MissionDatas> mission) {
+    initialize();
+    _mission = std::move(mission);
+    const auto run = std::dynamic_pointer_cast<MissionDatasEnd>(_mission);
+    setIsReady(run == nullptr);
+
+    if (!run) {
+        showState(_mission->isActive() ? States::LABEL_CURRENT : States::LABEL_START);
+    } else if (run->mustBeSynchronised()) {
+        checkResult(run);
+    } else if (const auto history = std::dynamic_pointer_cast<MissionDatasDone>(run)) {
+        showResult(history->isLastMissionWon());
+        reportDisplayed(*history, /*check=*/false);
+    }
+}
+
+void MissionDetailsPopUp_inter::showState(std::string_view suffix) {
+    missionStates->switchLabel(suffix);
+    missionStates->labelAs<MissionDetailsPopUpState>()->initialize(_mission);
+}
+
+void MissionDetailsPopUp_inter::showResult(bool won) {
+    showState(won ? States::LABEL_WIN : States::LABEL_LOSE);
+}
+
+void MissionDetailsPopUp_inter::checkResult(const std::shared_ptr<MissionDatasEnd>& run) {
+    const Callback<void(bool)> show{this, [this](bool won) {
+                                        showResult(won);
+                                        setIsReady(!won);
+                                    }};
+    // The profile owns the answer: the result counts even when this popup has gone by then.
+    const auto onAnswer = [run, show](const Value& answer) {
+        if (const auto check = readCheck(answer)) confirm(*run, *check, show);
+    };
+    reportDisplayed(*run, /*check=*/true, {&MyProfile::getInstance(), onAnswer});
+}
+
+}  // namespace vostrane

@@ -1,0 +1,18 @@
+#include "vostrane/gui/missions/MissionDetailsPopUpStateStart.h"
+
+#include "vostrane/game/GameShell.h"
+#include "vostrane/model/MyProfile.h"
+
+namespace vostrane {
+
+void MissionDetailsPopUpStateStart::yesClicked() {
+    MyProfile::getInstance().gameMgr().startMission(mission());
+    close();
+}
+
+void MissionDetailsPopUpStateStart::close() {
+    MissionDetailsPopUpStateDescript::close();
+    GameShell::getInstance().getPopupMgr().removeAll();
+}
+
+}  // namespace vostrane

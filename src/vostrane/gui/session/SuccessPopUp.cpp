@@ -1,0 +1,45 @@
+#include "vostrane/gui/session/SuccessPopUp.h"
+
+#include "vostrane/game/GameShell.h"
+#include "vostrane/game/SoundMgrVostrane.h"
+#include "vostrane/gui/profile/ProfileModuleAchievementsEntry.h"
+
+namespace vostrane {
+
+void SuccessPopUp::initializeContent() {
+    labelAs<SuccessPopUp_inter>()->initialize(_achievement.value());
+}
+
+void SuccessPopUp_inter::bindSlots(Slots& slots) {
+    MyPopupInteractive::bindSlots(slots);
+    slots.bind("txtGains", txtGains);
+    slots.bind("txtInfos", txtInfos);
+    slots.bind("btnPublish", btnPublish);
+    slots.bind("mcTemplate", mcTemplate);
+}
+
+void SuccessPopUp_inter::initialize(const AchievementDatas& achievement) {
+    initialize();
+    txtGains->setText(std::to_string(achievement.gains()));
+    txtInfos->setText(achievement.popup());
+    showTrophy(achievement);
+    btnPublish->addTappedListener({this, [this, achievement] { publish(achievement); }});
+    SoundMgrVostrane::play(SoundMgrVostrane::SND_GAIN_COINS);
+    if (GameShell::getInstance().isAutoPilotActivated()) close();
+}
+
+void SuccessPopUp_inter::showTrophy(const AchievementDatas& achievement) {
+    const auto trophy = create<ProfileModuleAchievementsEntry>("TrophyTemplate");
+    trophy->setX(mcTemplate->x());
+    trophy->setY(mcTemplate->y());
+    removeChild(*mcTemplate);
+    addChild(trophy);
+    trophy->initialize({.descr = achievement, .isWon = true, .inPopUp = true, .isMe = true});
+}
+
+void SuccessPopUp_inter::publish(const AchievementDatas& achievement) {
+    GameShell::getInstance().publishSuccess(achievement.id(), achievement.name());
+    close();
+}
+
+}  // namespace vostrane

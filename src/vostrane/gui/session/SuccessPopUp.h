@@ -1,0 +1,41 @@
+/// Shows the trophy of an achievement that has been won, with its reward, and offers to share it.
+#pragma once
+
+#include <optional>
+
+#include "vostrane/gui/base/MyPopup.h"
+#include "vostrane/gui/base/MyPopupInteractive.h"
+#include "vostrane/model/AchievementDatas.h"
+
+namespace vostrane {
+
+class SuccessPopUp final : public MyPopup {
+public:
+    using MyPopup::initialize;
+    void initialize(const AchievementDatas& achievement) { _achievement = achievement; }
+
+private:
+    void initializeContent() override;
+
+    std::optional<AchievementDatas> _achievement;
+};
+
+class SuccessPopUp_inter final : public MyPopupInteractive {
+public:
+    using MyPopupInteractive::initialize;
+    using MyPopupInteractive::MyPopupInteractive;
+
+    void initialize(const AchievementDatas& achievement);
+
+private:
+    void bindSlots(Slots& slots) override;
+    void showTrophy(const AchievementDatas& achievement);
+    void publish(const AchievementDatas& achievement);
+
+    Slot<GUITextContainer> txtGains;
+    Slot<GUITextContainer> txtInfos;
+    Slot<VlemButton> btnPublish;
+    Slot<GUIContainer> mcTemplate;
+};
+
+}  // namespace vostrane
