@@ -105,6 +105,7 @@ TEST_F(EngineTest, ARefreshWaitsForTheLastPopUpAndANewDayUpdatesTheProfile) {
     const int coins = profile().coins();
     leaveFor(DAY);
     closePopUps();
+    waitUntilGone("PopupWaitForServer");
     EXPECT_THAT(server.methodsCalled, Contains("Update").Times(1));
     EXPECT_GT(profile().coins(), coins);
     EXPECT_FALSE(profile().mustUpdateProfile());

@@ -1,5 +1,6 @@
 #include "vostrane/gui/profile/ProfileModule.h"
 
+#include "vostrane/gui/profile/ProfileModuleAchievements.h"
 #include "vostrane/gui/profile/ProfileModuleInfos.h"
 
 namespace vostrane {
@@ -38,6 +39,7 @@ void ProfileModule::showAchievements() {
     states->switchLabel(ProfileModule_states::LABEL_ACHIEVEMENTS);
     btnStat->unselect();
     btnSuccess->select();
+    states->labelAs<ProfileModuleAchievements>()->initialize(_datas);
 }
 
 }  // namespace vostrane
