@@ -1,11 +1,11 @@
 #include "vostrane/gui/hud/HUD.h"
 
-#include "ostrel/gui/GUIClasses.h"
 #include "ostrel/system/Config.h"
 #include "ostrel/system/VlemTracker.h"
 #include "platform/runtime/Browser.h"
 #include "vostrane/game/GameShell.h"
 #include "vostrane/gui/notices/AlertNoChoicePopUp.h"
+#include "vostrane/gui/session/CreditsPopUp.h"
 #include "vostrane/meta/QuizzMgr.h"
 #include "vostrane/model/GameTexts.h"
 
@@ -28,10 +28,7 @@ void openHelp() {
 }
 
 void openCredits() {
-    const auto credits =
-        std::dynamic_pointer_cast<PopUp>(GUIClasses::getInstance().create("net.korvel.vostrane.gui.CreditsPopUp", ""));
-    credits->initialize();
-    GameShell::getInstance().addPopUp(credits, /*isTop=*/true, /*isModal=*/true);
+    GameShell::getInstance().addPopUp(create<CreditsPopUp>(), /*isTop=*/true, /*isModal=*/true);
 }
 
 }  // namespace
