@@ -2,7 +2,6 @@
 #pragma once
 
 #include "ostrel/gui/PopUp.h"
-#include "platform/core/Log.h"
 #include "vostrane/Namespace.h"
 
 namespace vostrane {
@@ -19,13 +18,6 @@ std::shared_ptr<Popup> makePopUp(Datas&&... datas) {
     auto popup = create<Popup>();
     popup->initialize(std::forward<Datas>(datas)...);
     return popup;
-}
-
-// WIRE remove with its last use
-template <class... Datas>
-PopUpPtr notBuilt(std::string_view name, const Datas&...) {
-    log::warning("{} is not built", name);
-    return nullptr;
 }
 
 }  // namespace vostrane

@@ -194,7 +194,6 @@ bool VostraneGameEngine::hasAnyPopUp() const {
 }
 
 void VostraneGameEngine::addPopUp(const PopUpPtr& popup, bool isTop, bool isModal, PopUpClass singletonClass) {
-    if (!popup) return;  // WIRE remove this line with the last notBuilt
     if (_inGame) clearMapOverlays();
     _popupMgr->addPopUp(popup,
                         {.isTop = isTop, .isModal = isModal, .forceRemoveClass = singletonClass, .center = false});

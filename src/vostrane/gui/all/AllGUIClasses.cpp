@@ -8,8 +8,8 @@
 #include "vostrane/gui/notices/NoticeClasses.h"
 #include "vostrane/gui/profile/ProfileClasses.h"
 #include "vostrane/gui/quiz/QuizClasses.h"
-#include "vostrane/gui/shop/ShopClasses.h"
 #include "vostrane/gui/session/SessionClasses.h"
+#include "vostrane/gui/shop/ShopClasses.h"
 #include "vostrane/gui/social/SocialClasses.h"
 
 namespace vostrane {
