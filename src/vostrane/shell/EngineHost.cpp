@@ -4,16 +4,11 @@
 #include "vostrane/game/SoundMgrVostrane.h"
 #include "vostrane/gui/hud/XpGUIMgr.h"
 #include "vostrane/gui/menu/MenuInGameMgr.h"
-<<<<<<< Updated upstream
-#include "vostrane/gui/notices/AlertNoChoicePopUp.h"
-#include "vostrane/gui/quiz/QuizzBilanPopUp.h"
-#include "vostrane/gui/quiz/QuizzQuestionPopUp.h"
-#include "vostrane/map/CellDalle.h"
-    =======
->>>>>>> Stashed changes
 #include "vostrane/gui/missions/MissionDetailsPopUp.h"
 #include "vostrane/gui/missions/MissionListPopUp.h"
 #include "vostrane/gui/notices/AlertNoChoicePopUp.h"
+#include "vostrane/gui/quiz/QuizzBilanPopUp.h"
+#include "vostrane/gui/quiz/QuizzQuestionPopUp.h"
 #include "vostrane/gui/session/SuccessPopUp.h"
 #include "vostrane/gui/session/TutoPopUp.h"
 #include "vostrane/map/CellDalle.h"
@@ -28,113 +23,112 @@
 #include "vostrane/shell/VostraneEngine.h"
 #include "vostrane/shell/VostraneGameEngine.h"
 
-    namespace vostrane {
-    namespace {
+namespace vostrane {
+namespace {
 
-    void reportDisplayed(const AchievementDatas& achievement) {
-        const MyProfile& profile = MyProfile::getInstance();
-        const double beets = profile.records().getProduct(ProfileRecords::PRODUCT_BETTERAVES);
-        RemoteClient::getInstance().call(
-            RemoteClientMethods::DISPLAY_SUCCESS,
-            Value::map({{"id", achievement.id()}, {"time", profile.getDayTimeSec()}, {"records", beets}}));
-    }
+void reportDisplayed(const AchievementDatas& achievement) {
+    const MyProfile& profile = MyProfile::getInstance();
+    const double beets = profile.records().getProduct(ProfileRecords::PRODUCT_BETTERAVES);
+    RemoteClient::getInstance().call(
+        RemoteClientMethods::DISPLAY_SUCCESS,
+        Value::map({{"id", achievement.id()}, {"time", profile.getDayTimeSec()}, {"records", beets}}));
+}
 
-    }  // namespace
+}  // namespace
 
-    bool EngineHost::isInGame() const {
-        return _engine.isInGame();
-    }
+bool EngineHost::isInGame() const {
+    return _engine.isInGame();
+}
 
-    bool EngineHost::isAutoPilotActivated() const {
-        return _engine.isAutoPilotActivated();
-    }
+bool EngineHost::isAutoPilotActivated() const {
+    return _engine.isAutoPilotActivated();
+}
 
-    bool EngineHost::isNoInterpolationActivated() const {
-        return _engine.debugTools().isNoInterpolationActivated();
-    }
+bool EngineHost::isNoInterpolationActivated() const {
+    return _engine.debugTools().isNoInterpolationActivated();
+}
 
-    bool EngineHost::hasAnyPopUp() const {
-        return _engine.hasAnyPopUp();
-    }
+bool EngineHost::hasAnyPopUp() const {
+    return _engine.hasAnyPopUp();
+}
 
-    bool EngineHost::hasMissionPopUp() const {
-        return _engine.hasWaitingPopUp(popUpClass<MissionListPopUp>) ||
-               _engine.hasWaitingPopUp(popUpClass<MissionDetailsPopUp>);
-    }
+bool EngineHost::hasMissionPopUp() const {
+    return _engine.hasWaitingPopUp(popUpClass<MissionListPopUp>) ||
+           _engine.hasWaitingPopUp(popUpClass<MissionDetailsPopUp>);
+}
 
-    Callback<> EngineHost::addPopupWaitForServer() {
-        return _engine.addPopupWaitForServer();
-    }
+Callback<> EngineHost::addPopupWaitForServer() {
+    return _engine.addPopupWaitForServer();
+}
 
-    void EngineHost::addPopUpNetworkError() {
-        _engine.addPopUpNetworkError();
-    }
+void EngineHost::addPopUpNetworkError() {
+    _engine.addPopUpNetworkError();
+}
 
-    void EngineHost::openMissionList(const std::vector<std::shared_ptr<MissionDatas>>& missions) {
-        _engine.addPopUp(makePopUp<MissionListPopUp>(missions), QUEUED, MODAL);
-    }
+void EngineHost::openMissionList(const std::vector<std::shared_ptr<MissionDatas>>& missions) {
+    _engine.addPopUp(makePopUp<MissionListPopUp>(missions), QUEUED, MODAL);
+}
 
-    void EngineHost::openMissionDetails(const std::shared_ptr<MissionDatas>& mission) {
-        _engine.openMissionDetailsPopUp(mission, QUEUED, MODAL);
-    }
+void EngineHost::openMissionDetails(const std::shared_ptr<MissionDatas>& mission) {
+    _engine.openMissionDetailsPopUp(mission, QUEUED, MODAL);
+}
 
-    void EngineHost::openTutoPopUp(const StepTutoDatas& step) {
-        _engine.addPopUp(TutoPopUp::createFor(step), QUEUED, MODAL);
-    }
+void EngineHost::openTutoPopUp(const StepTutoDatas& step) {
+    _engine.addPopUp(TutoPopUp::createFor(step), QUEUED, MODAL);
+}
 
-    void EngineHost::askConfirmation(const std::string& text, const Callback<>& onOk) {
-        _engine.openAlertChoice(text)->addEventListener(AlertEvent::CHOICE_OK, this, [onOk] { onOk(); });
-        SoundMgrVostrane::play(SoundMgrVostrane::SND_WARNING);
-    }
+void EngineHost::askConfirmation(const std::string& text, const Callback<>& onOk) {
+    _engine.openAlertChoice(text)->addEventListener(AlertEvent::CHOICE_OK, this, [onOk] { onOk(); });
+    SoundMgrVostrane::play(SoundMgrVostrane::SND_WARNING);
+}
 
-    void EngineHost::showWarning(const std::string& text) {
-        _engine.addPopUp(makePopUp<AlertNoChoicePopUp>(text), TOP, MODAL);
-        SoundMgrVostrane::play(SoundMgrVostrane::SND_WARNING);
-    }
+void EngineHost::showWarning(const std::string& text) {
+    _engine.addPopUp(makePopUp<AlertNoChoicePopUp>(text), TOP, MODAL);
+    SoundMgrVostrane::play(SoundMgrVostrane::SND_WARNING);
+}
 
-    void EngineHost::checkRunning() {
-        if (MenuInGameMgr* menu = _engine.getMenuInGameMgr()) menu->checkRunning();
-    }
+void EngineHost::checkRunning() {
+    if (MenuInGameMgr* menu = _engine.getMenuInGameMgr()) menu->checkRunning();
+}
 
-    void EngineHost::displayXp(const std::shared_ptr<FieldCell>& cell, int xp) {
-        XpGUIMgr* texts = VostraneEngine::getInstance().getXpGUIMgr();
-        if (texts && cell) texts->displayXp(dynamic_cast<const CellDalle&>(*cell), xp);
-    }
+void EngineHost::displayXp(const std::shared_ptr<FieldCell>& cell, int xp) {
+    XpGUIMgr* texts = VostraneEngine::getInstance().getXpGUIMgr();
+    if (texts && cell) texts->displayXp(dynamic_cast<const CellDalle&>(*cell), xp);
+}
 
-    std::shared_ptr<FarmTruck> EngineHost::spawnTruck(Point park, Point factory) {
-        return _engine.isInGame() ? _engine.LvlD()->getSpMgr().mobileMgr().spawnTruck(park, factory) : nullptr;
-    }
+std::shared_ptr<FarmTruck> EngineHost::spawnTruck(Point park, Point factory) {
+    return _engine.isInGame() ? _engine.LvlD()->getSpMgr().mobileMgr().spawnTruck(park, factory) : nullptr;
+}
 
-    void EngineHost::addAchievementPopUp(const AchievementDatas& achievement) {
-        _engine.addPopUp(makePopUp<SuccessPopUp>(achievement), QUEUED, MODAL);
-        reportDisplayed(achievement);
-        VlemTracker::getInstance().trackEvent("Game", "Achievements", achievement.name());
-    }
+void EngineHost::addAchievementPopUp(const AchievementDatas& achievement) {
+    _engine.addPopUp(makePopUp<SuccessPopUp>(achievement), QUEUED, MODAL);
+    reportDisplayed(achievement);
+    VlemTracker::getInstance().trackEvent("Game", "Achievements", achievement.name());
+}
 
-    void EngineHost::addSuccessTuto(const AchievementDatas& achievement) {
-        const auto popup = TutoPopUp::createFor(achievement);
-        popup->addEventListener(ModuleEvent::CLOSE, this,
-                                [] { MyProfile::getInstance().gameMgr().getTutoMgr().reset(); });
-        _engine.addPopUp(popup, QUEUED, MODAL);
-        MyProfile::getInstance().records().displaySuccess(achievement.id());
-        reportDisplayed(achievement);
-        VlemTracker::getInstance().trackEvent("Game", "Tuto", achievement.id());
-    }
+void EngineHost::addSuccessTuto(const AchievementDatas& achievement) {
+    const auto popup = TutoPopUp::createFor(achievement);
+    popup->addEventListener(ModuleEvent::CLOSE, this, [] { MyProfile::getInstance().gameMgr().getTutoMgr().reset(); });
+    _engine.addPopUp(popup, QUEUED, MODAL);
+    MyProfile::getInstance().records().displaySuccess(achievement.id());
+    reportDisplayed(achievement);
+    VlemTracker::getInstance().trackEvent("Game", "Tuto", achievement.id());
+}
 
-    QuizzView EngineHost::openQuizzQuestion(const QuizzQuestion& question) {
-        const auto popup = makePopUp<QuizzQuestionPopUp>(question);
-        _engine.addPopUp(popup, TOP, NOT_MODAL, popUpClass<QuizzQuestionPopUp>);
-        return {.close = {popup.get(), &PopUp::close}, .showBilan = {}};
-    }
+QuizzView EngineHost::openQuizzQuestion(const QuizzQuestion& question) {
+    const auto popup = makePopUp<QuizzQuestionPopUp>(question);
+    _engine.addPopUp(popup, TOP, NOT_MODAL, popUpClass<QuizzQuestionPopUp>);
+    return {.close = {popup.get(), &PopUp::close}, .showBilan = {}};
+}
 
-    QuizzView EngineHost::openQuizzBilan(const std::shared_ptr<QuizzStep>& quiz) {
-        const auto popup = makePopUp<QuizzBilanPopUp>(quiz);
-        _engine.addPopUp(popup, TOP, NOT_MODAL, popUpClass<QuizzQuestionPopUp>);
-        return {.close = {popup.get(), &PopUp::close}, .showBilan = {popup.get(), &QuizzBilanPopUp::showBilan}};
-    }
+QuizzView EngineHost::openQuizzBilan(const std::shared_ptr<QuizzStep>& quiz) {
+    const auto popup = makePopUp<QuizzBilanPopUp>(quiz);
+    _engine.addPopUp(popup, TOP, NOT_MODAL, popUpClass<QuizzQuestionPopUp>);
+    return {.close = {popup.get(), &PopUp::close}, .showBilan = {popup.get(), &QuizzBilanPopUp::showBilan}};
+}
 
-    void EngineHost::publishQuiz() {
-        _engine.publishQuiz();
-    }
+void EngineHost::publishQuiz() {
+    _engine.publishQuiz();
+}
 
 }  // namespace vostrane
