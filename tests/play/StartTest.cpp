@@ -116,6 +116,15 @@ TEST_F(StartTest, ALevelWithoutAFarmEndsTheProgram) {
     EXPECT_TRUE(wasLogged("cannot start: lvlD.xml: "));
 }
 
+TEST_F(StartTest, ABrokenTagTableEndsTheProgram) {
+    allowUncaughtErrors();
+    launch();
+    waitUntil([this] { return display().root() != nullptr; }, "the engine");
+    VlemLoader::setContent("interpret.xml", "<broken", true);
+    waitUntil(StartupFailure::wasReported, "the failure");
+    EXPECT_TRUE(wasLogged("cannot start: interpret.xml"));
+}
+
 TEST_F(StartTest, AThumbnailThatDoesNotLoadIsLeftOutAndTheOthersFitTheTier) {
     openScreen(480, 320);
     launch();

@@ -1,6 +1,7 @@
 #include "vostrane/shell/vostrane_mobile.h"
 
 #include "ostrel/lang/ExtendedLocale.h"
+#include "ostrel/loader/VlemLoader.h"
 #include "ostrel/system/Constants.h"
 #include "ostrel/system/UtilsDevice.h"
 #include "platform/canvas/FontRegistry.h"
@@ -47,6 +48,9 @@ ClassOf<ResourceMgr> vostrane_mobile::getResourceMgrClass() const {
 }
 
 void vostrane_mobile::launchGame() {
+    // Tried while a faulty file still ends the start by name: without its tag table not even an alert can be shown.
+    VlemLoader::getXml("interpret.xml");
+
     VostraneGameEngine& engine = VostraneGameEngine::getInstance();
     engine.buildContainer();
     if (!UtilsDevice::isDestktop() && !engine.session().hasSavedSession()) {
