@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ostrel/assets/AssetInstance.h"
+#include "ostrel/effects/BitmapMovieClip.h"
 #include "ostrel/gui/DescriptionValues.h"
 #include "ostrel/gui/GUITextContainer.h"
 #include "ostrel/gui/InteractiveLabel.h"
@@ -42,6 +43,10 @@ private:
 }  // namespace
 
 void GUIAssetsMgr::init(const Xml& assets, const Xml& structure, double ratio) {
+    if (ratio != 1) {
+        BitmapMovieClip::setDefaultOptions(std::make_shared<BitmapMovieClipOptions>(
+            native::PixelSnapping::Never, /*isSmooth=*/false, /*isStabil=*/true, Matrix::scaling(ratio, ratio)));
+    }
     registerFrameworkClasses();
     auto& manager = installSingleton<GUIAssetsMgr>(create<GUIAssetsMgr>(assets, structure, ratio));
     manager.parseTextFields(structure.child("txtfields"));

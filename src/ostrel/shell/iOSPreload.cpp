@@ -2,6 +2,7 @@
 
 #include "ostrel/assets/VlemTextureMgr.h"
 #include "ostrel/gui/GUIAssetsMgr.h"
+#include "ostrel/gui/GUIEvents.h"
 #include "ostrel/gui/GUIMgr.h"
 #include "ostrel/lang/ExtendedLocale.h"
 #include "ostrel/loader/ConfigLoader.h"
@@ -153,6 +154,17 @@ void iOSPreload::onCreateGUIMgrDescriptionComplete(Event& event) {
     }
     GUIAssetsMgr::init(description.getAssets(), description.getStructure());
     loadPreloadGraphicAssets();
+}
+
+void iOSPreload::createGUIMgrDescription() {
+    const Xml assets = VlemLoader::getXml(getGUIMgrAssetsFileName());
+    GUIMgr& description = GUIMgr::getInstance();
+    description.addEventListener(GUIMgrEvent::CREATION_COMPLETE, this, &iOSPreload::onCreateGUIMgrDescriptionComplete);
+    description.create(assets, {.exportAfterCreation = exportGUIDescription(),
+                                .zipName = getGUIMgrZipFileName(),
+                                .structureName = getGUIMgrStructureFileName(),
+                                .assetsName = getGUIMgrAssetsFileName(),
+                                .ratio = _guiRatio});
 }
 
 bool iOSPreload::exportGUIDescription() const {

@@ -148,6 +148,9 @@ protected:
     /// Buffers a video, then goes on with `onVideoLoded`.
     void loadMovie(const std::string& name);
 
+    /// For a subclass to call, in place of `onCreateGUIMgrDescriptionComplete`, once the GUI catalogue is loaded:
+    /// generates the description from symbol libraries. When it is exported, the chain ends there.
+    void createGUIMgrDescription();
     bool exportGUIDescription() const;
 
     double _guiRatio = 1;

@@ -1,4 +1,5 @@
 #include "ostrel/assets/VlemTextureMgr.h"
+#include "ostrel/gui/GUIAssetsMgr.h"
 #include "ostrel/lang/ExtendedLocale.h"
 #include "ostrel/shell/APreloadScreen.h"
 #include "ostrel/shell/GameRoot.h"
@@ -38,6 +39,7 @@ const std::map<std::string, std::string> PACKAGE{
 /// What the subclasses below are to do, and what happened to them.
 struct Script : Singleton<Script> {
     bool hasExtras = true;
+    bool generatesGUI = false;
     std::vector<std::string> journal;
 };
 
@@ -75,6 +77,11 @@ struct Preload : iOSPreload {
     std::string getVideoIntro() const override { return extra("").empty() ? "" : "intro.video"; }
     std::optional<Names> getFontAssetsFiles() const override {
         return extra("").empty() ? std::nullopt : std::optional(Names());
+    }
+    void loadGUIDescription() override {
+        if (!Script::getInstance().generatesGUI) return iOSPreload::loadGUIDescription();
+        VlemTextureMgr::getInstance().removeEventListeners(this);
+        createGUIMgrDescription();
     }
     void onGUIMallocProgress(int current, int total) override { note(fmt::format("gui {}/{}", current, total)); }
 };
@@ -152,6 +159,18 @@ TEST_F(StartupTest, SkipsTheOptionalSteps) {
     Script::getInstance().hasExtras = false;
     EXPECT_THAT(start(), ElementsAre("game assets", "ShellEvent.LOADED_ASSETS 3", "ShellEvent.LOADED_DATAS 4",
                                      "ShellEvent.READY 4", "launchGame"));
+}
+
+TEST_F(StartupTest, CanGenerateTheGUIDescriptionInsteadOfReadingIt) {
+    Script::getInstance().generatesGUI = true;
+    writePackageFile("globalFiles/GUI_assets.xml", R"(<xml><groups><group><id>main</id><container>Main</container>
+        <file><name>gui.symbols</name></file><assets/></group></groups></xml>)");
+    writePackageFile("gui.symbols", R"(<library><symbol class="dot"/>
+        <symbol class="Panel" base="net.korvel.ostrel.gui.templates.AssetTemplate"><instance of="dot"/></symbol>
+        <symbol class="Main" base="net.korvel.ostrel.gui.templates.GUITemplate"><instance of="Panel"/></symbol>
+        </library>)");
+    EXPECT_THAT(start(), testing::Contains("launchGame"));
+    EXPECT_TRUE(GUIAssetsMgr::getInstance().contains("Panel", "dot"));
 }
 
 TEST_F(StartupTest, AMissingOrBrokenFileIsNamedAndEndsTheProgram) {
