@@ -89,7 +89,7 @@ TEST_F(StartTest, WithTheServerDownTheGameSaysSoAndGetsInOnceItIsUp) {
     EXPECT_EQ(textOf("mcLoadMessage"), "Chargement de la ville...");
     shoot("start-retry");
     waitForTown();
-    EXPECT_THAT(popUps(), Not(Contains("PopupLoadLevel")));
+    EXPECT_THAT(popUps(), ElementsAre("WelcomePopUp"));
     EXPECT_THAT(server.methodsCalled, Contains("Init").Times(1));
 }
 
