@@ -12,6 +12,9 @@ public:
 
     void hide() override { dispatchEvent(ModuleEvent(ModuleEvent::CLOSE)); }
 
+    /// Whether the popup was shown at once rather than queued.
+    bool isTop() const { return _isTop; }
+    void setIsTop(bool top) { _isTop = top; }
     bool isModal() const { return _isModal; }
     void setIsModal(bool modal) { _isModal = modal; }
     bool mustBeCentered() const { return _mustBeCentered; }
@@ -24,6 +27,7 @@ protected:
     std::string defaultAssetId() const override { return className(typeid(*this)); }
 
 private:
+    bool _isTop = false;
     bool _isModal = false;
     bool _mustBeCentered = false;
     bool _isScalable = true;

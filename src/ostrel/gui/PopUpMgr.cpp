@@ -15,6 +15,7 @@ void PopUpMgr::onCreated() {
 void PopUpMgr::addPopUp(const PopUpPtr& popup, const PopUpOptions& options) {
     popup->addEventListener(ModuleEvent::CLOSE, this, &PopUpMgr::onCloseEvent);
     popup->setIsCut(options.isCut);
+    popup->setIsTop(options.isTop);
     popup->setIsModal(options.isModal);
     popup->setMustBeCentered(options.center);
     if (options.forceRemoveClass) removeAllPopupFromClass(options.forceRemoveClass);

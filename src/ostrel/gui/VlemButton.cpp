@@ -71,27 +71,36 @@ void VlemButton::removeListeners() {
 }
 
 void VlemButton::handleTouches(TouchEvent& event) {
-    const Touch& touch = event.touch;
-    switch (touch.phase) {
-        case TouchPhase::Began:
-            _isReleaseOffButton = false;
-            askDown(&touch);
-            _isDown = true;
-            break;
-        case TouchPhase::Moved:
-            if (hitTest(touch.locationIn(*this))) break;
-            askUp();
-            _isReleaseOffButton = true;
-            break;
-        case TouchPhase::Ended:
-            if (_isDown && suffix() != LABEL_UP) {
-                askMouseUp();
-            } else {
-                askUp();
-            }
-            break;
-        case TouchPhase::Hover: break;
+    switch (event.touch.phase) {
+        case TouchPhase::Began: return onPress(event.touch);
+        case TouchPhase::Moved: return onMove(event.touch);
+        case TouchPhase::Ended: return onRelease();
+        case TouchPhase::Hover: return;
     }
+}
+
+void VlemButton::onPress(const Touch& touch) {
+    _pressPosition = touch.position;
+    _pressTimer.startOnce(CANCEL_CLICK_THRESHOLD, {this, &VlemButton::clearClick});
+    _isReleaseOffButton = false;
+    askDown(&touch);
+    _isDown = true;
+}
+
+void VlemButton::onMove(const Touch& touch) {
+    if ((touch.position - _pressPosition).length() > CANCEL_CLICK_DISTANCE) clearClick();
+    if (hitTest(touch.locationIn(*this))) return;
+    askUp();
+    _isReleaseOffButton = true;
+}
+
+void VlemButton::onRelease() {
+    if (_isDown && suffix() != LABEL_UP) {
+        askMouseUp();
+    } else {
+        askUp();
+    }
+    clearClick();
 }
 
 void VlemButton::askUp() {

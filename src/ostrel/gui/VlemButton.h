@@ -3,6 +3,7 @@
 
 #include "ostrel/gui/GUILabelContainer.h"
 #include "ostrel/gui/GUITextContainer.h"
+#include "platform/core/Timer.h"
 #include "platform/display/Touch.h"
 
 namespace platform {
@@ -21,6 +22,10 @@ public:
     static constexpr std::string_view LABEL_DOWN = "_down";
     static constexpr std::string_view LABEL_DISABLE = "_disable";
     static constexpr std::string_view LABEL_SELECTED = "_selected";
+
+    /// A press stops being a click after this time, or this far from where it began.
+    static constexpr Milliseconds CANCEL_CLICK_THRESHOLD = 400;
+    static constexpr double CANCEL_CLICK_DISTANCE = 20;
 
     using TapCallback = Callback<void(VlemButton&)>;
 
@@ -69,6 +74,9 @@ protected:
     void removedFromStage() override;
 
     void addListeners();
+    /// Whether the press under way is still short and steady. The tap does not depend on it; a subclass may.
+    bool isClick() const { return _pressTimer.running(); }
+    virtual void clearClick() { _pressTimer.stop(); }
     virtual void handleTouches(TouchEvent& event);
     virtual void askUp();
     virtual void askDown(const Touch* touch = nullptr);
@@ -80,12 +88,17 @@ protected:
     virtual void onTapped() {}
 
 private:
+    void onPress(const Touch& touch);
+    void onMove(const Touch& touch);
+    void onRelease();
     void adoptHitZone();
     void raiseCaption();
 
     std::weak_ptr<DisplayObject> _hit;
     std::shared_ptr<AGUIButtonSoundStateMgr> _soundStates;
     TapCallback _onTap;
+    Timer _pressTimer;
+    Point _pressPosition;
     bool _isDisabled = false;
     bool _isSelected = false;
     bool _isDown = false;

@@ -42,6 +42,23 @@ TEST_F(Button, TapsFireOnReleaseFromThePictureAndFromTheTouchArea) {
     EXPECT_THAT(pixel(90, 50), support::IsColor(stage().color()));
 }
 
+TEST_F(Button, ALongOrWanderingPressIsATapButNoClick) {
+    struct Clicker : VlemButton {
+        using VlemButton::VlemButton;
+        void onTapped() override { clicks.push_back(isClick()); }
+        std::vector<bool> clicks;
+    };
+    const auto button = show<Clicker>("Btn");
+    button->addTappedListener({this, [] {}});
+    for (const auto& [time, slip] : {std::pair(399, 20.0), {400, 0.0}, {0, 21.0}}) {
+        press(FACE);
+        advance(time);
+        moveTo(FACE + Point{slip, 0});
+        release(FACE);
+    }
+    EXPECT_THAT(button->clicks, testing::ElementsAre(true, false, false));
+}
+
 TEST_F(Button, SlidingOffCancelsThePressForGood) {
     const auto button = wired("Btn");
     press(FACE);
