@@ -191,6 +191,7 @@ private:
     static bool checkId(const std::string& id, const SocialCallback& callback = {});
 
     void loadPictures(const std::vector<FacebookPictured>& objects);
+    void releaseLoader(Event& event);
     void onPictureLoaded(Event& event);
     void onPicturesLoaded(Event& event);
 
@@ -210,7 +211,9 @@ private:
     FacebookUserMap _friendsWhoDoNotPlay;
     std::map<std::string, FacebookUserPtr> _cacheProfiles;
 
+    /// The batch that is followed, and all that still load: one that is replaced runs on unheard.
     std::shared_ptr<VlemLoader> _pictureLoader;
+    std::vector<std::shared_ptr<VlemLoader>> _runningLoaders;
     FacebookPictureMap _pictures;
 };
 

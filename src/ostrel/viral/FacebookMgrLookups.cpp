@@ -89,7 +89,14 @@ void FacebookMgr::loadPictures(const std::vector<FacebookPictured>& objects) {
     }
     listeners.addEventListener(*loader, VlemLoaderEvent::CURRENT_COMPLETE, {this, &FacebookMgr::onPictureLoaded});
     listeners.addEventListener(*loader, VlemLoaderEvent::COMPLETE, {this, &FacebookMgr::onPicturesLoaded});
+    loader->addEventListener(VlemLoaderEvent::END, this, &FacebookMgr::releaseLoader);
+    loader->addEventListener(VlemLoaderEvent::ERROR, this, &FacebookMgr::releaseLoader);
+    _runningLoaders.push_back(loader);
     loader->load();
+}
+
+void FacebookMgr::releaseLoader(Event& event) {
+    std::erase_if(_runningLoaders, [&](const auto& loader) { return loader.get() == event.target(); });
 }
 
 void FacebookMgr::onPictureLoaded(Event& event) {

@@ -31,6 +31,11 @@ std::string newId() {
     return fmt::format("{}{:09}", epochTime() / 1000, Random::getInstance().below(RANDOM_ID_RANGE));
 }
 
+/// Callers look for anything but a Boolean under "data".
+Value graphAnswer(Value result) {
+    return Value::map({{"data", std::move(result)}});
+}
+
 std::string_view nameOf(GraphMethod method) {
     if (method == GraphMethod::Get) return "GET";
     return method == GraphMethod::Post ? "POST" : "DELETE";
@@ -95,8 +100,8 @@ void LocalNetwork::graph(GraphMethod method, const std::string& path, const Valu
     _journal.emplace_back(trim(fmt::format("{} {} {}", nameOf(method), path, parameters["q"].toText())));
     serve(reply, [=, this] {
         switch (method) {
-            case GraphMethod::Get: return reply({.data = get(path, parameters)});
-            case GraphMethod::Post: return reply({.data = addPost(parameters)});
+            case GraphMethod::Get: return reply({.data = graphAnswer(get(path, parameters))});
+            case GraphMethod::Post: return reply({.data = graphAnswer(addPost(parameters))});
             case GraphMethod::Delete: return reply({.data = removeRequest(path)});
         }
     });
@@ -156,12 +161,12 @@ void LocalNetwork::ask(const SocialQuestion& question, const Reply& reply,
 }
 
 Value LocalNetwork::get(const std::string& path, const Value& parameters) const {
-    if (path == "/fql") return Value::map({{"data", query(parameters["q"])}});
+    if (path == "/fql") return query(parameters["q"]);
     if (path == "/me/friends") {
         requireLogin();
         Value friends = Value::list();
         for (const SocialChoice& user : otherUsers()) friends.push(Value::map({{"id", user.uid}, {"name", user.name}}));
-        return Value::map({{"data", friends}});
+        return friends;
     }
     for (const auto& [name, key] : {std::pair{"user", "uid"}, {"page", "page_id"}, {"application", "app_id"}}) {
         for (const Value& row : table(name)) {

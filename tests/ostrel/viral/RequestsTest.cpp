@@ -1,3 +1,4 @@
+#include "ostrel/loader/VlemLoader.h"
 #include "ostrel/viral/FacebookGraphProfileApi.h"
 #include "ostrel/viral/SocialTest.h"
 #include "platform/canvas/Bitmap.h"
@@ -31,6 +32,17 @@ TEST_F(RequestsTest, LookupsFillUsersInPlaceAndAskOnlyForWhatIsMissing) {
 
     EXPECT_EQ(lookUp({"1003", "1012", "999"}).size(), 3U);
     EXPECT_EQ(network->journal().back(), "GET /fql SELECT uid,first_name,pic_square FROM user WHERE uid IN (999)");
+}
+
+TEST_F(RequestsTest, OnADeviceAGraphObjectIsFoundByItsId) {
+    logIn();
+    manager->addEventListener(FacebookMgrEvent::ON_GET_API, this,
+                              [this](FacebookMgrEvent& event) { results.push_back(*event.get<Value>()); });
+    manager->getApiProfileById("1003");
+    manager->getApiProfileById("999");
+    settle();
+    EXPECT_EQ(results.at(0)["first_name"], "Léa");
+    EXPECT_TRUE(results.at(1).isNull());
 }
 
 TEST_F(RequestsTest, AnIdThatCouldChangeAQueryIsNeverSent) {
@@ -139,6 +151,21 @@ TEST_F(RequestsTest, APictureBatchReportsEachObjectAndThenAll) {
     manager->getPicturesApi("77", false);
     stepFrames(2);
     EXPECT_THAT(ready, ElementsAre("Basile", "Hugo", "Application locale"));
+}
+
+TEST_F(RequestsTest, AReplacedPictureBatchLoadsOnUnheard) {
+    logIn();
+    const FacebookUserMap users = lookUp({"1002", "1003"});
+    const auto web = support::FakeWeb::install();
+    for (const auto& user : users.users()) web->serve(*user->pic_square, Bitmap(2, 2).encodePng());
+    manager->addEventListener(FacebookMgrEvent::ON_READY_PICTURE, this, [this](FacebookMgrEvent& event) {
+        heard.push_back((*event.get<FacebookUserPtr>())->uid);
+    });
+    manager->getPicturesProfiles({"1002"});
+    manager->getPicturesProfiles({"1003"});
+    stepFrames(2);
+    EXPECT_THAT(heard, ElementsAre("1003"));
+    EXPECT_TRUE(VlemLoader::getContent(*users.find("1002")->pic_square));
 }
 
 }  // namespace
