@@ -16,6 +16,8 @@ public:
     static constexpr double MIN_SPEED = 0.015;
     static constexpr double ACCEL = 0.0005;
     static constexpr double DECEL = 0.0005;
+    /// A mobile keeps its whole velocity from one frame to the next.
+    static constexpr double INERTIA = 1;
 
     /// Joins the view's decor and its traffic.
     virtual void initialize(SpritesMgr& view);

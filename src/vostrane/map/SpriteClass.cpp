@@ -10,6 +10,12 @@
 #include "vostrane/map/Meteo.h"
 
 namespace vostrane {
+namespace {
+
+/// Only a name that a catalogue may give to the pictures of farm tools.
+class Tools final : public MySprite {};
+
+}  // namespace
 
 template <class T>
 SpriteClass SpriteClass::of() {
@@ -23,6 +29,7 @@ SpriteClass SpriteClass::of() {
 const SpriteClass& SpriteClass::ofAsset(const AssetsMgr& assets, std::string_view assetId) {
     static const std::array CLASSES{of<MySprite>(),
                                     of<Meteo>(),
+                                    of<Tools>(),
                                     of<Dalle>(),
                                     of<DalleBase>(),
                                     of<DalleBasePlain>(),
