@@ -20,15 +20,6 @@ constexpr std::string_view DESCRIPTION = R"(<packs>
     </main>
   </packs>)";
 
-std::string toBase64(std::string_view bytes) {
-    constexpr std::string_view DIGITS = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    const auto byteAt = [&](std::size_t i) { return i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0; };
-    std::string text;
-    for (std::size_t bit = 0; bit < bytes.size() * 8; bit += 6)
-        text += DIGITS[((byteAt(bit / 8) << 8 | byteAt(bit / 8 + 1)) >> (10 - bit % 8)) & 63];
-    return text;
-}
-
 class FontManagerTest : public support::WorldTest {
 public:
     FontManagerTest() {
@@ -40,9 +31,7 @@ public:
     }
 
     void writePack(const std::string& name, const Path& font) const {
-        writePackageFile(name + ".symbols",
-                         fmt::format(R"(<library><font class="{}_font_Title" name="Title">{}</font></library>)", name,
-                                     toBase64(readFile(font))));
+        writePackageFile(name + ".symbols", support::fontPack(name, "Title", font));
     }
 
     void initialize() {
