@@ -1,0 +1,254 @@
+#include "ostrel/gui/VlemButton.h"
+#include "ostrel/sound/SoundManager.h"
+#include "ostrel/system/Config.h"
+#include "ostrel/system/GUIDispatcher.h"
+#include "platform/display/TextInput.h"
+#include "support/Robot.h"
+#include "vostrane/meta/QuizzMgr.h"
+#include "vostrane/model/GUIGameEvent.h"
+#include "vostrane/model/MyProfile.h"
+#include "vostrane/shell/VostraneGameEngine.h"
+
+namespace vostrane {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsSupersetOf;
+using testing::Not;
+
+/// The coins popup and what opens from it. A text that does not fit its box fails the screenshot.
+class CoinsTest : public support::Robot {
+protected:
+    using Robot::Robot;
+
+    void openCoinsAs(const std::string& uid) {
+        launchParameters["DEV_FB_ID"] = uid;
+        startFarming();
+        Config::set("debugTextField", true);
+        openCoins();
+    }
+
+    void openCoins() {
+        tapOn("btnCoins");
+        waitForPopUp("PopUpReals");
+    }
+
+    void answer(std::initializer_list<int> choices) {
+        for (const int choice : choices) {
+            tapOn(fmt::format("btnAnswer{}", choice));
+            tapOn("btnValidate");
+        }
+    }
+
+    /// Each row's verdict and gain, then the total.
+    std::vector<std::string> quizResult() {
+        waitFor("QuizzBilanPopUp/totalGain");
+        std::vector<std::string> lines;
+        for (const std::string row : {"gain0", "gain1", "gain2"}) {
+            lines.push_back(stateOf(row) + " " + textOf(row + "/txtGain"));
+        }
+        lines.push_back(textOf("QuizzBilanPopUp/totalGain"));
+        return lines;
+    }
+
+    void enterCode(std::string_view code) {
+        tapOn("inputCode");
+        type(code);
+        tapOn("btnCode");
+    }
+
+    std::string stateOf(std::string_view path) { return get<GUILabelContainer>(path)->suffix(); }
+    std::string typedCode() { return get<TextInput>("inputCode")->text(); }
+    bool isEnabled(std::string_view button) { return get<VlemButton>(button)->isEnabled(); }
+    static bool coinsRing() { return SoundManager::getInstance().isPlaying("_gainCoins"); }
+    static void askToCloseDialog() {
+        GUIDispatcher::getInstance().dispatchEvent(GUIGameEvent(GUIGameEvent::CLOSE_DIALOG));
+    }
+};
+
+TEST_F(CoinsTest, AQuizIsGivenUpThenWonAndPaysOnce) {
+    openCoinsAs("1005");
+    const int coins = profile().coins();
+    EXPECT_EQ(analytics().back(), "trackPage::MoreMoney");
+    shoot("coins");
+
+    tapOn("btnQuiz/btn");
+    EXPECT_FALSE(isEnabled("btnValidate"));
+    shoot("quiz-question");
+    answer({1});
+    EXPECT_EQ(textOf("txtIndex"), "2/3");
+    tapOn("btnTips");
+    EXPECT_THAT(openedPages, ElementsAre(HasSubstr("Betterave")));
+    askToCloseDialog();
+    play(500);
+    EXPECT_THAT(popUps(), ElementsAre("PopUpReals", "QuizzQuestionPopUp"));
+    tapOn("QuizzQuestionPopUp/btnCancel");
+    waitForPopUp("PopUpReals");
+    EXPECT_THAT(server.methodsCalled, Not(Contains("AnswerQuiz")));
+
+    tapOn("btnQuiz/btn");
+    EXPECT_EQ(textOf("txtIndex"), "1/3");
+    tapOn("btnAnswer2");
+    answer({0});
+    tapOn("btnAnswer2");
+    shoot("quiz-answer-chosen");
+    tapOn("btnValidate");
+    web->hold();
+    answer({1});
+    play(500);
+    shoot("quiz-checking");
+    EXPECT_EQ(profile().coins(), coins);
+    web->release();
+    EXPECT_THAT(quizResult(), ElementsAre("_Valid 30", "_Valid 40", "_Valid 50", "120"));
+    EXPECT_TRUE(coinsRing());
+    shoot("quiz-result-right");
+    closePopUp();
+    EXPECT_EQ(profile().coins(), coins + 120);
+    EXPECT_THAT(analytics(),
+                IsSupersetOf({"trackPage::Quizz", "trackEvent::Quiz::Try::saisons", "trackPage::Quizz_1",
+                              "trackPage::Quizz_3", "trackPage::Quizz_Bilan", "trackEvent::Quiz::Perfect::saisons"}));
+
+    // No button starts an answered quiz, and it would pay nothing.
+    EXPECT_EQ(stateOf("btnQuiz"), "_no");
+    engine().launchQuizz();
+    answer({0, 2, 1});
+    quizResult();
+    closePopUp();
+    EXPECT_EQ(profile().coins(), coins + 120);
+    EXPECT_THAT(textOf("timeTxt"), testing::MatchesRegex("0j  [0-9]+h  [0-9]+m  [0-9]+s  "));
+    shoot("coins-countdown");
+
+    QuizzMgr::getInstance().initialize(nullptr, profile().getDayTime() + 3);
+    stepFrames();
+    EXPECT_EQ(textOf("timeTxt"), "0j  0h  0m  3s  ");
+    play(6000);
+    EXPECT_EQ(textOf("timeTxt"), "0j  0h  0m  0s  ");
+    closePopUp();
+    openCoins();
+    EXPECT_EQ(textOf("timeTxt"), "très bientôt");
+
+    QuizzMgr::getInstance().initialize(QuizzStep::parse(R"(<quiz id="new"/>)"), 0);
+    GUIDispatcher::getInstance().dispatchEvent(GUIGameEvent(GUIGameEvent::NEW_QUIZZ));
+    EXPECT_EQ(stateOf("btnQuiz"), "_yes");
+}
+
+TEST_F(CoinsTest, AQuizAnsweredWrongPaysNothingAndShowsTheRightAnswers) {
+    openCoinsAs("1002");
+    const int coins = profile().coins();
+    SoundManager::getInstance().stopAllSounds();
+    tapOn("btnQuiz/btn");
+    answer({0, 1, 2});
+    EXPECT_THAT(quizResult(), ElementsAre("_Error 0", "_Error 0", "_Error 0", "0"));
+    EXPECT_EQ(textOf("txtAnswer0"), "Les cossettes");
+    EXPECT_FALSE(coinsRing());
+    EXPECT_EQ(profile().coins(), coins);
+    shoot("quiz-result-wrong");
+}
+
+TEST_F(CoinsTest, CodesAreTypedAndTheServerJudgesThem) {
+    openCoinsAs("1006");
+    const int coins = profile().coins();
+    EXPECT_EQ(textOf("timeTxt"), "un de ces jours") << "this player has answered every quiz";
+
+    tapOn("inputCode");
+    EXPECT_EQ(typedCode(), "");
+    type("b");
+    EXPECT_TRUE(isEnabled("btnCode"));
+    pressKey(Key::Backspace);
+    EXPECT_FALSE(isEnabled("btnCode"));
+    tapOn("mcEncart");
+    EXPECT_EQ(typedCode(), "XXXXXX");
+    EXPECT_FALSE(isEnabled("btnCode"));
+
+    tapOn("inputCode");
+    type("betterave");
+    shoot("code-typed");
+    pressKey(Key::Return);
+    EXPECT_EQ(textOf("CodeGainPopUp/totalGain"), "250");
+    EXPECT_EQ(profile().coins(), coins + 250);
+    EXPECT_TRUE(coinsRing());
+    shoot("code-won");
+    tapOn("btnPublish");
+    waitForPopUp("PopUpReals");
+    EXPECT_THAT(analytics(), IsSupersetOf({"trackEvent::Code::Try::null", "trackEvent::Code::Won::BETTERAVE",
+                                           "trackEvent::Social::Publish::code"}));
+
+    for (const auto& [code, reason] : {std::pair{"BETTERAVE", "déjà utilisé"},
+                                       {"moisson", "plus valable"},
+                                       {"abcdefghijklmnopqrstu", "n’existe pas"}}) {
+        enterCode(code);
+        EXPECT_EQ(typedCode(), std::string(code).substr(0, 20));
+        EXPECT_THAT(textOf("txtError"), HasSubstr(reason));
+        shoot("code-refused");
+        closePopUp();
+        EXPECT_EQ(typedCode(), "XXXXXX");
+        EXPECT_FALSE(isEnabled("btnCode"));
+    }
+    EXPECT_EQ(profile().coins(), coins + 250);
+
+    web->hold();
+    enterCode("sucre");
+    waitForPopUp("CodeGainPopUp");
+    shoot("code-checking");
+    engine().getPopupMgr().removeAll();
+    web->release();
+    waitUntil([&] { return profile().coins() == coins + 500; }, "the gain of a code whose popup is gone");
+}
+
+TEST_F(CoinsTest, OnIosThereAreNoCodesButTicketsAreSold) {
+    device = Device::Ios;
+    openCoinsAs(PLAYER);
+    const int coins = profile().coins();
+    EXPECT_FALSE(sees("codesModule"));
+    EXPECT_THAT(textOf("ticketsModule"), HasSubstr("Apple"));
+    EXPECT_TRUE(sees("appleBgContainer"));
+    play(6000);
+    EXPECT_EQ(stateOf("mcEncart"), "_msg0");
+    shoot("coins-ios");
+
+    tapOn("btnTickets");
+    tapOn("btnNo");
+    tapOn("btnTickets");
+    waitForPopUp("AlertPopUpStandard");
+    shoot("ticket-confirmation");
+    tapOn("btnYes");
+    waitForPopUp("PopUpReals");
+    EXPECT_EQ(profile().ticket(), 1);
+    EXPECT_EQ(profile().coins(), coins - 200);
+
+    ASSERT_LT(profile().coins(), 200);
+    tapOn("btnTickets");
+    waitForPopUp("AlertNoChoicePopUp");
+    EXPECT_EQ(profile().ticket(), 1);
+    EXPECT_THAT(server.methodsCalled, Contains("BuyItem").Times(1));
+}
+
+class LiteCoinsTest : public CoinsTest {
+protected:
+    LiteCoinsTest() : CoinsTest(/*lite=*/true) {}
+};
+
+TEST_F(LiteCoinsTest, AHalfRightQuizAndACodePayTickets) {
+    openCoinsAs(PLAYER);
+    const int coins = profile().coins();
+    tapOn("btnQuiz/btn");
+    answer({1, 1, 2});
+    EXPECT_THAT(quizResult(), ElementsAre("_Valid 30", "_Error 0", "_Valid 50", "80"));
+    EXPECT_EQ(stateOf("RewardIcon"), "_tickets");
+    shoot("quiz-result-half-lite");
+    tapOn("btnPublish");
+    EXPECT_THAT(analytics(), IsSupersetOf({"trackEvent::Quiz::Valid::plante", "trackEvent::Social::Publish::quizz"}));
+    EXPECT_THAT(analytics(), Not(Contains(HasSubstr("Perfect"))));
+
+    enterCode("ethanol");
+    waitFor("CodeGainPopUp/totalGain");
+    EXPECT_EQ(profile().ticket(), 330);
+    restartGame();
+    EXPECT_EQ(profile().ticket(), 330);
+    EXPECT_EQ(profile().coins(), coins);
+}
+
+}  // namespace
+}  // namespace vostrane
