@@ -216,9 +216,19 @@ TEST_F(FarmingTest, TheMenuToursRunningWorkButNeverLeavesThePlayer) {
     play(8200);
     EXPECT_TRUE(menuStandsOn(2, 2));
 
+    engine().getMenuInGameMgr()->askOut(cellAt(2, 3));
+    EXPECT_TRUE(menuStandsOn(2, 2));
+    engine().getMenuInGameMgr()->askOut(cellAt(2, 2));
+    EXPECT_FALSE(sees("MenuInGame"));
+    waitFor("MenuInGame");
+
     // A tap goes through the progress box to the sub-field behind it.
     tap(*find("progressBar"));
     EXPECT_THAT(textOf("MenuInGame"), HasSubstr("Labourer"));
+    engine().getMenuInGameMgr()->askClickOutside(centerOf(*find("btnMain")));
+    EXPECT_TRUE(sees("MenuInGame"));
+    engine().getMenuInGameMgr()->askClickOutside({10, 400});
+    EXPECT_FALSE(sees("MenuInGame"));
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 #include "support/Robot.h"
 #include "vostrane/gui/hud/XpGUIMgr.h"
 #include "vostrane/map/CellDalleField.h"
-#include "vostrane/map/DalleDecor.h"
+#include "vostrane/map/DalleDecorFactory.h"
+#include "vostrane/map/LvlDParser.h"
 #include "vostrane/model/GameMgr.h"
 #include "vostrane/model/MyProfile.h"
 #include "vostrane/shell/VostraneEngine.h"
@@ -82,7 +83,17 @@ TEST_F(HUDTest, EveryButtonLeadsSomewhere) {
 
 class HUDScreenTest : public HUDTest, public testing::WithParamInterface<std::pair<int, int>> {
 protected:
-    Rect boxOf(std::string_view path) { return waitFor(path)->boundsIn(stage()); }
+    bool isUncovered(std::string_view menuPart) {
+        const DisplayObjectPtr menu = waitFor("MenuInGame");
+        const DisplayObject* top = stage().hitTest(centerOf(*waitFor(menuPart)), true);
+        return top && top->isWithin(*menu);
+    }
+
+    static std::shared_ptr<DalleDecorFactory> factoryTile(Product product) {
+        const Point place = game().getGame().getFactories().getFactoryIJ(namesOf(product).factoryType).value();
+        const auto cell = engine().LvlD()->getSpMgr().getCellAtIJ(CellDalle::ijDiag2ij(place));
+        return std::dynamic_pointer_cast<DalleDecorFactory>(cell->decor());
+    }
 };
 
 TEST_P(HUDScreenTest, LeavesTheFarmAndItsMenusInView) {
@@ -96,10 +107,19 @@ TEST_P(HUDScreenTest, LeavesTheFarmAndItsMenusInView) {
         EXPECT_TRUE(screen.contains(centerOf(*part))) << part->name();
     }
 
-    // The four corners of the farm, tapped where they stand when the game opens.
-    for (const auto& [i, j] : {std::pair{0, 0}, {0, 5}, {5, 0}, {5, 5}}) {
-        tap(cellAt(i, j)->decor()->localToGlobal({}));
-        shoot(fmt::format("hud-{}x{}-corner{}{}", width, height, i, j));
+    // Every sub-field, with the largest box, and every factory, tapped where they stand when the game opens.
+    for (const auto& field : game().getField().getAllFieldDatas()) {
+        SCOPED_TRACE(field->id());
+        field->fix({.step = 1, .end = profile().getDayTimeSec()});
+        tap(cellAt(field->i(), field->j())->decor()->localToGlobal({}));
+        for (const char* corner : {"mcPicto", "choiceItem1", "choiceItem4"}) EXPECT_TRUE(isUncovered(corner)) << corner;
+        tapOn("MenuInGame/btnClose");
+    }
+
+    for (const Product product : PRODUCTS) {
+        tap(*factoryTile(product)->hitArea());
+        tapOn("btnUpgrade");
+        EXPECT_TRUE(isUncovered("btnBuy")) << namesOf(product).key;
         tapOn("MenuInGame/btnClose");
     }
 }

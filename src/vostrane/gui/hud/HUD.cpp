@@ -4,6 +4,7 @@
 #include "ostrel/system/VlemTracker.h"
 #include "platform/runtime/Browser.h"
 #include "vostrane/game/GameShell.h"
+#include "vostrane/gui/base/Buttons.h"
 #include "vostrane/gui/notices/AlertNoChoicePopUp.h"
 #include "vostrane/gui/session/CreditsPopUp.h"
 #include "vostrane/meta/QuizzMgr.h"
@@ -50,11 +51,7 @@ void HUD::initialize() {
     btnHelp->addTappedListener({this, openHelp});
     btnCredits->addTappedListener({this, openCredits});
 
-    if (QuizzMgr::getInstance().hasExistingQuizz()) {
-        btnCoins->askEnable();
-    } else {
-        btnCoins->askDisable();
-    }
+    enableIf(*btnCoins, QuizzMgr::getInstance().hasExistingQuizz());
     mcMission->initialize();
 }
 

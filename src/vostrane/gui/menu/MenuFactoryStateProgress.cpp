@@ -3,6 +3,7 @@
 #include "ostrel/assets/AssetInstance.h"
 #include "platform/core/Error.h"
 #include "vostrane/game/GameShell.h"
+#include "vostrane/gui/base/Buttons.h"
 #include "vostrane/gui/base/PercentText.h"
 #include "vostrane/map/CellDalleFactory.h"
 #include "vostrane/model/Factory.h"
@@ -36,11 +37,7 @@ void MenuFactoryStateProgress::fill(const Factory& factory) {
     txtRend->setText(percentText(level->effects.usableSpeed()));
 
     btnUpgrade->addTappedListener({this, &MenuFactoryStateProgress::offerUpgrade});
-    if (factory.getNextUpgradeDescr()) {
-        btnUpgrade->askEnable();
-    } else {
-        btnUpgrade->askDisable();
-    }
+    enableIf(*btnUpgrade, factory.getNextUpgradeDescr().has_value());
     update();
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "vostrane/game/SoundMgrVostrane.h"
+#include "vostrane/gui/base/Buttons.h"
 #include "vostrane/model/Factory.h"
 #include "vostrane/model/GameTexts.h"
 #include "vostrane/model/MyProfile.h"
@@ -37,11 +38,7 @@ void MenuFactoryStateUpgrade::bindSlots(Slots& slots) {
 void MenuFactoryStateUpgrade::offer(const ItemDesc& upgrade) {
     MenuFactoryStateInter::offer(upgrade);
     btnBuy->addTappedListener({this, [this, upgrade] { buy(upgrade); }});
-    if (MyProfile::getInstance().canBuyItem(upgrade)) {
-        btnBuy->askEnable();
-    } else {
-        btnBuy->askDisable();
-    }
+    enableIf(*btnBuy, MyProfile::getInstance().canBuyItem(upgrade));
 }
 
 void MenuFactoryStateUpgrade::buy(const ItemDesc& upgrade) {

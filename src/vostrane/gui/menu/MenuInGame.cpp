@@ -25,8 +25,10 @@ constexpr PerProduct<std::string_view> PRODUCTION_STATES{.sugar = States::STATE_
                                                          .E10 = States::STATE_FACTORY_PROGRESS_E10,
                                                          .E85 = States::STATE_FACTORY_PROGRESS_E85};
 
-/// The HUD's row of counters and the friends bar lie over the map, and would cover a box.
-constexpr double HUD_HEIGHT = 124;
+/// The HUD and the friends bar lie over the map, and would cover a box. The factories stand so high on the screen that
+/// their boxes need the room between the HUD's two corners, under its row of counters.
+constexpr double HUD_HEIGHT = 270;
+constexpr double COUNTERS_HEIGHT = 124;
 constexpr double FRIENDS_BAR_HEIGHT = 240;
 
 GameMgr& game() {
@@ -34,11 +36,11 @@ GameMgr& game() {
 }
 
 /// Where a box can be seen, in the coordinates of the game's root.
-Rect freeArea() {
+Rect freeArea(double topMargin) {
     const Constants& screen = Constants::getInstance();
     const Point size = screen.SCREEN_BOTTOM_RIGHT - screen.SCREEN_TOP_LEFT;
-    return {screen.SCREEN_TOP_LEFT.x, screen.SCREEN_TOP_LEFT.y + HUD_HEIGHT, size.x,
-            size.y - HUD_HEIGHT - FRIENDS_BAR_HEIGHT};
+    return {screen.SCREEN_TOP_LEFT.x, screen.SCREEN_TOP_LEFT.y + topMargin, size.x,
+            size.y - topMargin - FRIENDS_BAR_HEIGHT};
 }
 
 Point originInRoot(const DisplayObject& node) {
@@ -133,7 +135,7 @@ void MenuInGame::place(const CellDalle& cell) {
 }
 
 MenuSides MenuInGame::setMenuPositionsField() {
-    const MenuSides sides = placement().sidesFor(originInRoot(*this), freeArea());
+    const MenuSides sides = placement().sidesFor(originInRoot(*this), freeArea(HUD_HEIGHT));
     setPose(placement().pose(sides));
     return sides;
 }
@@ -141,7 +143,7 @@ MenuSides MenuInGame::setMenuPositionsField() {
 FactoryPosition MenuInGame::getMenuPositionsFactory() const {
     using enum FactoryPosition;
     const auto at = [this](FactoryPosition position) { return originInRoot(*factoryAnchor(position)); };
-    return placement().positionFor({at(Above), at(Right), at(Below), at(Left)}, freeArea());
+    return placement().positionFor({at(Above), at(Right), at(Below), at(Left)}, freeArea(COUNTERS_HEIGHT));
 }
 
 void MenuInGame::setMenuPositionsFactory(FactoryPosition position) {
