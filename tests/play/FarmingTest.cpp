@@ -173,6 +173,8 @@ TEST_F(FarmingTest, AnOrderThatFailsIsUndoneAndAnEmptyBarnLeadsToTheShop) {
     openFieldMenu(3, 3);
     shoot("menu-empty");
     tapOn("MenuInGame/btnShop");
+    waitForPopUp("PopUpShop");
+    EXPECT_THAT(textOf("PopUpShop"), HasSubstr("Compost"));
     EXPECT_FALSE(sees("MenuInGame"));
 }
 

@@ -1,11 +1,13 @@
 // The head-up display: its counters, its buttons and its place on screens of every shape.
 #include "ostrel/assets/AssetInstance.h"
+#include "ostrel/gui/VlemButton.h"
 #include "ostrel/system/Config.h"
 #include "support/Robot.h"
 #include "vostrane/gui/hud/XpGUIMgr.h"
 #include "vostrane/map/CellDalleField.h"
 #include "vostrane/map/DalleDecorFactory.h"
 #include "vostrane/map/LvlDParser.h"
+#include "vostrane/meta/QuizzMgr.h"
 #include "vostrane/model/GameMgr.h"
 #include "vostrane/model/MyProfile.h"
 #include "vostrane/shell/VostraneEngine.h"
@@ -59,10 +61,12 @@ TEST_F(HUDTest, TheCountersFollowTheModel) {
     texts.displayXp(*cellAt(2, 2), 0);
     EXPECT_EQ(findAll("XpTextHolder").size(), 2U);
     EXPECT_EQ(textOf("XpTextHolder"), "+0XP");
+    tapOn("btnGift");
+    EXPECT_FALSE(sees("XpTextHolder"));
+    closePopUp();
 
-    // The level-up popup sweeps the texts away, and at the last level none comes again.
+    // The gain that reaches the last level is the last to show as a number.
     game().addXp(game().catalogues()->params.ALL_LEVEL.back() + 1 - game().xp());
-    engine().clearMapOverlays();
     EXPECT_EQ(textOf("xpCounter"), std::to_string(game().xp()));
     game().addXp(1);
     EXPECT_EQ(textOf("xpCounter"), "Niveau max");
@@ -74,19 +78,42 @@ TEST_F(HUDTest, TheCountersFollowTheModel) {
 
 TEST_F(HUDTest, EveryButtonLeadsSomewhere) {
     startFarming();
+    const std::pair<const char*, const char*> routes[]{
+        {"btnProfile", "PopUpMyProfile"},
+        {"btnGift", "GiftMenuPopUp"},
+        {"btnCoins", "PopUpReals"},
+    };
+    for (const auto& [button, popup] : routes) {
+        tapOn(button);
+        waitForPopUp(popup);
+        closePopUp();
+    }
+
     tapOn("btnHelp");
     EXPECT_THAT(openedPages, ElementsAre(Config::text("helpURL")));
     Config::set("helpURL", "");
     tapOn("btnHelp");
     EXPECT_THAT(analytics(), Contains(HasSubstr("Error occured on navigate to help Url")));
+
+    // Without any quiz there is no way to earn coins; the button only learns of that at a launch.
+    QuizzMgr::getInstance().initialize(std::make_shared<QuizzStep>(), 0);
+    tapOn("btnCoins");
+    EXPECT_THAT(textOf("AlertNoChoicePopUp"), HasSubstr("arrivent bientôt"));
+    closePopUp();
+    get<GUIContainer>("hudContainer")->initialize();
+    EXPECT_FALSE(get<VlemButton>("btnCoins")->isEnabled());
 }
 
 class HUDScreenTest : public HUDTest, public testing::WithParamInterface<std::pair<int, int>> {
 protected:
-    bool isUncovered(std::string_view menuPart) {
-        const DisplayObjectPtr menu = waitFor("MenuInGame");
-        const DisplayObject* top = stage().hitTest(centerOf(*waitFor(menuPart)), true);
-        return top && top->isWithin(*menu);
+    /// Then closes the menu.
+    void expectUncovered(std::initializer_list<const char*> parts) {
+        const auto box = get<GUILabelContainer>("menuStates")->label();
+        for (const char* part : parts) {
+            const DisplayObject* top = stage().hitTest(centerOf(*box->child(part)), true);
+            EXPECT_TRUE(top && top->isWithin(*box)) << part;
+        }
+        tap(*box->child("btnClose"));
     }
 
     static std::shared_ptr<DalleDecorFactory> factoryTile(Product product) {
@@ -112,15 +139,14 @@ TEST_P(HUDScreenTest, LeavesTheFarmAndItsMenusInView) {
         SCOPED_TRACE(field->id());
         field->fix({.step = 1, .end = profile().getDayTimeSec()});
         tap(cellAt(field->i(), field->j())->decor()->localToGlobal({}));
-        for (const char* corner : {"mcPicto", "choiceItem1", "choiceItem4"}) EXPECT_TRUE(isUncovered(corner)) << corner;
-        tapOn("MenuInGame/btnClose");
+        expectUncovered({"mcPicto", "btnClose", "choiceItem1", "choiceItem4"});
     }
 
     for (const Product product : PRODUCTS) {
+        SCOPED_TRACE(namesOf(product).key);
         tap(*factoryTile(product)->hitArea());
         tapOn("btnUpgrade");
-        EXPECT_TRUE(isUncovered("btnBuy")) << namesOf(product).key;
-        tapOn("MenuInGame/btnClose");
+        expectUncovered({"mcItem", "btnClose", "btnBuy"});
     }
 }
 
