@@ -82,6 +82,8 @@ TEST_F(HUDTest, EveryButtonLeadsSomewhere) {
         {"btnProfile", "PopUpMyProfile"},
         {"btnGift", "GiftMenuPopUp"},
         {"btnCoins", "PopUpReals"},
+        {"btnCredits", "CreditsPopUp"},
+        {"mcMission/btnMore", "MissionDetailsPopUp"},
     };
     for (const auto& [button, popup] : routes) {
         tapOn(button);
