@@ -44,9 +44,19 @@ void inventMissions(Account& account, const Xml& resident, const ServerData& dat
     account.profile().achievements().checkNbMissions(missions);
 }
 
+/// Who has farmed for a while has been told about every step.
+void passTutorial(AchievementRules& achievements, const StepsMgr& steps) {
+    for (int step = 0; step < steps.getNbSteps(); ++step) {
+        achievements.launchStepAvailable(step);
+        achievements.launchStepActive(step);
+    }
+    achievements.waitingField();
+}
+
 void inventPast(Account& account, const Xml& resident, const ServerData& data) {
     Profile& profile = account.profile();
     ProfileRecords& records = profile.records();
+    passTutorial(profile.achievements(), data.catalogues->steps);
     inventMissions(account, resident, data);
     for (int field = countOf(resident, "fields"); field > 0; --field) {
         account.game().addField();
