@@ -39,6 +39,7 @@ void GUIMission::bindSlots(Slots& slots) {
 
 void GUIMission::initialize() {
     if (missions().hasActiveMission()) updateMission();
+    mcBar->setTouchable(false);  // It lies on the button.
     btnMore->addTappedListener({this, openDetails});
     GUIDispatcher::getInstance().addEventListener(GUIGameEvent::NEW_MISSION, this, &GUIMission::updateMission);
 }
