@@ -22,8 +22,9 @@ TEST_F(FactoryMenuTest, ALevelIsBoughtFromTheMenu) {
         tapOn("btnUpgrade");
     };
 
-    for (const char* kind : {"E10", "E85", "Sugar"}) {
+    for (const char* kind : {"E85", "E10", "Sugar"}) {
         tapBuilding(fmt::format("dalleDecorFactory{}", kind));
+        EXPECT_THAT(textOf("txtTitle"), testing::EndsWith(kind == std::string_view("Sugar") ? "sucrerie" : kind));
         shoot(fmt::format("menu-factory-{}", kind));
     }
     EXPECT_EQ(textOf("txtTitle"), "Petite sucrerie");
