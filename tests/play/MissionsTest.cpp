@@ -1,0 +1,290 @@
+// The mission list and the mission details, from the first mission of a new player to every way in which a run ends.
+#include "ostrel/gui/VlemButton.h"
+#include "ostrel/system/GUIDispatcher.h"
+#include "support/Robot.h"
+#include "vostrane/model/GUIGameEvent.h"
+#include "vostrane/model/GameTexts.h"
+#include "vostrane/model/MyProfile.h"
+#include "vostrane/shell/VostraneGameEngine.h"
+
+namespace vostrane {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+constexpr Milliseconds SECOND = 1000;
+
+class MissionsTest : public support::Robot {
+protected:
+    static GameMgr& game() { return profile().gameMgr(); }
+    static MissionsMgr& missions() { return game().getMissionMgr(); }
+
+    /// Starts the first mission on offer to a player who is past the tutorial.
+    MissionDatas startAs(const char* player) {
+        launchParameters["DEV_FB_ID"] = player;
+        startFarming();
+        return *missions().getCurrentMission();
+    }
+
+    std::string stateOf(std::string_view path) { return get<GUILabelContainer>(path)->suffix(); }
+
+    void waitForState(std::string_view suffix) {
+        waitUntil([&] { return isOnTop("MissionDetailsPopUp") && stateOf("missionStates") == suffix; }, suffix);
+    }
+
+    bool isOnTop(const std::string& popup) {
+        return !popUps().empty() && popUps().back() == popup && sees(popup + "_inter");
+    }
+
+    int litStars(const std::string& row) {
+        int lit = 0;
+        for (const char* star : {"/mcStar0", "/mcStar1", "/mcStar2"}) lit += stateOf(row + star) == "_on" ? 1 : 0;
+        return lit;
+    }
+
+    void openCurrentMission() {
+        tapOn("mcMission/btnMore");
+        waitForState("_Current");
+    }
+
+    void runOutOfTime() { skip((missions().getMaxTime() - profile().getDayTimeSec() + 1) * SECOND); }
+
+    void readLesson(const std::string& key, const std::string& picture) {
+        waitForPopUp("TutoPopUp");
+        EXPECT_EQ(textOf("TutoPopUp/txt"), localise(key, 0));
+        EXPECT_TRUE(sees("TutoPopUp/mcItem/" + picture)) << picture;
+        shoot("tutorial-" + picture);
+        closePopUp();
+    }
+
+    void followTutorial() {
+        for (int step = 0; step <= StepsMgr::STEP_TRANSPORT; ++step) {
+            if (!field(2, 2).inProgress() && step != StepsMgr::STEP_GROWTH) {
+                readLesson(fmt::format("IDS_TUTO_STEP_{}", step), fmt::format("Tuto_touch{}", step));
+                orderStep(2, 2);
+            }
+            readLesson(fmt::format("IDS_TUTO_STEP{}_ACTIVE", step), fmt::format("Tuto_step{}", step));
+            while (field(2, 2).step() == step && missions().hasActiveMission()) skip(4 * SECOND);
+        }
+    }
+
+    void waitForTheFactory() {
+        for (int count = 0; count < 100 && missions().hasActiveMission(); ++count) skip(4 * SECOND);
+    }
+};
+
+TEST_F(MissionsTest, ANewPlayerIsWelcomedTaughtAndWinsTheFirstMission) {
+    startGame();
+    waitForPopUp("WelcomePopUp");
+    shoot("welcome");
+    EXPECT_FALSE(sees("txtApple"));
+    EXPECT_THAT(analytics(), Contains("trackPage::Welcome"));
+    EXPECT_THAT(analytics(), Contains(StartsWith("trackEvent::Game::Register::FacebookGraphUser.GENDER_")));
+    closePopUp();
+    waitForPopUp("GainWelcomePopUp");
+    EXPECT_EQ(textOf("totalTxt"), "300");
+    shoot("welcome-gain");
+
+    goToMissionList();
+    EXPECT_EQ(textOf("mcMission0/txtTitle"), "Premiers pas");
+    EXPECT_EQ(textOf("mcMission0/txtGoalSugar"), "2.5 t");
+    EXPECT_EQ(textOf("mcMission0/txtTickets"), "3");
+    EXPECT_TRUE(sees("mcMission0/state_new") && !sees("mcMission0/state_won"));
+    shoot("mission-list");
+
+    // The close button leaves the list in place; declining takes it away, and a new one follows.
+    chooseMission("mission_1");
+    closePopUp();
+    EXPECT_THAT(popUps(), ElementsAre("MissionListPopUp"));
+    chooseMission("mission_1");
+    tapOn("btnNo");
+    EXPECT_THAT(popUps(), IsEmpty());
+
+    chooseMission("mission_0");
+    EXPECT_THAT(textOf("txtSummary"), HasSubstr("2.5 t de sucre"));
+    EXPECT_EQ(textOf("txtTime"), "0h 15m 0s ");
+    shoot("mission-start");
+    tapOn("btnYes");
+    EXPECT_THAT(popUps(), IsEmpty());
+    followTutorial();
+
+    const int coins = profile().coins();
+    web->hold();
+    waitForTheFactory();
+    waitForState("_Loading");
+    shoot("mission-checking");
+    EXPECT_EQ(profile().coins(), coins);
+    web->release();
+    waitForState("_Win");
+    shoot("mission-won");
+    EXPECT_EQ(litStars("missionStates"), 3);
+    EXPECT_EQ(stateOf("mcMessages"), "_perfect");
+    EXPECT_EQ(textOf("missionStates/txtCoins"), "150");
+    EXPECT_EQ(textOf("missionStates/txtTickets"), "3");
+    EXPECT_EQ(profile().ticket(), 3);
+    EXPECT_EQ(profile().coins(), coins + 150 + 50 + 80) << "the mission and two trophies";
+
+    tapOn("btnAbout");
+    EXPECT_THAT(openedPages, ElementsAre(HasSubstr("Betterave")));
+    tapOn("missionStates/btnPublish");
+    EXPECT_THAT(analytics(), Contains("trackEvent::Social::Publish::mission"));
+
+    web->hold();
+    tapOn("btnRules");
+    play(650);
+    EXPECT_EQ(textOf("btnRules"), "Enregistrement..");
+    EXPECT_FALSE(get<GUILabelContainer>("missionStates")->label()->touchable());
+    shoot("mission-won-saving");
+    web->release();
+    waitUntilGone("btnRules");
+    EXPECT_TRUE(profile().hasAcceptedRules());
+    tapOn("btnYes");
+
+    waitForPopUp("SuccessPopUp");
+    EXPECT_EQ(textOf("TrophyTemplate"), "Première récolte");
+    EXPECT_EQ(textOf("txtGains"), "50");
+    shoot("success");
+    tapOn("btnPublish");
+    EXPECT_THAT(analytics(), Contains("trackEvent::Social::Publish::Première récolte"));
+    play(SECOND);
+    EXPECT_EQ(textOf("TrophyTemplate"), "Sans faute");
+    closePopUp();
+
+    waitForPopUp("LevelUpPopUp");
+    EXPECT_EQ(textOf("totalTxt"), std::to_string(game().level()));
+    shoot("level-up");
+    tapOn("btnPublish");
+    EXPECT_THAT(analytics(), Contains("trackEvent::Social::Publish::levelup"));
+    waitForPopUp("MissionListPopUp");
+
+    const int kept = profile().coins();
+    restartGame();
+    waitForPopUp("MissionListPopUp");
+    EXPECT_EQ(profile().coins(), kept);
+    EXPECT_EQ(missions().getMissionRankById("mission_0"), 3);
+}
+
+TEST_F(MissionsTest, TheMissionUnderWayShowsItsProgressAndCanBeGivenUpForItsPrice) {
+    const MissionDatas mission = startAs("1005");
+    const std::string price = std::to_string(mission.getGainsCoins());
+    const int coins = profile().coins();
+    game().getGame().getStock().add("sucre", *mission.getGoals().sugar * 0.425);
+
+    profile().setCoins(mission.getGainsCoins() - 1);
+    openCurrentMission();
+    EXPECT_FALSE(get<VlemButton>("btnAbandon")->isEnabled());
+    EXPECT_EQ(textOf("txtPrice"), price);
+    shoot("mission-current-short-of-coins");
+    tapOn("btnYes");
+    waitUntilGone("MissionDetailsPopUp");
+
+    profile().setCoins(coins);
+    openCurrentMission();
+    EXPECT_EQ(textOf("txtProgressSugar"), "43%");
+    EXPECT_EQ(textOf("txtProgressE85"), "100%") << "it has no goal";
+    EXPECT_EQ(find("mcBarE85")->x(), find("mcEmptyE85")->x() + 5);
+    EXPECT_LT(find("mcBarSugar")->x(), find("mcBarE85")->x());
+    const std::string time = textOf("txtTime");
+    play(SECOND + 100);
+    EXPECT_NE(textOf("txtTime"), time);
+    shoot("mission-current");
+
+    tapOn("btnAbandon");
+    waitForPopUp("AlertPopUpStandard");
+    EXPECT_THAT(textOf("AlertPopUpStandard/txt"), HasSubstr(price));
+    shoot("mission-give-up");
+    tapOn("AlertPopUpStandard/btnNo");
+    waitUntilGone("AlertPopUpStandard");
+    EXPECT_TRUE(missions().hasActiveMission());
+
+    tapOn("btnAbandon");
+    tapOn("AlertPopUpStandard/btnYes");
+    waitForState("_Lose");
+    EXPECT_EQ(profile().coins(), coins - mission.getGainsCoins());
+    shoot("mission-lost");
+    tapOn("btnYes");
+
+    waitForPopUp("MissionListPopUp");
+    EXPECT_EQ(missions().getMissionRankById(mission.getId()), 0);
+    shoot("mission-list-after-a-loss");
+}
+
+TEST_F(MissionsTest, TheCountdownStopsAtZeroAndTheLossIsCheckedUntilTheServerHasAnswered) {
+    startAs("1005");
+    const int coins = profile().coins();
+    openCurrentMission();
+    runOutOfTime();
+    play(2 * SECOND);
+    EXPECT_EQ(textOf("txtTime"), durationText(0));
+
+    server.isUp = false;
+    tapOn("btnYes");
+    waitForPopUp("AlertNoChoicePopUp");
+    EXPECT_EQ(stateOf("missionStates"), "_Loading");
+    server.isUp = true;
+    web->hold();
+    closePopUp();
+    waitForState("_Loading");
+
+    // The answer counts although its popup has been closed.
+    closePopUp();
+    EXPECT_TRUE(game().getValidatingMission());
+    web->release();
+    settle();
+    EXPECT_FALSE(game().getValidatingMission());
+    waitForPopUp("MissionListPopUp");
+    EXPECT_EQ(profile().coins(), coins);
+}
+
+TEST_F(MissionsTest, AMissionThatEndsWhileTheGameIsClosedIsShownOnceOnReturn) {
+    startGame();
+    startMission("mission_1");
+    restartGame(3600 * SECOND);
+    waitForState("_Lose");
+    tapOn("btnYes");
+
+    startMission("mission_1");
+    growBeets(2, 2, "choiceE10");
+    ASSERT_TRUE(missions().hasActiveMission()) << "the factory is still at work";
+    closePopUps();
+    const int coins = profile().coins();
+    restartGame(3600 * SECOND);
+    for (waitUntil([this] { return !popUps().empty(); }, "a popup"); popUps().back() == "SuccessPopUp";) closePopUp();
+    waitForState("_Win");
+    EXPECT_EQ(litStars("missionStates"), 3);
+    EXPECT_EQ(profile().coins(), coins + 180 + 50 + 80);
+    tapOn("btnYes");
+    waitForPopUp("MissionListPopUp");
+
+    restartGame();
+    waitForPopUp("MissionListPopUp");
+    EXPECT_EQ(profile().coins(), coins + 180 + 50 + 80);
+}
+
+TEST_F(MissionsTest, TheListShowsTheBestWinsHidesSpareLinesAndIgnoresTheCloseRequest) {
+    launchParameters["DEV_FB_ID"] = "1004";
+    startGame();
+    goToMissionList();
+    engine().getPopupMgr().removeAll();
+
+    const auto offered = missions().getAvailableMissions();
+    profile().host().openMissionList({offered.front(), offered.back()});
+    waitForPopUp("MissionListPopUp");
+    EXPECT_EQ(litStars("mcMission1/state_won"), 2);
+    EXPECT_FALSE(sees("mcMission1/state_new"));
+    EXPECT_FALSE(sees("mcMission2"));
+    shoot("mission-list-short");
+
+    tapOn("mcMission1/btnAccept");
+    waitForState("_Start");
+    GUIDispatcher::getInstance().dispatchEvent(GUIGameEvent(GUIGameEvent::CLOSE_DIALOG));
+    play(SECOND);
+    EXPECT_THAT(popUps(), ElementsAre("MissionListPopUp"));
+}
+
+}  // namespace
+}  // namespace vostrane

@@ -1,0 +1,179 @@
+// The daily gain, the credits, and the shipped texts in the popups that show them.
+#include "ostrel/gui/VlemButton.h"
+#include "ostrel/loader/VlemLoader.h"
+#include "ostrel/system/Config.h"
+#include "support/Robot.h"
+#include "vostrane/gui/missions/MissionDetailsPopUp.h"
+#include "vostrane/gui/missions/MissionListPopUp.h"
+#include "vostrane/gui/profile/ProfileModuleAchievementsEntry.h"
+#include "vostrane/gui/session/SuccessPopUp.h"
+#include "vostrane/gui/session/TutoPopUp.h"
+#include "vostrane/meta/VostraneAchievements.h"
+#include "vostrane/model/MyProfile.h"
+#include "vostrane/shell/DebugTools.h"
+#include "vostrane/shell/Routing.h"
+#include "vostrane/shell/VostraneGameEngine.h"
+
+namespace vostrane {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+constexpr Milliseconds DAY = 86'400'000;
+
+class SessionPopUpsTest : public support::Robot {
+protected:
+    std::string stateOf(std::string_view path) { return get<GUILabelContainer>(path)->suffix(); }
+
+    /// Shows the popup alone and at once.
+    void showOnly(const PopUpPtr& popup) {
+        engine().getPopupMgr().removeAll();
+        engine().getPopupMgr().addPopUp(popup, {.isCut = true, .isTop = true, .center = false});
+    }
+
+    /// Drawing throws for a text that does not fit its box.
+    void expectWhole(const std::string& path, const std::string& what) {
+        EXPECT_THAT(textOf(path), testing::AllOf(Not(IsEmpty()), Not(HasSubstr("#")))) << what;
+        EXPECT_EQ(support::errorOf([this] { draw(); }), "") << what;
+    }
+};
+
+TEST_F(SessionPopUpsTest, ANewDayBringsTheDailyGainAndANewMonthEmptiesTheTickets) {
+    launchParameters["DEV_FB_ID"] = "1005";
+    startGame();
+    goToMissionList();
+    const int coins = profile().coins();
+    const std::string tickets = textOf("ticketCounter");
+    ASSERT_GT(profile().ticket(), 0);
+
+    restartGame(DAY);
+    waitForPopUp("GainDailyPopUp");
+    EXPECT_EQ(textOf("baseTxt"), "50");
+    EXPECT_EQ(textOf("fanTxt2"), "25");
+    EXPECT_EQ(textOf("totalTxt"), "75");
+    EXPECT_EQ(stateOf("mcTickFan2"), "_yes");
+    EXPECT_TRUE(sees("mcQuizz"));
+    EXPECT_EQ(profile().coins(), coins + 75);
+    EXPECT_EQ(textOf("ticketCounter"), tickets);
+    shoot("daily-gain");
+    goToMissionList();
+
+    // This time the game stays open, and refreshes itself when its last popup closes.
+    setActive(false);
+    clock->advance(30 * DAY);
+    setActive(true);
+    play(500);
+    EXPECT_EQ(profile().ticket(), 0);
+    closePopUp();
+    waitForPopUp("GainDailyPopUp");
+    EXPECT_EQ(profile().coins(), coins + 150);
+    EXPECT_EQ(profile().ticket(), 0);
+    EXPECT_NE(textOf("ticketCounter"), tickets);
+
+    launchParameters["DEV_FB_ID"] = "1002";
+    restartGame(DAY);
+    waitForPopUp("GainDailyPopUp");
+    EXPECT_EQ(textOf("fanTxt2"), "0");
+    EXPECT_EQ(textOf("totalTxt"), "50");
+    EXPECT_EQ(stateOf("mcTickFan2"), "_no");
+}
+
+TEST_F(SessionPopUpsTest, TheCreditsLinkToTheMakersAndTheAutopilotSkipsRewards) {
+    launchParameters["DEV_FB_ID"] = "1002";
+    startFarming();
+    tapOn("btnCredits");
+    waitForPopUp("CreditsPopUp");
+    EXPECT_EQ(textOf("versionLabel"), "Version: " + Config::version());
+    EXPECT_FALSE(sees("CreditsPopUp/txtApple"));
+    shoot("credits");
+
+    EXPECT_DOUBLE_EQ(find("btnKorvel/mcBG")->alpha(), 0.3);
+    const Point link = centerOf(*find("btnKorvel"));
+    press(link);
+    EXPECT_DOUBLE_EQ(find("btnKorvel/mcBG")->alpha(), 0.5);
+    release(link);
+    tapOn("btnDramwell");
+    EXPECT_THAT(openedPages, ElementsAre(Config::text("korvelUrl"), Config::text("dramwellUrl")));
+    tapOn("btnOk");
+    waitUntilGone("CreditsPopUp");
+
+    engine().debugTools().setAutoPilot(true);
+    profile().gameMgr().addXp(1000);
+    profile().achievements().checkBetteraves(1000);
+    profile().achievements().waitingField();
+    ASSERT_THAT(popUps(), ElementsAre("LevelUpPopUp"));
+    waitUntil([] { return !engine().hasAnyPopUp(); }, "the popups to close by themselves");
+}
+
+TEST_F(SessionPopUpsTest, EveryShippedMissionLessonAndTrophyFitsItsPopUp) {
+    launchParameters["DEV_FB_ID"] = "1006";
+    startFarming();
+    MissionsMgr& missions = profile().gameMgr().getMissionMgr();
+    const auto offered = missions.getAvailableMissions();
+    ASSERT_EQ(offered.size(), VlemLoader::getXml("missions.xml").children("mission").size());
+    for (const auto& mission : offered) {
+        showOnly(makePopUp<MissionListPopUp>(MissionList{mission}));
+        expectWhole("mcMission0", mission->getId());
+        showOnly(makePopUp<MissionDetailsPopUp>(mission));
+        expectWhole("txtSummary", mission->getId());
+        showOnly(makePopUp<MissionDetailsPopUp>(missions.findDoneMission(mission->getId())));
+        expectWhole("txtFinal", mission->getId());
+    }
+
+    for (const Xml& step : VlemLoader::getXml("tutorial.xml").children("step")) {
+        showOnly(TutoPopUp::createFor(StepTutoDatas(step.child("popup"))));
+        expectWhole("TutoPopUp/txt", step.child("require").text());
+    }
+
+    for (const Xml& success : VlemLoader::getXml("success.xml").children("success")) {
+        const AchievementDatas achievement(success);
+        if (achievement.isDisplayable()) {
+            showOnly(TutoPopUp::createFor(achievement));
+            EXPECT_GT(find("mcItem")->width(), 0) << achievement.id();
+            expectWhole("TutoPopUp/txt", achievement.id());
+            shoot("tutorial-" + achievement.export_thumb());
+        } else if (!achievement.isTutorial()) {
+            showOnly(makePopUp<SuccessPopUp>(achievement));
+            expectWhole("txtInfos", achievement.id());
+
+            // The same trophy as the profile shows it: won, still to win, and selected.
+            const auto trophy = get<ProfileModuleAchievementsEntry>("TrophyTemplate");
+            for (const bool isWon : {true, false}) {
+                trophy->initialize({.descr = achievement, .isWon = isWon});
+                expectWhole("TrophyTemplate/txtName", achievement.id());
+            }
+            trophy->labelAs<VlemButton>()->select();
+            expectWhole("TrophyTemplate/txtDescript", achievement.id());
+        }
+    }
+}
+
+TEST_F(SessionPopUpsTest, OneTrophyStillToWinIsSelectedAtATime) {
+    launchParameters["DEV_FB_ID"] = "1005";
+    startFarming();
+    tapOn("btnProfile");
+    tapOn("btnSuccess");
+    const auto lookOf = [this](const char* place) {
+        return get<GUILabelContainer>(place)->labelAs<VlemButton>()->suffix();
+    };
+    EXPECT_TRUE(sees("mcPos0/btnShare"));
+    tapOn("mcPos4");
+    tapOn("mcPos8");
+    EXPECT_EQ(lookOf("mcPos4"), "_up");
+    EXPECT_EQ(lookOf("mcPos8"), "_selected");
+    EXPECT_EQ(textOf("mcPos8/txtDescript"), VostraneAchievements::getInstance().getListAchievementDatas()[8].ids());
+    shoot("trophies");
+
+    // The selection goes with its list.
+    tapOn("btnStat");
+    tapOn("btnSuccess");
+    EXPECT_EQ(lookOf("mcPos8"), "_up");
+    tapOn("mcPos4");
+    closePopUp();
+}
+
+}  // namespace
+}  // namespace vostrane
