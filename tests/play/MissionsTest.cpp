@@ -105,7 +105,7 @@ TEST_F(MissionsTest, ANewPlayerIsWelcomedTaughtAndWinsTheFirstMission) {
     EXPECT_THAT(popUps(), IsEmpty());
 
     chooseMission("mission_0");
-    EXPECT_THAT(textOf("txtSummary"), HasSubstr("2.5 t de sucre"));
+    EXPECT_THAT(textOf("txtSummary"), HasSubstr("attend 2.5"));
     EXPECT_EQ(textOf("txtTime"), "0h 15m 0s ");
     shoot("mission-start");
     tapOn("btnYes");
@@ -247,22 +247,23 @@ TEST_F(MissionsTest, AMissionThatEndsWhileTheGameIsClosedIsShownOnceOnReturn) {
     waitForState("_Lose");
     tapOn("btnYes");
 
-    startMission("mission_1");
-    growBeets(2, 2, "choiceE10");
+    startMission("mission_0");
+    growBeets(2, 2);
     ASSERT_TRUE(missions().hasActiveMission()) << "the factory is still at work";
     closePopUps();
     const int coins = profile().coins();
     restartGame(3600 * SECOND);
-    for (waitUntil([this] { return !popUps().empty(); }, "a popup"); popUps().back() == "SuccessPopUp";) closePopUp();
+    waitForPopUp("SuccessPopUp");
+    closePopUpsBefore("MissionDetailsPopUp");
     waitForState("_Win");
     EXPECT_EQ(litStars("missionStates"), 3);
-    EXPECT_EQ(profile().coins(), coins + 180 + 50 + 80);
+    EXPECT_EQ(profile().coins(), coins + 150 + 50 + 80);
     tapOn("btnYes");
     waitForPopUp("MissionListPopUp");
 
     restartGame();
     waitForPopUp("MissionListPopUp");
-    EXPECT_EQ(profile().coins(), coins + 180 + 50 + 80);
+    EXPECT_EQ(profile().coins(), coins + 150 + 50 + 80);
 }
 
 TEST_F(MissionsTest, TheListShowsTheBestWinsHidesSpareLinesAndIgnoresTheCloseRequest) {

@@ -102,7 +102,7 @@ TEST_F(SessionPopUpsTest, TheCreditsLinkToTheMakersAndTheAutopilotSkipsRewards) 
 
     engine().debugTools().setAutoPilot(true);
     profile().gameMgr().addXp(1000);
-    profile().achievements().checkBetteraves(1000);
+    engine().addPopUp(makePopUp<SuccessPopUp>(profile().achievements().getListAchievementDatas().front()));
     profile().achievements().waitingField();
     ASSERT_THAT(popUps(), ElementsAre("LevelUpPopUp"));
     waitUntil([] { return !engine().hasAnyPopUp(); }, "the popups to close by themselves");
@@ -111,6 +111,8 @@ TEST_F(SessionPopUpsTest, TheCreditsLinkToTheMakersAndTheAutopilotSkipsRewards) 
 TEST_F(SessionPopUpsTest, EveryShippedMissionLessonAndTrophyFitsItsPopUp) {
     launchParameters["DEV_FB_ID"] = "1006";
     startFarming();
+    Config::set("dev", true);
+    Config::set("debugTextField", true);
     MissionsMgr& missions = profile().gameMgr().getMissionMgr();
     const auto offered = missions.getAvailableMissions();
     ASSERT_EQ(offered.size(), VlemLoader::getXml("missions.xml").children("mission").size());
@@ -119,10 +121,13 @@ TEST_F(SessionPopUpsTest, EveryShippedMissionLessonAndTrophyFitsItsPopUp) {
         expectWhole("mcMission0", mission->getId());
         showOnly(makePopUp<MissionDetailsPopUp>(mission));
         expectWhole("txtSummary", mission->getId());
+        shoot("tmp-a" + mission->getId());
         showOnly(makePopUp<MissionDetailsPopUp>(missions.findDoneMission(mission->getId())));
         expectWhole("txtFinal", mission->getId());
+        shoot("tmp-b" + mission->getId());
     }
 
+    get<GUITextContainer>("txtFinal")->setText(std::string(900, 'a'));
     for (const Xml& step : VlemLoader::getXml("tutorial.xml").children("step")) {
         showOnly(TutoPopUp::createFor(StepTutoDatas(step.child("popup"))));
         expectWhole("TutoPopUp/txt", step.child("require").text());

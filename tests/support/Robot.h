@@ -135,7 +135,8 @@ public:
 
     // Missions.
 
-    /// Closes the popups that come before the mission list, and waits for that.
+    /// Closes the popups that come before the one of that class, or before the mission list, and waits for that one.
+    void closePopUpsBefore(std::string_view name);
     void goToMissionList();
 
     /// Starts a mission of the list. "mission_0" brings the tutorial's popups, the others do not.

@@ -6,14 +6,18 @@
 
 namespace support {
 
-void Robot::goToMissionList() {
-    while (true) {
-        waitUntil([this] { return !popUps().empty(); }, "the mission list");
-        const std::string top = popUps().back();
-        waitForPopUp(top);
-        if (top == "MissionListPopUp") return;
+void Robot::closePopUpsBefore(std::string_view name) {
+    constexpr int TOO_MANY = 50;
+    for (int count = 0; count < TOO_MANY; ++count) {
+        waitUntil([this] { return !popUps().empty() && sees(popUps().back() + "_inter"); }, name);
+        if (popUps().back() == name) return;
         closePopUp();
     }
+    giveUp(fmt::format("{} never comes", name));
+}
+
+void Robot::goToMissionList() {
+    closePopUpsBefore("MissionListPopUp");
 }
 
 void Robot::chooseMission(std::string_view missionId) {
