@@ -111,6 +111,25 @@ TEST_F(EngineTest, ARefreshWaitsForTheLastPopUpAndANewDayUpdatesTheProfile) {
     EXPECT_FALSE(profile().mustUpdateProfile());
 }
 
+TEST_F(EngineTest, APopUpThatWaitsBehindARefreshStillShows) {
+    for (const bool isUp : {true, false}) {
+        SCOPED_TRACE(isUp ? "answered" : "failed");
+        server.isUp = isUp;
+        web->hold();
+        leaveFor(1000);
+        GUIDispatcher::getInstance().dispatchEvent(GUIGameEvent(GUIGameEvent::UPDATE_LVL_PLAYER));
+        EXPECT_THAT(popUps(), ElementsAre("PopupWaitForServer"));
+        web->release();
+        if (!isUp) {
+            waitForPopUp("AlertNoChoicePopUp");
+            closePopUp();
+        }
+        play(2000);
+        ASSERT_THAT(popUps(), ElementsAre("LevelUpPopUp"));
+        closePopUp();
+    }
+}
+
 TEST_F(EngineTest, ALostContextIsRestoredBehindOneNotice) {
     // The middle of the farm, where nothing moves.
     const auto farm = [this] { return screenshot().cropped({400, 350, 200, 100}); };
@@ -175,6 +194,7 @@ TEST_F(SocialActionsTest, PostsAndInvitationsGoThroughTheNetworksDialogs) {
     device = Device::Android;
     startFarming();
     engine().publishLevelUp();
+    EXPECT_TRUE(SoundManager::getInstance().isPlaying("_Share"));
     tapSocial("btnConfirm");
     EXPECT_EQ(findSingleton<LocalNetwork>()->posts().size(), 1U);
     EXPECT_THAT(analytics(), Contains("trackEvent::Social::Publish::levelup"));

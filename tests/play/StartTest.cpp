@@ -14,6 +14,7 @@
 #include "vostrane/game/SoundMgrVostrane.h"
 #include "vostrane/map/LvlDParser.h"
 #include "vostrane/shell/VostraneGameEngine.h"
+#include "vostrane/viral/FacebookMgrVostrane.h"
 
 namespace vostrane {
 namespace {
@@ -180,6 +181,31 @@ TEST_F(StartTest, ARefusedLoginOrAFailedFriendsCallIsShownAndCanBeTriedAgain) {
     retry();
     tapSocial("user_1001");
     waitForTown();
+}
+
+TEST_F(StartTest, ALoginErrorOnIosIsExplainedAsFarAsItsCodesAllow) {
+    device = Device::Ios;
+    launch();
+    waitForPopUp("PopUpFacebookConnect");
+    tapOn("btnFacebook");
+
+    const auto alertFor = [this](int code, int category, bool shouldNotifyUser) {
+        waitForPopUp("PopupLoadLevel");
+        play(1000);
+        SocialEvent login(SocialEvent::LOGIN_FAILED);
+        login.errorCode = code;
+        login.errorCategory = category;
+        login.shouldNotifyUser = shouldNotifyUser;
+        login.userMessage = "Non.";
+        FacebookMgrVostrane::getInstance().dispatchEvent(FacebookMgrEvent(FacebookMgrEvent::CONNECTION_ERROR, login));
+        std::string text = alertText();
+        engine().closeCurrentPopUp();
+        return text;
+    };
+    const std::string failed = ExtendedLocale::text("IDS_ERROR_UNKNOWN_FACEBOOK");
+    EXPECT_EQ(alertFor(2, 4, true), ExtendedLocale::text("IDS_ERROR_IOS_FACEBOOK"));
+    EXPECT_EQ(alertFor(2, 3, true), failed + "\nNon.");
+    EXPECT_EQ(alertFor(2, 4, false), failed);
 }
 
 struct Format {

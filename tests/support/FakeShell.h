@@ -23,26 +23,21 @@ public:
     std::vector<std::string> calls;
 
     bool inGame = true;
-    bool menuAllowed = true;
     Shared<ostrel::AssetsMgr> catalogue;
-    vostrane::LvlDParser* map = nullptr;
-    vostrane::MenuInGameMgr* menu = nullptr;
     Shared<platform::Sprite> rootSprite = platform::create<platform::Sprite>();
-    Shared<platform::Sprite> xpLayer = platform::create<platform::Sprite>();
-    Shared<platform::Sprite> menuLayer = platform::create<platform::Sprite>();
     Shared<ostrel::PopUpMgr> popups = platform::create<ostrel::PopUpMgr>(*rootSprite);
     Shared<vostrane::CellDalle> lastMenuCell;
 
     platform::Sprite& root() override { return *rootSprite; }
     bool isInGame() const override { return inGame; }
     bool isAutoPilotActivated() const override { return false; }
-    bool isMenuInGameAllowed() const override { return menuAllowed; }
+    bool isMenuInGameAllowed() const override { return true; }
     ostrel::PopUpMgr& getPopupMgr() override { return *popups; }
     ostrel::AssetsMgr& mapAssets() override { return *catalogue; }
-    vostrane::LvlDParser* LvlD() override { return map; }
-    vostrane::MenuInGameMgr* getMenuInGameMgr() override { return menu; }
-    Shared<platform::Sprite> getXPContainer() override { return xpLayer; }
-    Shared<platform::Sprite> getMenuContainer() override { return menuLayer; }
+    vostrane::LvlDParser* LvlD() override { return nullptr; }
+    vostrane::MenuInGameMgr* getMenuInGameMgr() override { return nullptr; }
+    Shared<platform::Sprite> getXPContainer() override { return nullptr; }
+    Shared<platform::Sprite> getMenuContainer() override { return nullptr; }
 
     void switchPause(bool pause) override {
         using vostrane::VostraneGameEngineEvent;

@@ -15,11 +15,12 @@ namespace vostrane {
 
 void VostraneEngine::launch() {
     VostraneGameEngine& engine = VostraneGameEngine::getInstance();
+    const auto gui = shared(engine.getGUIMgr());
     engine.LvlD()->activeScroll();
     _menu = create<MenuInGameMgr>();
-    _menu->initialize(engine.getMenuContainer());
+    _menu->initialize(gui->getMenuContainer(), gui);
     _xpTexts = create<XpGUIMgr>();
-    _xpTexts->initialize(engine.getXPContainer());
+    _xpTexts->initialize(gui->getXpGUIContainer());
     MyProfile::getInstance().gameMgr().getField().launchDisplay();
     startInterPolate();
 }
@@ -50,6 +51,8 @@ void VostraneEngine::interpolate() {
         GUIDispatcher::getInstance().dispatchEvent(GUIGameEvent(type));
     }
     engine.getGUIMgr()->update();
+    // A mission list or a result that waited behind a removed popup would otherwise never show.
+    engine.getPopupMgr().resumeQueue();
     if (!engine.getPopupMgr().isModal()) MyProfile::getInstance().gameMgr().askNewAction();
 }
 

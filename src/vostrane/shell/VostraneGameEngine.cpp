@@ -108,23 +108,24 @@ void VostraneGameEngine::buildContainer() {
 }
 
 void VostraneGameEngine::buildMap(Callback<> onBuilt) {
-    // The level comes with the package, so trying again would not help.
     EventLoop::getInstance().addEventListener(UncaughtErrorEvent::UNCAUGHT_ERROR, this,
-                                              [this](UncaughtErrorEvent& event) {
-                                                  EventLoop::getInstance().removeEventListeners(this);
-                                                  if (_map) _map->dropCallbacks();
-                                                  StartupFailure::report("lvlD.xml: " + event.message);
-                                              });
+                                              &VostraneGameEngine::onMapError);
     _map = create<LvlDParser>(VlemLoader::getXml("lvlD.xml"), *_assets);
     _map->addEventListener(LvlDParserEvent::LVLDPARSER_MAP_GENERATE, this, [this, onBuilt = std::move(onBuilt)] {
         _map->removeEventListeners(this);
         EventLoop::getInstance().removeEventListeners(this);
-        // The backdrop of a failed start.
-        if (_gameContainer->numChildren() > 1) _gameContainer->removeChildAt(0);
+        if (_backdrop) std::exchange(_backdrop, nullptr)->removeFromParent();
         _inGame = true;
         onBuilt();
     });
     _gameContainer->addChild(_map);
+}
+
+// The level comes with the package, so trying again would not help.
+void VostraneGameEngine::onMapError(UncaughtErrorEvent& event) {
+    EventLoop::getInstance().removeEventListeners(this);
+    if (_map) _map->dropCallbacks();
+    StartupFailure::report("lvlD.xml: " + event.message);
 }
 
 void VostraneGameEngine::start(const std::optional<RemoteClientError>& error) {
@@ -133,7 +134,8 @@ void VostraneGameEngine::start(const std::optional<RemoteClientError>& error) {
     _guiContainer->addChild(_popupContainer);
     if (PreloadScreen* screen = PreloadScreen::getInstance()) screen->destroy();
     if (error) {
-        _gameContainer->addChild(create<Backdrop>());
+        _backdrop = create<Backdrop>();
+        _gameContainer->addChild(_backdrop);
         _session->showStartError(*error);
     } else {
         launch();

@@ -10,6 +10,10 @@
 #include "vostrane/gui/base/MyPopupMgr.h"
 #include "vostrane/net/RemoteClientError.h"
 
+namespace platform {
+class UncaughtErrorEvent;
+}
+
 namespace ostrel {
 class AssetsMgr;
 class Screen;
@@ -116,6 +120,7 @@ public:
 
 private:
     void onCreated() override;
+    void onMapError(UncaughtErrorEvent& event);
     void onNetworkBusy();
     void onLvlUpPlayer();
 
@@ -127,6 +132,8 @@ private:
     std::shared_ptr<Sprite> _guiContainer;
     std::shared_ptr<Sprite> _screenContainer;
     std::shared_ptr<Sprite> _popupContainer;
+    /// Only between a failed start and the town.
+    std::shared_ptr<Sprite> _backdrop;
     std::shared_ptr<LvlDParser> _map;
     std::shared_ptr<GUIMgr> _guiMgr;
     std::shared_ptr<ScreenMgr> _screenMgr;

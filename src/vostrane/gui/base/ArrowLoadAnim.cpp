@@ -15,9 +15,4 @@ void ArrowLoadAnim::advanceTime(double seconds) {
     setRotation(rotation() + std::numbers::pi * seconds);
 }
 
-void ArrowLoadAnim::destroy() {
-    AssetJugglerMgr::getInstance().mainJuggler().remove(*this);
-    GUIContainer::destroy();
-}
-
 }  // namespace vostrane

@@ -12,7 +12,6 @@ public:
     using GUIContainer::GUIContainer;
 
     void advanceTime(double seconds) override;
-    void destroy() override;
 
 private:
     void added() override;

@@ -40,6 +40,12 @@ void GUIMgr::hide() {
     }
 }
 
+std::vector<Rect> GUIMgr::coveredAreas() const {
+    std::vector<Rect> areas{btnMore->visible() ? btnMore->bounds() : mcFriendsInvitationModule->bounds()};
+    for (const DisplayObjectPtr& part : hudContainer->children()) areas.push_back(part->boundsIn(*this));
+    return areas;
+}
+
 void GUIMgr::onOpenFriends() {
     btnMore->setVisible(false);
     mcFriendsInvitationModule->showMenu();

@@ -1,6 +1,8 @@
 /// The root of the game's GUI: the head-up display, the friends bar and the button that brings that bar back.
 #pragma once
 
+#include <vector>
+
 #include "ostrel/gui/VlemButton.h"
 #include "vostrane/gui/base/AFriendsBar.h"
 #include "vostrane/gui/base/AGUIMgr.h"
@@ -22,6 +24,9 @@ public:
 
     /// Fades everything but the screen container.
     void hide();
+
+    /// Where the head-up display and the friends bar now lie over the map, in the coordinates of the game's root.
+    std::vector<Rect> coveredAreas() const;
 
     /// The map's layers; none before `initialize`.
     std::shared_ptr<Sprite> getMenuContainer() const { return _menuContainer.lock(); }

@@ -22,6 +22,9 @@ public:
     void removeCurrent();
     void removeAll() override;
 
+    /// Shows the oldest queued popup when none is shown, as is the case after `removeAll`.
+    void resumeQueue() { askUnstackPopUp(); }
+
 private:
     void onClosePopUp(const PopUpPtr& popup) override;
     void center(PopUp& /*popup*/) override {}

@@ -8,6 +8,7 @@
 #include "ostrel/system/Constants.h"
 #include "platform/core/Error.h"
 #include "vostrane/game/GameShell.h"
+#include "vostrane/gui/base/GUIMgr.h"
 #include "vostrane/gui/menu/MenuFactoryState.h"
 #include "vostrane/gui/menu/MenuSubFieldStateType.h"
 #include "vostrane/map/CellDalleFactory.h"
@@ -25,22 +26,8 @@ constexpr PerProduct<std::string_view> PRODUCTION_STATES{.sugar = States::STATE_
                                                          .E10 = States::STATE_FACTORY_PROGRESS_E10,
                                                          .E85 = States::STATE_FACTORY_PROGRESS_E85};
 
-/// The HUD and the friends bar lie over the map, and would cover a box. The factories stand so high on the screen that
-/// their boxes need the room between the HUD's two corners, under its row of counters.
-constexpr double HUD_HEIGHT = 270;
-constexpr double COUNTERS_HEIGHT = 124;
-constexpr double FRIENDS_BAR_HEIGHT = 240;
-
 GameMgr& game() {
     return MyProfile::getInstance().gameMgr();
-}
-
-/// Where a box can be seen, in the coordinates of the game's root.
-Rect freeArea(double topMargin) {
-    const Constants& screen = Constants::getInstance();
-    const Point size = screen.SCREEN_BOTTOM_RIGHT - screen.SCREEN_TOP_LEFT;
-    return {screen.SCREEN_TOP_LEFT.x, screen.SCREEN_TOP_LEFT.y + topMargin, size.x,
-            size.y - topMargin - FRIENDS_BAR_HEIGHT};
 }
 
 Point originInRoot(const DisplayObject& node) {
@@ -135,15 +122,21 @@ void MenuInGame::place(const CellDalle& cell) {
 }
 
 MenuSides MenuInGame::setMenuPositionsField() {
-    const MenuSides sides = placement().sidesFor(originInRoot(*this), freeArea(HUD_HEIGHT));
-    setPose(placement().pose(sides));
+    const MenuPlacement rules = placement();
+    const MenuView seen = view();
+    const Point anchor = originInRoot(*this);
+    const MenuSides sides = rules.uncovered(rules.sidesFor(anchor, seen.screen), anchor, seen);
+    setPose(rules.pose(sides));
     return sides;
 }
 
 FactoryPosition MenuInGame::getMenuPositionsFactory() const {
     using enum FactoryPosition;
     const auto at = [this](FactoryPosition position) { return originInRoot(*factoryAnchor(position)); };
-    return placement().positionFor({at(Above), at(Right), at(Below), at(Left)}, freeArea(COUNTERS_HEIGHT));
+    const FactoryAnchors anchors{at(Above), at(Right), at(Below), at(Left)};
+    const MenuPlacement rules = placement();
+    const MenuView seen = view();
+    return rules.uncovered(rules.positionFor(anchors, seen.screen), anchors, seen);
 }
 
 void MenuInGame::setMenuPositionsFactory(FactoryPosition position) {
@@ -165,6 +158,11 @@ std::shared_ptr<DisplayObject> MenuInGame::factoryAnchor(FactoryPosition positio
 MenuPlacement MenuInGame::placement() const {
     const GUIContainer& box = *menuStates->label();
     return {.width = std::trunc(box.width()), .height = std::trunc(box.height())};
+}
+
+MenuView MenuInGame::view() const {
+    const auto gui = _gui.lock();
+    return {Constants::getInstance().screenBounds(), gui ? gui->coveredAreas() : std::vector<Rect>()};
 }
 
 void MenuInGame::moveTo(const DisplayObject& anchor) {

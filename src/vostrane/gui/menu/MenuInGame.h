@@ -9,12 +9,16 @@ namespace vostrane {
 class CellDalle;
 class CellDalleFactory;
 class CellDalleField;
+class GUIMgr;
 
 /// It lies in a layer of the map, so it scrolls with its tile.
 class MenuInGame final : public GUIContainer {
 public:
     using GUIContainer::GUIContainer;
     using GUIContainer::initialize;
+
+    /// The box then avoids the places where that interface would cover it.
+    void keepClearOf(std::weak_ptr<const GUIMgr> gui) { _gui = std::move(gui); }
 
     /// Moves to the cell and shows what goes on there. An idle sub-field leaves the box as it was, until `click`.
     void initialize(const std::shared_ptr<CellDalle>& cell);
@@ -45,11 +49,13 @@ private:
     void moveTo(const DisplayObject& anchor);
     void setPose(const MenuPose& pose);
     MenuPlacement placement() const;
+    MenuView view() const;
     std::shared_ptr<DisplayObject> factoryAnchor(FactoryPosition position) const;
 
     Slot<MenuInGameLabelAsset> menuStates;
     Slot<GUIContainer> mcArrow;
 
+    std::weak_ptr<const GUIMgr> _gui;
     std::weak_ptr<CellDalle> _cell;
     bool _isOnClickState = false;
 };

@@ -22,8 +22,9 @@ bool isHit(DisplayObject* node, Point point) {
 
 }  // namespace
 
-void MenuInGameMgr::initialize(const std::shared_ptr<Sprite>& layer) {
+void MenuInGameMgr::initialize(const std::shared_ptr<Sprite>& layer, const std::shared_ptr<const GUIMgr>& gui) {
     _menu = create<MenuInGame>(std::string(MENU_INGAME_ASSET_ID));
+    _menu->keepClearOf(gui);
     _tour.clear();
     _tourIndex = 0;
     layer->addChild(_menu);

@@ -12,6 +12,7 @@ namespace vostrane {
 
 class CellDalle;
 class CellDalleField;
+class GUIMgr;
 class MenuInGame;
 
 /// The player opens the menu on an idle sub-field or a factory. Left alone, it tours the sub-fields that are being
@@ -24,8 +25,8 @@ public:
     static constexpr double DELAY_CALL = 2;
     static constexpr double DELAY_NEXT = 8;
 
-    /// `layer` is the map's layer for the menu.
-    void initialize(const std::shared_ptr<Sprite>& layer);
+    /// `layer` is the map's layer for the menu, and `gui` what lies over that.
+    void initialize(const std::shared_ptr<Sprite>& layer, const std::shared_ptr<const GUIMgr>& gui);
 
     /// Offers the cell's action: the next step of a sub-field, or the upgrade of a factory.
     void askClick(const std::shared_ptr<CellDalle>& cell);

@@ -1,5 +1,8 @@
 #include "vostrane/gui/menu/MenuPlacement.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace vostrane {
 namespace {
 
@@ -23,6 +26,24 @@ MenuSides sidesOf(FactoryPosition position) {
         case FactoryPosition::Above: break;
     }
     return {Horizontal::Center, Vertical::Top};
+}
+
+double overlap(const Rect& one, const Rect& other) {
+    const Rect common = one.intersection(other);
+    return common.isEmpty() ? 0 : common.width * common.height;
+}
+
+/// Of places that are equally good, the first wins.
+template <class Place>
+Place leastHidden(Place usual, std::initializer_list<Place> places, const MenuView& view, auto boxOf) {
+    const auto covers = [box = boxOf(usual)](const Rect& part) { return part.intersects(box); };
+    if (std::ranges::none_of(view.covered, covers)) return usual;
+    return std::ranges::min(places, {}, [&](Place place) {
+        const Rect box = boxOf(place);
+        double hidden = box.width * box.height - overlap(box, view.screen);
+        for (const Rect& part : view.covered) hidden += overlap(box, part);
+        return std::round(hidden);
+    });
 }
 
 }  // namespace
@@ -56,6 +77,32 @@ FactoryPosition MenuPlacement::positionFor(const FactoryAnchors& anchors, const 
         return fitsLeft && !fitsRight ? FactoryPosition::Left : FactoryPosition::Right;
     }
     return below.y + OFFSET + height < area.bottom() ? FactoryPosition::Below : FactoryPosition::Above;
+}
+
+MenuSides MenuPlacement::uncovered(MenuSides usual, Point anchor, const MenuView& view) const {
+    return leastHidden(usual,
+                       {{Horizontal::Center, Vertical::Top},
+                        {Horizontal::Right, Vertical::Center},
+                        {Horizontal::Left, Vertical::Center},
+                        {Horizontal::Center, Vertical::Bottom},
+                        {Horizontal::Right, Vertical::Top},
+                        {Horizontal::Left, Vertical::Top},
+                        {Horizontal::Right, Vertical::Bottom},
+                        {Horizontal::Left, Vertical::Bottom}},
+                       view, [&](MenuSides sides) { return boxAt(anchor, pose(sides)); });
+}
+
+FactoryPosition MenuPlacement::uncovered(FactoryPosition usual, const FactoryAnchors& anchors,
+                                         const MenuView& view) const {
+    using enum FactoryPosition;
+    return leastHidden(usual, {Above, Right, Left, Below}, view, [&](FactoryPosition position) {
+        return boxAt(anchors.at(static_cast<std::size_t>(position)), pose(position));
+    });
+}
+
+Rect MenuPlacement::boxAt(Point anchor, const MenuPose& pose) const {
+    const Point foot = anchor + pose.box;
+    return {foot.x - width / 2, foot.y - height, width, height};
 }
 
 MenuPose MenuPlacement::pose(MenuSides sides) const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "platform/core/Shapes.h"
 #include "vostrane/Namespace.h"
@@ -30,6 +31,14 @@ struct MenuPose {
     double arrowAngle = 0;
 };
 
+/// What the player can see of the map.
+struct MenuView {
+    Rect screen;
+
+    /// The parts of the interface that lie over the map.
+    std::vector<Rect> covered;
+};
+
 /// The rules for a box of one size.
 struct MenuPlacement {
     /// Between the anchor and the box.
@@ -38,6 +47,11 @@ struct MenuPlacement {
     MenuSides sidesFor(Point anchor, const Rect& area) const;
     FactoryPosition positionFor(const FactoryAnchors& anchors, const Rect& area) const;
 
+    /// `usual`, unless the interface would cover the box there: then the place that hides the least of it.
+    MenuSides uncovered(MenuSides usual, Point anchor, const MenuView& view) const;
+    FactoryPosition uncovered(FactoryPosition usual, const FactoryAnchors& anchors, const MenuView& view) const;
+
+    Rect boxAt(Point anchor, const MenuPose& pose) const;
     MenuPose pose(MenuSides sides) const;
     MenuPose pose(FactoryPosition position) const;
 

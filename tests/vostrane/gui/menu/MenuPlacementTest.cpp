@@ -62,5 +62,23 @@ TEST(MenuPlacement, AFactorysBoxTakesTheFirstAnchorWithRoom) {
     }
 }
 
+TEST(MenuPlacement, ABoxLeavesItsUsualPlaceOnlyWhereTheInterfaceWouldCoverIt) {
+    const MenuView view{AREA, {{0, 0, 600, 250}, {300, 1260, 1400, 240}}};
+    const struct {
+        const char* where;
+        Point anchor;
+        MenuPose pose;
+    } cases[]{
+        {"as high as the panel, but beside it", {1000, 400}, {{0, -68}, 0}},
+        {"under the panel", {500, 450}, {{268, 150}, 90}},
+        {"under the panel, too high for its side", {300, 300}, {{0, 368}, 180}},
+        {"over the bar", {1000, 1200}, {{0, -68}, 0}},
+    };
+    for (const auto& [where, anchor, pose] : cases) {
+        SCOPED_TRACE(where);
+        expectPose(BOX.pose(BOX.uncovered(BOX.sidesFor(anchor, AREA), anchor, view)), pose);
+    }
+}
+
 }  // namespace
 }  // namespace vostrane
