@@ -96,6 +96,42 @@ TEST_F(CampaignTest, AMissionGivenUpOrLeftToRunOutEndsAlikeOnBothSides) {
     expectAgreement();
 }
 
+TEST_F(CampaignTest, GivingUpWithoutTheCoinsOrTooLateIsNotSent) {
+    ASSERT_TRUE(player.startMission("mission_0"));
+    player.profile().buyItem(player.game().catalogues()->items.getItemDesc("TICKET").value());
+    settle();
+    player.game().giveUpMission();
+    player.tick();
+    ASSERT_FALSE(player.isOnMission());
+
+    ASSERT_TRUE(player.startMission("mission_0"));
+    ASSERT_EQ(player.profile().coins(), 0);
+    player.game().giveUpMission();
+    player.tick();
+    EXPECT_TRUE(player.isOnMission());
+    expectAgreement();
+
+    // The time runs out between the last tick and the player's word.
+    player.profile().gainCode(server.call(ScriptedPlayer::UID, "CodePromo", "SUCRE")["gains"].toInt());
+    advance(Milliseconds{player.game().getMissionMgr().getMaxTime() - player.profile().getDayTimeSec()} * 1000);
+    player.game().giveUpMission();
+    player.tick();
+    EXPECT_EQ(player.profile().coins(), 250);
+    expectAgreement();
+}
+
+TEST_F(CampaignTest, AMissionWonWhileTheClientSleepsPaysNothingThatCameAfterTheWin) {
+    ASSERT_TRUE(player.startMission("mission_0"));
+    while (!player.game().getGame().getFactories().getFactory(Product::Sugar).hasBetteraves()) play(1);
+    // Far more ploughing than the tractor can do before the beets are sugar.
+    for (int j = 0; j < FieldMgr::NB_WIDHT_FIELD; ++j) player.game().getField().nextStep(5, j, {});
+    settle();
+
+    player.tick(300'000);
+    EXPECT_GT(player.lastRun->getNbStars(), 0);
+    expectAgreement();
+}
+
 TEST_F(CampaignTest, ASubFieldLeftTooLongIsPloughedAgainOnBothSides) {
     const auto isDeprecated = [&] { return player.game().getField().getFieldDatas(0, 0)->deprecated(); };
     player.startMission("mission_0");

@@ -219,6 +219,7 @@ TEST_F(ServerTest, ResidentsPlayFromTheStart) {
 TEST_F(ServerTest, FlagsOpenTheTimeJumpAndLiteMode) {
     server.emplace(clock, ServerOptions{.allowCheats = true, .lite = true});
     call("Init");
+    EXPECT_EQ(call("CheatJumpTime", "100"), 100) << "even before the first mission";
     workFirstMission();
     EXPECT_EQ(call("CheatJumpTime", "100"), 100);
     EXPECT_EQ(storedText("profile/missions/done/*/nbWon"), "1");

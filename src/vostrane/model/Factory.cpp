@@ -192,8 +192,10 @@ void Factory::reset(ServerTime from) {
 }
 
 void Factory::jumpTime(int seconds) {
-    for (BeetBatch& batch : _queue.batches) batch.start = difference(batch.start, seconds);
-    _queue.from = difference(_queue.from, seconds);
+    // Before the first mission `from` is 0, and a document with a negative time cannot be read back.
+    const auto moveBack = [seconds](ServerTime& time) { time = std::max(0, difference(time, seconds)); };
+    for (BeetBatch& batch : _queue.batches) moveBack(batch.start);
+    moveBack(_queue.from);
 }
 
 }  // namespace vostrane

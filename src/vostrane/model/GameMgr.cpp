@@ -113,7 +113,7 @@ void GameMgr::advance(ServerTime to) {
 }
 
 void GameMgr::catchUp(ServerTime from, ServerTime to) {
-    ServerTime time = std::min(from, to);
+    ServerTime time = std::min(std::max(from, _missions.getCurrentMission()->getStart()), to);
     advance(time);
     while (time < to && _missions.hasActiveMission()) {
         const ServerTime next = std::min({to, _missions.getMaxTime(), _farm.nextEventAfter(time).value_or(to)});

@@ -30,10 +30,13 @@ void GameMgr::startMission(const MissionDatas& mission) {
 }
 
 void GameMgr::giveUpMission() {
-    // The mission may have ended while the player was being asked to confirm.
-    if (!_missions.hasActiveMission()) return;
+    // The server judges the call at the present second, which the last tick may not have reached. What it would refuse
+    // is not done here either: giving up a mission that has just ended, or without the coins.
+    MyProfile& player = MyProfile::getInstance();
+    player.interpolate();
+    if (!_missions.hasActiveMission() || _profile.coins() < _missions.getCurrentMission()->getGainsCoins()) return;
 
-    RemoteClient::getInstance().call(RemoteClientMethods::GIVE_UP_MISSION, MyProfile::getInstance().getDayTimeSec());
+    RemoteClient::getInstance().call(RemoteClientMethods::GIVE_UP_MISSION, player.getDayTimeSec());
     onFailMission(true);
 }
 
