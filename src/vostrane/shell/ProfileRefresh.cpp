@@ -2,10 +2,10 @@
 
 #include "ostrel/system/VlemTracker.h"
 #include "platform/core/Log.h"
+#include "vostrane/meta/ServerFiles.h"
 #include "vostrane/model/MyProfile.h"
 #include "vostrane/net/RemoteClient.h"
 #include "vostrane/net/RemoteClientMethods.h"
-#include "vostrane/shell/ServerFiles.h"
 #include "vostrane/shell/SessionPopUps.h"
 #include "vostrane/shell/VostraneGameEngine.h"
 

@@ -11,14 +11,13 @@
 #include "vostrane/gui/notices/AlertNoChoicePopUp.h"
 #include "vostrane/gui/notices/PopUpFacebookConnect.h"
 #include "vostrane/gui/notices/PopupLoadLevel.h"
+#include "vostrane/meta/ServerFiles.h"
 #include "vostrane/meta/VostraneAchievements.h"
-#include "vostrane/meta/VostraneStreamMgr.h"
 #include "vostrane/model/MyProfile.h"
 #include "vostrane/net/RemoteClient.h"
 #include "vostrane/net/RemoteClientMethods.h"
 #include "vostrane/shell/PreloadScreen.h"
 #include "vostrane/shell/Routing.h"
-#include "vostrane/shell/ServerFiles.h"
 #include "vostrane/shell/VostraneEngine.h"
 #include "vostrane/shell/VostraneGameEngine.h"
 #include "vostrane/viral/FacebookMgrVostrane.h"
@@ -128,10 +127,7 @@ void SessionStart::onInitAnswer(const Value& answer) {
         registerServerFiles(answer);
         localUser().setId_facebook(answer["profile"]["idFacebook"].toText());
         registerSavedDatas();
-        ParamsMgr::getInstance().init();
-        VostraneStreamMgr::getInstance().initialize(VlemLoader::getXml("stream.xml"));
-        ItemsMgr::getInstance().initialize();
-        StepsMgr::getInstance().initialize();
+        readServerCatalogues();
         MyProfile::getInstance().initialize(answer);
         trackPlayer();
     } catch (const Error& error) {

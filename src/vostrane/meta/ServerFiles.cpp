@@ -1,8 +1,10 @@
-#include "vostrane/shell/ServerFiles.h"
+#include "vostrane/meta/ServerFiles.h"
 
 #include "ostrel/lang/ExtendedLocale.h"
 #include "ostrel/loader/VlemLoader.h"
 #include "ostrel/utils/UtilsObject.h"
+#include "vostrane/meta/VostraneStreamMgr.h"
+#include "vostrane/model/Catalogues.h"
 
 namespace vostrane {
 
@@ -18,6 +20,13 @@ void registerServerFiles(const Value& answer) {
         ids.push_back(languageFiles[name]["id"].toText());
     }
     ExtendedLocale::getInstance().initialize(ids);
+}
+
+void readServerCatalogues() {
+    ParamsMgr::getInstance().init();
+    VostraneStreamMgr::getInstance().initialize(VlemLoader::getXml("stream.xml"));
+    ItemsMgr::getInstance().initialize();
+    StepsMgr::getInstance().initialize();
 }
 
 }  // namespace vostrane

@@ -9,4 +9,7 @@ namespace vostrane {
 /// Puts them in the content registry, over files of the same names, and reads the texts. Throws for a malformed one.
 void registerServerFiles(const Value& answer);
 
+/// Gives the registered parameters, feed posts, items and steps to their singletons. Throws for a malformed file.
+void readServerCatalogues();
+
 }  // namespace vostrane

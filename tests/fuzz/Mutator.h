@@ -1,0 +1,12 @@
+/// Small changes to an input, most of which leave XML or JSON well-formed and so reach the code behind the parser.
+#pragma once
+
+#include <string>
+
+#include "platform/core/Random.h"
+
+namespace fuzz {
+
+std::string mutate(std::string input, platform::Random& chance);
+
+}  // namespace fuzz
