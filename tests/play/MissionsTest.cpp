@@ -111,6 +111,8 @@ TEST_F(MissionsTest, ANewPlayerIsWelcomedTaughtAndWinsTheFirstMission) {
     tapOn("btnYes");
     EXPECT_THAT(popUps(), IsEmpty());
     followTutorial();
+    EXPECT_THAT(analytics(), Contains(StartsWith("trackEvent::Game::Tuto::")));
+    server.methodsCalled.clear();
 
     const int coins = profile().coins();
     web->hold();
@@ -147,6 +149,8 @@ TEST_F(MissionsTest, ANewPlayerIsWelcomedTaughtAndWinsTheFirstMission) {
     waitForPopUp("SuccessPopUp");
     EXPECT_EQ(textOf("TrophyTemplate"), "Première récolte");
     EXPECT_EQ(textOf("txtGains"), "50");
+    EXPECT_THAT(analytics(), Contains("trackEvent::Game::Achievements::Première récolte"));
+    EXPECT_THAT(server.methodsCalled, Contains("DisplaySuccess").Times(2));
     shoot("success");
     tapOn("btnPublish");
     EXPECT_THAT(analytics(), Contains("trackEvent::Social::Publish::Première récolte"));

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "ostrel/gui/InteractiveLabel.h"
+#include "ostrel/sound/SoundManager.h"
 #include "platform/services/LocalNetwork.h"
 #include "support/Robot.h"
 #include "vostrane/gui/social/FriendsInvitationModule.h"
@@ -302,6 +303,7 @@ TEST_F(SocialTest, GiftedBeetsReachAFriendsFactory) {
     reactivate();
     waitForPopUp("GiftPopUp");
     EXPECT_EQ(textOf("txtPseudo"), "Léa");
+    EXPECT_TRUE(SoundManager::getInstance().isPlaying("_gainCadeau"));
     EXPECT_EQ(profile().gameMgr().getTotalSugar(), sugar + 2);
     closePopUp();
     play(500);
