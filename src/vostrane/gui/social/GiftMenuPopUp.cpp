@@ -60,7 +60,8 @@ void GiftMenuPopUp_inter::choose(BtnGift& button) {
 }
 
 void GiftMenuPopUp_inter::offer() {
-    GiftsMgr::getInstance().sendGift(_curSelected->getItemDesc(), {this, &GiftMenuPopUp_inter::onConfirmSent});
+    GiftsMgr& gifts = GiftsMgr::getInstance();
+    gifts.sendGift(_curSelected->getItemDesc(), {&gifts, onConfirmSent});
 }
 
 void GiftMenuPopUp_inter::onConfirmSent() {

@@ -19,8 +19,8 @@ public:
 
     void initialize() override;
 
-    /// The server has stored the gifts just sent.
-    void onConfirmSent();
+    /// The server has stored the gifts just sent. The player is told even when the menu has gone by then.
+    static void onConfirmSent();
 
 private:
     void bindSlots(Slots& slots) override;

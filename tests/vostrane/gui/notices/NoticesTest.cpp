@@ -81,14 +81,17 @@ TEST_F(Notices, TheShadeLiesBeneathTheNewestModalPopupWhateverClosesFirst) {
     const auto c = open<AlertNoChoicePopUp>("C");
     EXPECT_EQ(layer(), "AB#C");
     c->close();
+    finishTransitions();
     EXPECT_EQ(layer(), "A#B");
     EXPECT_FALSE(popups->isModal());
 
     open<AlertNoChoicePopUp>("D");
     a->close();
     b->close();
+    finishTransitions();
     EXPECT_EQ(layer(), "#D");
     tap("btnClose");
+    finishTransitions();
     EXPECT_EQ(layer(), "");
 }
 
@@ -104,6 +107,7 @@ TEST_F(Notices, TheCloseRequestGoesToTheOldestContentOnly) {
     open<AlertNoChoicePopUp>("A");
     open<AlertNoChoicePopUp>("B");
     GUIDispatcher::getInstance().dispatchEvent(GUIGameEvent(GUIGameEvent::CLOSE_DIALOG));
+    finishTransitions();
     EXPECT_EQ(layer(), "#B");
 }
 
@@ -112,6 +116,8 @@ TEST_F(Notices, AnErrorClosesNormallyBeforeTheGameAndClearsTheScreenInIt) {
     watch(*open<AlertNoChoicePopUp>(AlertMessage{.txt = "Panne de #game#", .error = true}));
     EXPECT_EQ(textOf("txt"), "Panne de Vostrane");
     tap("btnClose");
+    EXPECT_TRUE(heard.empty());
+    finishTransitions();
     EXPECT_THAT(std::exchange(heard, {}), ElementsAre(ModuleEvent::CLOSE));
 
     const Value answer = support::LocalServer(clock).call("1001", "Init");
