@@ -3,6 +3,7 @@
 #include "ostrel/system/Config.h"
 #include "ostrel/system/GUIDispatcher.h"
 #include "platform/display/TextInput.h"
+#include "platform/net/RemotingPacket.h"
 #include "support/Robot.h"
 #include "vostrane/meta/QuizzMgr.h"
 #include "vostrane/model/GUIGameEvent.h"
@@ -195,6 +196,20 @@ TEST_F(CoinsTest, CodesAreTypedAndTheServerJudgesThem) {
     engine().getPopupMgr().removeAll();
     web->release();
     waitUntil([&] { return profile().coins() == coins + 500; }, "the gain of a code whose popup is gone");
+
+    // A status that this game does not know pays nothing.
+    openCoins();
+    web->route(support::LocalServer::GATEWAY, [this](HttpRequest request) {
+        request.url.erase(0, std::string_view(support::LocalServer::ADDRESS).size());
+        HttpResponse response = server.handle(request);
+        RemotingPacket packet = RemotingPacket::decode(response.body);
+        packet.messages.front().body.set("response", Value::map({{"status", 7}, {"gains", 100}}));
+        response.body = packet.encode();
+        return response;
+    });
+    enterCode("futur");
+    EXPECT_THAT(textOf("txtError"), HasSubstr("n’existe pas"));
+    EXPECT_EQ(profile().coins(), coins + 500);
 }
 
 TEST_F(CoinsTest, OnIosThereAreNoCodesButTicketsAreSold) {

@@ -1,13 +1,18 @@
 // The daily gain, the credits, and the shipped texts in the popups that show them.
 #include "ostrel/gui/VlemButton.h"
 #include "ostrel/loader/VlemLoader.h"
+#include "ostrel/sound/SoundManager.h"
 #include "ostrel/system/Config.h"
 #include "support/Robot.h"
 #include "vostrane/gui/missions/MissionDetailsPopUp.h"
 #include "vostrane/gui/missions/MissionListPopUp.h"
+#include "vostrane/gui/profile/PopUpMyProfile.h"
 #include "vostrane/gui/profile/ProfileModuleAchievementsEntry.h"
+#include "vostrane/gui/session/CreditsPopUp.h"
+#include "vostrane/gui/session/GainDailyPopUp.h"
 #include "vostrane/gui/session/SuccessPopUp.h"
 #include "vostrane/gui/session/TutoPopUp.h"
+#include "vostrane/meta/QuizzMgr.h"
 #include "vostrane/meta/VostraneAchievements.h"
 #include "vostrane/model/MyProfile.h"
 #include "vostrane/shell/DebugTools.h"
@@ -121,13 +126,10 @@ TEST_F(SessionPopUpsTest, EveryShippedMissionLessonAndTrophyFitsItsPopUp) {
         expectWhole("mcMission0", mission->getId());
         showOnly(makePopUp<MissionDetailsPopUp>(mission));
         expectWhole("txtSummary", mission->getId());
-        shoot("tmp-a" + mission->getId());
         showOnly(makePopUp<MissionDetailsPopUp>(missions.findDoneMission(mission->getId())));
         expectWhole("txtFinal", mission->getId());
-        shoot("tmp-b" + mission->getId());
     }
 
-    get<GUITextContainer>("txtFinal")->setText(std::string(900, 'a'));
     for (const Xml& step : VlemLoader::getXml("tutorial.xml").children("step")) {
         showOnly(TutoPopUp::createFor(StepTutoDatas(step.child("popup"))));
         expectWhole("TutoPopUp/txt", step.child("require").text());
@@ -154,6 +156,42 @@ TEST_F(SessionPopUpsTest, EveryShippedMissionLessonAndTrophyFitsItsPopUp) {
             expectWhole("TrophyTemplate/txtDescript", achievement.id());
         }
     }
+}
+
+TEST_F(SessionPopUpsTest, WhatHasNothingToOfferIsHiddenOrBlank) {
+    device = Device::Ios;
+    startFarming();
+    // What follows is staged, and must not reach the server.
+    web->hold();
+
+    showOnly(create<CreditsPopUp>());
+    EXPECT_TRUE(sees("CreditsPopUp/txtApple"));
+    shoot("credits-ios");
+
+    profile().gainQuizz(QuizzMgr::getInstance().getCurrentQuizId().value(), 0, false);
+    SoundManager::getInstance().stopAllSounds();
+    showOnly(create<GainDailyPopUp>());
+    EXPECT_FALSE(sees("mcQuizz"));
+    EXPECT_TRUE(SoundManager::getInstance().isPlaying("_gainCoins"));
+
+    // A mission that the catalogue no longer holds has no address to read more at.
+    const auto retired = std::make_shared<MissionDatasDone>();
+    retired->fromObject(Value::map({{"id", "retired"}}), profile().catalogues());
+    retired->addWonGame(1);
+    showOnly(makePopUp<MissionDetailsPopUp>(retired));
+    EXPECT_EQ(stateOf("missionStates"), "_Win");
+    EXPECT_FALSE(sees("btnAbout"));
+
+    // The spare places of a short list must not show the pooled texts of the full one.
+    const auto showTrophies = [this] {
+        showOnly(create<PopUpMyProfile>());
+        tapOn("btnSuccess");
+    };
+    showTrophies();
+    EXPECT_THAT(textOf("mcPos9/txtName"), Not(IsEmpty()));
+    VostraneAchievements::getInstance().initialize(Xml::create("successes"));
+    showTrophies();
+    EXPECT_EQ(textOf("mcPos9/txtName"), "");
 }
 
 TEST_F(SessionPopUpsTest, OneTrophyStillToWinIsSelectedAtATime) {

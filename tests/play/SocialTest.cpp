@@ -2,11 +2,14 @@
 #include <algorithm>
 
 #include "ostrel/gui/InteractiveLabel.h"
+#include "ostrel/lang/ExtendedLocale.h"
 #include "ostrel/sound/SoundManager.h"
+#include "ostrel/system/GUIDispatcher.h"
 #include "platform/services/LocalNetwork.h"
 #include "support/Robot.h"
 #include "vostrane/gui/social/FriendsInvitationModule.h"
 #include "vostrane/gui/social/GiftPopUp.h"
+#include "vostrane/model/GUIGameEvent.h"
 #include "vostrane/model/MyProfile.h"
 #include "vostrane/shell/Routing.h"
 #include "vostrane/shell/VostraneGameEngine.h"
@@ -26,6 +29,8 @@ const std::string CHLOE = "1005";
 
 class SocialTest : public support::Robot {
 protected:
+    using Robot::Robot;
+
     static LocalNetwork& network() { return *findSingleton<LocalNetwork>(); }
 
     void sendBehindTheScenes(const std::string& from, const std::string& to, const std::string& item) {
@@ -145,6 +150,14 @@ TEST_F(SocialTest, TheBarPagesThroughTheFriendsAndInvitesThoseWhoDoNotPlay) {
     EXPECT_EQ(inTheBar("mcXP").at(0), std::to_string(GameMgr::getLevel(780)));
     EXPECT_FALSE(isEnabled("btnPrev"));
     shoot("friends-bar");
+
+    const std::string ownGame = profile().toDocument().toString();
+    tapFriend("Léa");
+    waitFor("PopUpProfile/txtSugar");
+    tapOn("ProfileModule/btnNext");
+    EXPECT_THAT(textOf("txtCodes"), testing::EndsWith(fmt::format("/{}", profile().totalCodes())));
+    closePopUp();
+    EXPECT_EQ(profile().toDocument().toString(), ownGame);
 
     // A second tap finds no callback, and the answer that a refresh has overtaken builds nothing.
     web->hold();
@@ -285,7 +298,9 @@ TEST_F(SocialTest, GiftedBeetsReachAFriendsFactory) {
 
     waitForPopUp("GiftFactoryPopUp");
     EXPECT_FALSE(sees("GiftFactoryPopUp/btnClose"));
+    GUIDispatcher::getInstance().dispatchEvent(GUIGameEvent(GUIGameEvent::CLOSE_DIALOG));
     play(200);
+    EXPECT_THAT(popUps(), ElementsAre("GiftFactoryPopUp"));
     shoot("gift-factory");
     tapOn("btnE85");
     const auto beetsAt = [](Product product) {
@@ -340,6 +355,33 @@ TEST_F(SocialTest, ADesktopKnowsNoFriendsButStillTakesGifts) {
         EXPECT_EQ(textOf("GiftPopUp/txtNb"), shown) << item;
         closePopUp();
     }
+}
+
+class LiteSocialTest : public SocialTest {
+protected:
+    LiteSocialTest() : SocialTest(/*lite=*/true) {}
+};
+
+TEST_F(LiteSocialTest, AGiftIsConfirmedAfterItsMenuHasGoneAndArrivesAsATicket) {
+    startAs(HUGO);
+    startMission("mission_5");
+    tapOn("btnGift");
+    tapOn("mcSugar");
+    tapOn("btnOffer");
+    tapSocial("user_" + CHLOE);
+    web->hold();
+    tapSocial("btnConfirm");
+    closePopUp();
+    web->release();
+    waitForPopUp("AlertNoChoicePopUp");
+    EXPECT_EQ(textOf("AlertNoChoicePopUp/txt"), ExtendedLocale::text("IDS_CONFIRM_SENT_GIFT"));
+
+    restartAs(CHLOE);
+    closePopUpsUntil("GiftPopUp");
+    EXPECT_EQ(textOf("txtPseudo"), "Hugo");
+    EXPECT_EQ(textOf("txtNb"), "1");
+    shoot("gift-received-lite");
+    EXPECT_THAT(textOf("txtName"), testing::ContainsRegex("[Tt]icket"));
 }
 
 }  // namespace
