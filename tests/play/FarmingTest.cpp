@@ -233,5 +233,17 @@ TEST_F(FarmingTest, TheMenuToursRunningWorkButNeverLeavesThePlayer) {
     EXPECT_FALSE(sees("MenuInGame"));
 }
 
+TEST_F(FarmingTest, NoOrderIsSentInTheMomentBetweenTwoMissions) {
+    startAs("1005");
+    game().giveUpMission();
+    closePopUp();
+    ASSERT_THAT(popUps(), testing::IsEmpty());
+
+    tapField(2, 2);
+    tap(*waitFor("MenuInGame/btnMain"));
+    waitForPopUp("MissionListPopUp");
+    EXPECT_THAT(server.methodsCalled, testing::Not(testing::Contains("FieldAskNextStep")));
+}
+
 }  // namespace
 }  // namespace vostrane

@@ -31,8 +31,11 @@ void MenuSubFieldStateInter::fill() {
 
 void MenuSubFieldStateInter::order(const FieldChoiceDatas& choice, bool reset) {
     closeMenu();
+    GameMgr& game = MyProfile::getInstance().gameMgr();
+    // Between two missions the farm lies open for a moment, until the list appears; the server would refuse.
+    if (!game.getMissionMgr().hasActiveMission()) return;
     SoundMgrVostrane::play(SoundMgrVostrane::SND_ACTION);
-    MyProfile::getInstance().gameMgr().getField().nextStep(field().i(), field().j(), choice, reset);
+    game.getField().nextStep(field().i(), field().j(), choice, reset);
 }
 
 void MenuSubFieldStateInter::destroy() {
