@@ -150,9 +150,11 @@ public:
     /// What carries the game's requests; failures are injected here. Made anew by `launch`.
     std::shared_ptr<FakeWeb> web;
 
-private:
+protected:
     [[noreturn]] void giveUp(const std::string& reason);
     bool isReachable(const platform::DisplayObject& node) const;
+
+private:
     platform::DisplayObjectPtr closeButton() const;
     void tapCell(platform::Point ij);
 };

@@ -1,0 +1,41 @@
+// Random play. scripts/soak makes the long run; VOSTRANE_SEED and VOSTRANE_ACTIONS replay one of its games.
+#include "support/Monkey.h"
+
+namespace vostrane {
+namespace {
+
+using platform::Device;
+
+struct Setup {
+    const char* name;
+    Device device;
+    int width;
+    int height;
+    bool lite = false;
+};
+
+class RandomPlay : public testing::WithParamInterface<Setup>, public support::Monkey {
+public:
+    RandomPlay() : Monkey(GetParam().lite) {}
+};
+
+TEST_P(RandomPlay, NeitherBreaksNorGetsStuck) {
+    const int seed = support::settingOr("VOSTRANE_SEED", 1);
+    fmt::print(stderr, "seed {}\n", seed);
+    chance.seed(static_cast<std::uint64_t>(seed * GetParam().width));
+    device = GetParam().device;
+    openScreen(GetParam().width, GetParam().height);
+
+    run(support::settingOr("VOSTRANE_ACTIONS", 400));
+    fmt::print("{}\n", report());
+}
+
+INSTANTIATE_TEST_SUITE_P(On, RandomPlay,
+                         testing::Values(Setup{"Desktop", Device::Desktop, 1024, 768},
+                                         Setup{"Ios", Device::Ios, 480, 320},
+                                         Setup{"Android", Device::Android, 800, 480},
+                                         Setup{"AndroidLite", Device::Android, 854, 480, true}),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace vostrane

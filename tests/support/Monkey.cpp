@@ -1,0 +1,282 @@
+#include "support/Monkey.h"
+
+#include <array>
+#include <numeric>
+
+#include "ostrel/shell/APreloadScreen.h"
+#include "platform/core/Text.h"
+#include "platform/runtime/Runtime.h"
+#include "vostrane/model/MyProfile.h"
+#include "vostrane/shell/VostraneGameEngine.h"
+
+namespace support {
+
+using namespace vostrane;
+
+namespace {
+
+constexpr int ACTIONS_BETWEEN_CHECKS = 200;
+constexpr int ACTIONS_BETWEEN_DRAWINGS = 100;
+
+/// Work that keeps to a few sub-fields gets through their cycles in time to win missions.
+constexpr int FAVOURITE_FIELDS = 4;
+
+constexpr int SECOND = 1000;
+constexpr int MINUTE = 60 * SECOND;
+constexpr Milliseconds HOUR = Milliseconds{60} * MINUTE;
+constexpr Milliseconds DAY = 24 * HOUR;
+
+constexpr int OTHER_FINGER = Touch::MOUSE_ID + 1;
+constexpr int RESTING_FINGER = Touch::MOUSE_ID + 2;
+
+}  // namespace
+
+void Monkey::start() {
+    constexpr int MOST_TURNS = 400;
+    launch();
+    for (int turn = 0; turn < MOST_TURNS; ++turn) {
+        stepFrames(1 + chance.below(8));
+        if (!APreloadScreen::getInstance() && engine().isInGame()) return;
+        if (hasSocialDialog()) tapSocial(chance.below(4) == 0 ? "btnCancel" : fmt::format("user_{}", PLAYER));
+        if (chance.below(10) == 0) switchAway();
+        if (chance.below(100) == 0) loseGpuContext();
+        if (!hasSocialDialog()) tapButton();
+    }
+    giveUp("the game does not start");
+}
+
+void Monkey::run(int actions) {
+    start();
+    const bool traces = settingOr("VOSTRANE_TRACE", 0) != 0;
+    while (_actionsTaken < actions && !HasFailure()) {
+        const Action& action = chooseAction();
+        logLines.push_back(fmt::format("action {}: {} [{}]", ++_actionsTaken, action.name, join(popUps(), ", ")));
+        if (traces) fmt::print(stderr, "{}\n", logLines.back());
+        (this->*action.take)();
+        if (_actionsTaken >= _slowUntil) web->release();
+        stepFrames(anyOf(std::array{0, 1, 1, 2, 3, 8}));
+
+        if (_actionsTaken % ACTIONS_BETWEEN_DRAWINGS == 0) draw();
+        noteProgress();
+        if (_actionsTaken % ACTIONS_BETWEEN_CHECKS == 0) checkFarmTakesOrders();
+        EXPECT_THAT(std::exchange(server.refusals, {}), testing::IsEmpty()) << "the server refused these calls";
+    }
+}
+
+const Monkey::Action& Monkey::chooseAction() {
+    static constexpr std::array ACTIONS = std::to_array<Action>({
+        {"tap a button", 500, 1300, &Monkey::tapButton},
+        {"tap anywhere", 200, 150, &Monkey::tapAnywhere},
+        {"tap a button twice", 50, 80, &Monkey::tapButtonTwice},
+        {"tap two buttons at once", 50, 80, &Monkey::tapTwoButtonsAtOnce},
+        {"tap a tile", 160, 60, &Monkey::tapTile},
+        {"give an order", 560, 0, &Monkey::giveOrder},
+        {"drag", 80, 40, &Monkey::dragAnywhere},
+        {"move the mouse", 60, 20, &Monkey::moveMouse},
+        {"rest or lift a finger", 40, 40, &Monkey::leaveFingerDown},
+        {"type", 20, 150, &Monkey::typeKeys},
+        {"wait", 20, 10, &Monkey::wait},
+        {"jump seconds", 200, 20, &Monkey::jumpTime},
+        {"jump far ahead", 3, 3, &Monkey::jumpFarAhead},
+        {"switch away", 16, 16, &Monkey::switchAway},
+        {"lose the context", 1, 2, &Monkey::loseGpuContext},
+        {"slow the network", 40, 40, &Monkey::slowNetwork},
+        {"receive a gift", 4, 4, &Monkey::receiveGift},
+        {"restart", 1, 0, &Monkey::restart},
+    });
+    const auto weightOf = [this](const Action& action) { return isBrowsing() ? action.browsing : action.farming; };
+    int lot = chance.below(std::transform_reduce(ACTIONS.begin(), ACTIONS.end(), 0, std::plus(), weightOf));
+    return *std::ranges::find_if(ACTIONS, [&](const Action& action) { return (lot -= weightOf(action)) < 0; });
+}
+
+bool Monkey::isBrowsing() const {
+    return _actionsTaken % ACTIONS_BETWEEN_CHECKS >= ACTIONS_BETWEEN_CHECKS / 2;
+}
+
+void Monkey::checkFarmTakesOrders() {
+    logLines.emplace_back("back to the farm");
+    web->release();
+    liftFinger();
+    // A mission may end, or the tutorial speak, at any tick; and every sub-field may be busy.
+    constexpr int MOST_TRIES = 20;
+    constexpr Milliseconds WAIT = 5000;
+    for (int count = 0; count < MOST_TRIES; ++count) {
+        returnToFarm();
+        if (tryOrder(FieldMgr::NB_FIELDS)) {
+            ++_checksPassed;
+            noteProgress();
+            if (!HasFailure()) forgetHistory();
+            return;
+        }
+        skip(WAIT);
+    }
+    giveUp("the farm takes no orders");
+}
+
+void Monkey::noteProgress() {
+    for (std::string& name : popUps()) _popUpsSeen.insert(std::move(name));
+    for (std::string& method : std::exchange(server.methodsCalled, {})) _methodsCalled.insert(std::move(method));
+}
+
+std::string Monkey::report() const {
+    const GameMgr& game = profile().gameMgr();
+    return fmt::format("{} actions, {} returns to the farm, {} missions won, level {}\n{} popups: {}\n{} methods: {}",
+                       _actionsTaken, _checksPassed, game.getMissionMgr().getNbMissionWin(), game.level(),
+                       _popUpsSeen.size(), fmt::join(_popUpsSeen, " "), _methodsCalled.size(),
+                       fmt::join(_methodsCalled, " "));
+}
+
+Point Monkey::anyPoint() {
+    return {chance.next() * stage().stageWidth(), chance.next() * stage().stageHeight()};
+}
+
+Point Monkey::anyButton() {
+    if (hasSocialDialog()) return anyOf(socialButtons());
+    std::vector<const DisplayObject*> buttons = buttonsBelow(stage());
+    // While browsing, the ways out are mostly passed over, so that the later pages of a popup are reached.
+    const bool stays = isBrowsing() && chance.below(4) > 0;
+    while (!buttons.empty()) {
+        const DisplayObject* button = anyOf(buttons);
+        if (!(stays && std::ranges::count(EXITS, button->name()) > 0) && isReachable(*button)) return centerOf(*button);
+        std::erase(buttons, button);
+    }
+    return anyPoint();
+}
+
+void Monkey::touch(int finger, TouchPhase phase, Point position) {
+    EventLoop::getInstance().guard([&] { Runtime::getInstance().input().pointer(finger, phase, position); });
+}
+
+void Monkey::tapAnywhere() {
+    tap(anyPoint());
+}
+
+void Monkey::tapButton() {
+    tap(anyButton());
+}
+
+void Monkey::tapButtonTwice() {
+    const Point button = anyButton();
+    tap(button);
+    stepFrames(chance.below(3));
+    tap(button);
+}
+
+void Monkey::tapTwoButtonsAtOnce() {
+    const Point first = anyButton();
+    const Point second = anyButton();
+    press(first);
+    touch(OTHER_FINGER, TouchPhase::Began, second);
+    release(first);
+    stepFrames(chance.below(2));
+    touch(OTHER_FINGER, TouchPhase::Ended, second);
+}
+
+void Monkey::tapTile() {
+    static constexpr std::array BUILDINGS{"dalleDecorAgrishop", "dalleDecorFactorySugar", "dalleDecorFactoryE10",
+                                          "dalleDecorFactoryE85"};
+    if (chance.below(2) == 0) return tapBuilding(anyOf(BUILDINGS));
+    const auto field = anyOf(profile().gameMgr().getField().getAllFieldDatas());
+    tapField(field->i(), field->j());
+}
+
+void Monkey::giveOrder() {
+    if (popUps().empty()) {
+        tryOrder(FAVOURITE_FIELDS);
+    } else {
+        leaveTopPopUp();
+    }
+}
+
+void Monkey::dragAnywhere() {
+    const Point from = chance.below(2) == 0 ? anyButton() : anyPoint();
+    const Point to = anyPoint();
+    drag(from, to, 1 + chance.below(4));
+}
+
+void Monkey::moveMouse() {
+    hover(anyPoint());
+}
+
+void Monkey::leaveFingerDown() {
+    if (_restingFinger) return liftFinger();
+    _restingFinger = anyButton();
+    touch(RESTING_FINGER, TouchPhase::Began, *_restingFinger);
+}
+
+void Monkey::liftFinger() {
+    if (const auto position = std::exchange(_restingFinger, {})) touch(RESTING_FINGER, TouchPhase::Ended, *position);
+}
+
+void Monkey::typeKeys() {
+    static constexpr std::array TEXTS{"BETTERAVE", "sucre", "ETHANOL", "MOISSON", " ", "é€🌱", "<b>&{}%s", "\xC3"};
+    static constexpr std::array KEYS{Key::Return, Key::Backspace, Key::Delete, Key::Left,
+                                     Key::Right,  Key::Home,      Key::End};
+    const auto buttons = buttonsBelow(stage());
+    const auto isInput = [](const DisplayObject* node) { return dynamic_cast<const TextInput*>(node) != nullptr; };
+    if (const auto found = std::ranges::find_if(buttons, isInput); found != buttons.end()) {
+        const auto input = shared(static_cast<const TextInput*>(*found));
+        tap(*input);
+        pressKey(Key::End);
+        const std::size_t erased = chance.below(4) > 0 ? input->text().size() : 0;
+        for (std::size_t count = 0; count < erased; ++count) pressKey(Key::Backspace);
+    }
+    type(anyOf(TEXTS));
+    for (int count = chance.below(3); count > 0; --count) pressKey(anyOf(KEYS));
+    if (chance.below(2) == 0) pressKey(Key::Return);
+}
+
+void Monkey::wait() {
+    play(chance.below(SECOND));
+}
+
+void Monkey::jumpTime() {
+    web->release();
+    settle();
+    clock->advance(chance.below(30 * SECOND));
+    stepFrames();
+}
+
+void Monkey::jumpFarAhead() {
+    web->release();
+    settle();
+    clock->advance(anyOf(std::array{HOUR / 4, HOUR, DAY, 31 * DAY}));
+    stepFrames();
+}
+
+void Monkey::switchAway() {
+    setActive(false);
+    stepFrames(chance.below(3));
+    if (chance.below(2) == 0) jumpTime();
+    if (chance.below(10) == 0) jumpFarAhead();
+    setActive(true);
+    if (chance.below(16) == 0) loseGpuContext();
+}
+
+void Monkey::loseGpuContext() {
+    loseContext();
+    stepFrames(chance.below(3));
+    draw();
+}
+
+void Monkey::slowNetwork() {
+    web->hold();
+    _slowUntil = _actionsTaken + 1 + chance.below(8);
+}
+
+void Monkey::receiveGift() {
+    const char* friendId = anyOf(std::array{"1002", "1003", "1004"});
+    const char* item = anyOf(std::array{"semence_1", "betterave", "sucre", "E10", "E85"});
+    const Value gift = Value::map(
+        {{"idRequest", fmt::format("gift{}", _actionsTaken)}, {"from", friendId}, {"to", PLAYER}, {"type", item}});
+    server.call(friendId, "RegisterGifts", Value::List{gift});
+}
+
+void Monkey::restart() {
+    _restingFinger.reset();
+    quit();
+    clock->advance(anyOf(std::array<Milliseconds, 4>{0, MINUTE, HOUR, DAY}));
+    start();
+}
+
+}  // namespace support

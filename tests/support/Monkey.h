@@ -1,0 +1,72 @@
+/// Plays at random, and does what no careful player would. The same seed gives the same game.
+#pragma once
+
+#include <optional>
+#include <set>
+
+#include "support/Farmer.h"
+
+namespace support {
+
+class Monkey : public Farmer {
+public:
+    using Farmer::Farmer;
+
+    /// Starts the game, takes that many actions, and checks regularly that the farm can be reached and takes orders.
+    /// Stops at the test's first failure. With VOSTRANE_TRACE=1 each action is printed before it is taken.
+    void run(int actions);
+
+    /// How far the play has gone, in a few lines.
+    std::string report() const;
+
+private:
+    struct Action {
+        std::string_view name;
+        /// Its weights in the two moods.
+        int farming;
+        int browsing;
+        void (Monkey::*take)();
+    };
+
+    /// It keeps its hands no stiller during the loading and the login.
+    void start();
+    const Action& chooseAction();
+    /// Spells of farm work, which win missions, take turns with spells of browsing through the popups.
+    bool isBrowsing() const;
+    void checkFarmTakesOrders();
+    void noteProgress();
+
+    void tapAnywhere();
+    void tapButton();
+    void tapButtonTwice();
+    void tapTwoButtonsAtOnce();
+    void tapTile();
+    void giveOrder();
+    void dragAnywhere();
+    void moveMouse();
+    void leaveFingerDown();
+    void typeKeys();
+    void wait();
+    void jumpTime();
+    void jumpFarAhead();
+    void switchAway();
+    void loseGpuContext();
+    void slowNetwork();
+    void receiveGift();
+    void restart();
+
+    platform::Point anyPoint();
+    platform::Point anyButton();
+    void touch(int finger, platform::TouchPhase phase, platform::Point position);
+    void liftFinger();
+
+    int _actionsTaken = 0;
+    int _checksPassed = 0;
+    /// Until this many actions have been taken, the server's answers are held back.
+    int _slowUntil = 0;
+    std::optional<platform::Point> _restingFinger;
+    std::set<std::string> _popUpsSeen;
+    std::set<std::string> _methodsCalled;
+};
+
+}  // namespace support
