@@ -62,7 +62,8 @@ Value answerQuiz(Call& call) {
 }
 
 Value codePromo(Call& call) {
-    const std::string& typed = call.args.id();
+    // The Return key sends the field even when it is empty.
+    const std::string typed = call.args.optionalId();
     Account& account = call.account();
     const CodeStatus status = statusOf(call.data.codes.childWith("code", "id", typed), account);
     const int gains = status == CodeStatus::Won ? call.data.catalogues->gains.code : 0;

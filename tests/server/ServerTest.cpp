@@ -182,7 +182,7 @@ TEST_F(ServerTest, OneQuizADayPaysOnceAndNeverShowsItsAnswersFirst) {
 }
 
 TEST_F(ServerTest, ACodePaysOnce) {
-    const std::pair<const char*, int> tries[] = {{"NOPE", 0}, {"SUCRE", 1}, {"SUCRE", 2}, {"MOISSON", 3}};
+    const std::pair<const char*, int> tries[] = {{"NOPE", 0}, {"", 0}, {"SUCRE", 1}, {"SUCRE", 2}, {"MOISSON", 3}};
     for (const auto& [code, status] : tries) EXPECT_EQ(call("CodePromo", toJson(code))["status"], status) << code;
     EXPECT_EQ(coins(), 350 + 250);
 }
