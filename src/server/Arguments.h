@@ -26,6 +26,7 @@ public:
     std::vector<Arguments> list() const;
 
     bool isAbsent() const { return _value.isNull(); }
+    bool isEmptyText() const { return _value.isText() && _value.asText().empty(); }
     bool flag() const;
     int integer(int min, int max) const;
 

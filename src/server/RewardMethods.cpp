@@ -63,7 +63,7 @@ Value answerQuiz(Call& call) {
 
 Value codePromo(Call& call) {
     // The Return key sends the field even when it is empty.
-    const std::string typed = call.args.optionalId();
+    const std::string typed = call.args.isEmptyText() ? "" : call.args.id();
     Account& account = call.account();
     const CodeStatus status = statusOf(call.data.codes.childWith("code", "id", typed), account);
     const int gains = status == CodeStatus::Won ? call.data.catalogues->gains.code : 0;
