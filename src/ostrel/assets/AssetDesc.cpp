@@ -1,5 +1,7 @@
 #include "ostrel/assets/AssetDesc.h"
 
+#include <algorithm>
+
 #include "ostrel/assets/AssetInstanceSkeletal.h"
 #include "ostrel/assets/AssetsMgr.h"
 #include "ostrel/assets/SkeletalMgr.h"

@@ -1,5 +1,7 @@
 #include "ostrel/assets/AssetInstance.h"
 
+#include <cmath>
+
 #include "ostrel/assets/AssetDesc.h"
 #include "ostrel/assets/AssetJugglerMgr.h"
 #include "platform/core/Convert.h"

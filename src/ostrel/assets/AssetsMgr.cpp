@@ -1,5 +1,7 @@
 #include "ostrel/assets/AssetsMgr.h"
 
+#include <algorithm>
+
 #include "ostrel/assets/AssetDescVoid.h"
 #include "ostrel/loader/ApplicationDomainMgr.h"
 #include "ostrel/loader/VlemLoader.h"

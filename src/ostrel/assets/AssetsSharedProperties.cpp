@@ -1,5 +1,6 @@
 #include "ostrel/assets/AssetsSharedProperties.h"
 
+#include <cmath>
 #include <numbers>
 
 #include "platform/core/Convert.h"

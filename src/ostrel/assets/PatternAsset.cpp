@@ -1,5 +1,7 @@
 #include "ostrel/assets/PatternAsset.h"
 
+#include <algorithm>
+
 #include "ostrel/assets/AssetDesc.h"
 #include "ostrel/assets/AssetGroupDesc.h"
 

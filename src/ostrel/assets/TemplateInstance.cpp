@@ -1,5 +1,7 @@
 #include "ostrel/assets/TemplateInstance.h"
 
+#include <cmath>
+
 #include "platform/core/Convert.h"
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"

@@ -1,5 +1,9 @@
 #include "ostrel/display/DepthMgr.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
 #include "platform/core/Convert.h"
 
 namespace ostrel {

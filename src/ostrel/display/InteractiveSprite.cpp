@@ -1,5 +1,7 @@
 #include "ostrel/display/InteractiveSprite.h"
 
+#include <fmt/format.h>
+
 #include "platform/core/Singleton.h"
 
 namespace ostrel {

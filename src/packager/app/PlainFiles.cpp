@@ -1,5 +1,7 @@
 #include "packager/app/PlainFiles.h"
 
+#include <array>
+
 #include "packager/base/Source.h"
 #include "platform/core/Json.h"
 #include "platform/core/Xml.h"

@@ -3,7 +3,9 @@
 
 #include "packager/app/Steps.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int runStep(int argc, char** argv) {
     std::string step;
     std::string content;
     std::string root;
@@ -15,11 +17,17 @@ int main(int argc, char** argv) {
     app.add_option("--list", listFile, "Where the step keeps the list of its files")->required();
     CLI11_PARSE(app, argc, argv);
 
+    packager::Output output(root, std::filesystem::absolute(listFile));
+    packager::steps().at(step)(content, output);
+    output.finish();
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
     try {
-        packager::Output output(root, std::filesystem::absolute(listFile));
-        packager::steps().at(step)(content, output);
-        output.finish();
-        return 0;
+        return runStep(argc, argv);
     } catch (const std::exception& mistake) {
         fmt::print(stderr, "{}\n", mistake.what());
         return 1;

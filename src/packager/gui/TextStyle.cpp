@@ -1,5 +1,7 @@
 #include "packager/gui/TextStyle.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 

@@ -121,6 +121,7 @@ private:
         colour = colour + SHADOW_COLOUR * shadow;
         alpha += shadow;
         const auto level = [&](float sum) {
+            // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround is a call for each pixel
             return static_cast<std::uint32_t>(std::clamp(sum, 0.F, alpha) * 255 / SAMPLES_PER_PIXEL + 0.5F);
         };
         return level(alpha) << 24 | level(colour.x) << 16 | level(colour.y) << 8 | level(colour.z);

@@ -1,5 +1,7 @@
 #include "packager/render/SceneBuilder.h"
 
+#include <functional>
+
 #include "packager/render/SolidStatements.h"
 #include "packager/render/View.h"
 #include "platform/core/Convert.h"

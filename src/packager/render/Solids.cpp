@@ -47,7 +47,7 @@ Ring boxRing(const BoxShape& shape, float height, float inset) {
         const Vector centre{(corner % 3 == 0 ? 1.F : -1.F) * (halfLength - radius) + shape.lean * part,
                             (corner < 2 ? 1.F : -1.F) * (halfWidth - radius), height};
         for (int step = 0; step <= steps; ++step) {
-            const auto angle = static_cast<float>(90 * corner + 90 * step / CORNER_STEPS);
+            const auto angle = 90 * (static_cast<float>(corner) + static_cast<float>(step) / CORNER_STEPS);
             ring.push_back(centre + Transform::turn(angle).x * radius);
         }
     }

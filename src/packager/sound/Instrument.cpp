@@ -1,5 +1,6 @@
 #include "packager/sound/Instrument.h"
 
+#include <cmath>
 #include <numbers>
 
 namespace packager {

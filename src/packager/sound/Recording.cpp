@@ -1,5 +1,6 @@
 #include "packager/sound/Recording.h"
 
+#include <cmath>
 #include <numbers>
 
 #include "packager/sound/Instrument.h"

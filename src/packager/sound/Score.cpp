@@ -1,5 +1,7 @@
 #include "packager/sound/Score.h"
 
+#include <cmath>
+
 #include "packager/sound/Recording.h"
 #include "platform/core/Convert.h"
 #include "platform/core/Text.h"

@@ -1,5 +1,7 @@
 #include "packager/world/Catalogue.h"
 
+#include <algorithm>
+
 #include "platform/core/Text.h"
 
 namespace packager {

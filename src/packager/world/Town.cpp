@@ -1,5 +1,8 @@
 #include "packager/world/Town.h"
 
+#include <algorithm>
+#include <array>
+
 #include "packager/render/Pattern.h"
 #include "platform/core/Text.h"
 #include "platform/core/Xml.h"

@@ -30,6 +30,7 @@ constexpr std::uint32_t pack(std::uint32_t a, std::uint32_t r, std::uint32_t g, 
 
 /// The nearest channel value; 0 for not-a-number.
 constexpr std::uint32_t channel(double value) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround is not constexpr
     return value > 0 ? static_cast<std::uint32_t>(std::min(value, 255.0) + 0.5) : 0;
 }
 

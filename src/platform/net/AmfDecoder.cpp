@@ -233,7 +233,7 @@ private:
     }
 
     Value amf3Object(const Traits& traits, int depth) {
-        for (const std::string& name : traits.sealedNames) _budget.spend(sizeof name + name.size());
+        for (const std::string& name : traits.sealedNames) _budget.spend(sizeof(std::string) + name.size());
         MapBuilder members;
         for (const std::string& name : traits.sealedNames) members.set(name, amf3Value(depth + 1));
         if (traits.isDynamic) amf3NamedMembers(members, depth);

@@ -1,5 +1,8 @@
 #include "platform/skeleton/Armature.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace platform {
 namespace {
 

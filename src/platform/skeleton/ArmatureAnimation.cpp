@@ -1,5 +1,8 @@
 #include "platform/skeleton/ArmatureAnimation.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/core/Error.h"
 #include "platform/skeleton/Armature.h"
 

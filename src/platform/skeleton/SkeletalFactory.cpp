@@ -1,5 +1,7 @@
 #include "platform/skeleton/SkeletalFactory.h"
 
+#include <algorithm>
+
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
 

@@ -1,5 +1,6 @@
 #include "platform/skeleton/SkeletonData.h"
 
+#include <algorithm>
 #include <numbers>
 
 #include "platform/core/Convert.h"

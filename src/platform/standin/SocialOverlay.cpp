@@ -118,13 +118,15 @@ double SocialOverlay::addChoices(native::Sprite& panel, double top) {
     const double left = (WIDTH + GAP - COLUMN_PITCH * static_cast<double>(std::min(count, COLUMNS))) / 2;
     for (std::size_t index = 0; index < count; ++index) {
         const auto& [uid, name] = _question.choices[index];
+        const std::size_t row = index / COLUMNS;
         const Rect box{left + COLUMN_PITCH * static_cast<double>(index % COLUMNS),
-                       top + ROW_PITCH * static_cast<double>(index / COLUMNS), COLUMN_PITCH - GAP, BUTTON_HEIGHT};
+                       top + ROW_PITCH * static_cast<double>(row), COLUMN_PITCH - GAP, BUTTON_HEIGHT};
         addButton(panel, "user_" + uid, name, box, _ticked.contains(uid) ? Look{SLATE, WHITE} : Look{MIST, INK},
                   {this, [this, chosen = uid] { choose(chosen); }});
         if (_question.kind == Kind::Request) panel.addChild(tickBox(box, _ticked.contains(uid)));
     }
-    return top + ROW_PITCH * static_cast<double>((count + COLUMNS - 1) / COLUMNS);
+    const std::size_t rows = (count + COLUMNS - 1) / COLUMNS;
+    return top + ROW_PITCH * static_cast<double>(rows);
 }
 
 void SocialOverlay::addAnswers(native::Sprite& panel, double top) {

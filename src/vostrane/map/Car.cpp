@@ -1,5 +1,7 @@
 #include "vostrane/map/Car.h"
 
+#include <fmt/format.h>
+
 #include "platform/core/Random.h"
 #include "vostrane/map/SpritesMgr.h"
 

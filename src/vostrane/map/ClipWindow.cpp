@@ -1,5 +1,7 @@
 #include "vostrane/map/ClipWindow.h"
 
+#include <cmath>
+
 #include "platform/core/Convert.h"
 #include "vostrane/map/CellDalle.h"
 #include "vostrane/map/MapCamera.h"

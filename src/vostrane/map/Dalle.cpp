@@ -1,5 +1,7 @@
 #include "vostrane/map/Dalle.h"
 
+#include <fmt/format.h>
+
 #include "ostrel/assets/AssetDesc.h"
 
 namespace vostrane {

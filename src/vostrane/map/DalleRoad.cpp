@@ -1,5 +1,6 @@
 #include "vostrane/map/DalleRoad.h"
 
+#include <cmath>
 #include <numbers>
 
 #include "ostrel/assets/AssetDesc.h"

@@ -1,5 +1,7 @@
 #include "vostrane/map/Heading.h"
 
+#include <array>
+
 namespace vostrane {
 namespace {
 

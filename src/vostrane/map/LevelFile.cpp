@@ -1,5 +1,7 @@
 #include "vostrane/map/LevelFile.h"
 
+#include <cmath>
+
 #include "platform/core/Convert.h"
 #include "platform/core/Error.h"
 

@@ -1,5 +1,8 @@
 #include "vostrane/map/MapCamera.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "vostrane/map/CellDalle.h"
 
 namespace vostrane {

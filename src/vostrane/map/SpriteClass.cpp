@@ -1,5 +1,7 @@
 #include "vostrane/map/SpriteClass.h"
 
+#include <algorithm>
+
 #include "ostrel/assets/AssetsMgr.h"
 #include "platform/core/Error.h"
 #include "vostrane/map/DalleBase.h"

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "platform/core/Convert.h"
 #include "platform/core/Log.h"
 #include "vostrane/map/CellDalleFactory.h"

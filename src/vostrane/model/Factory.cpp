@@ -1,5 +1,7 @@
 #include "vostrane/model/Factory.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 
 #include "platform/core/Json.h"

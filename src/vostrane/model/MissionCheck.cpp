@@ -1,5 +1,7 @@
 #include "vostrane/model/MissionCheck.h"
 
+#include <fmt/format.h>
+
 #include "vostrane/model/DataFiles.h"
 #include "vostrane/model/FieldMgr.h"
 

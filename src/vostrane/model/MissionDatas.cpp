@@ -1,5 +1,7 @@
 #include "vostrane/model/MissionDatas.h"
 
+#include <fmt/format.h>
+
 #include "vostrane/model/DataFiles.h"
 #include "vostrane/model/GameTexts.h"
 #include "vostrane/model/MissionDatasEnd.h"

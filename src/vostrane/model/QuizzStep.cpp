@@ -1,5 +1,7 @@
 #include "vostrane/model/QuizzStep.h"
 
+#include <fmt/format.h>
+
 #include "platform/core/Text.h"
 #include "vostrane/model/DataFiles.h"
 

@@ -1,5 +1,7 @@
 #include "vostrane/model/Vehicle.h"
 
+#include <fmt/format.h>
+
 #include "vostrane/model/DataFiles.h"
 
 namespace vostrane {

@@ -1,6 +1,8 @@
 /// Brings the profile and the gifts up to date with the server, at moments when no popup is in the way.
 #pragma once
 
+#include <functional>
+
 #include "platform/core/Object.h"
 #include "platform/core/Value.h"
 #include "vostrane/Namespace.h"
