@@ -56,7 +56,7 @@ void free(const DisplayObjectPtr& clip) {
 void clearFromParent(const DisplayObjectPtr& clip) {
     if (!clip || !clip->parent()) return;
     // `clip` may be the parent's own reference.
-    const DisplayObjectPtr object = clip;
+    const DisplayObjectPtr object = shared(clip.get());
     object->removeFromParent();
     object->dispose();
     dropListeners(*object);

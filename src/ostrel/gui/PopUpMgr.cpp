@@ -28,7 +28,7 @@ void PopUpMgr::addPopUp(const PopUpPtr& popup, const PopUpOptions& options) {
 }
 
 void PopUpMgr::removePopup(const PopUpPtr& popup) {
-    const PopUpPtr leaving = popup;  // The argument may be an element of one of the lists.
+    const PopUpPtr leaving = shared(popup.get());  // The argument may be an element of one of the lists.
     std::erase(_queue, leaving);
     if (std::erase(_displayed, leaving) > 0) leaving->close();
 }
@@ -104,7 +104,7 @@ void PopUpMgr::onClosePopUp(const PopUpPtr& popup) {
 }
 
 void PopUpMgr::cleanPopUp(const PopUpPtr& popup) {
-    const PopUpPtr leaving = popup;
+    const PopUpPtr leaving = shared(popup.get());  // The argument may be an element of one of the lists.
     std::erase(_queue, leaving);
     std::erase(_displayed, leaving);
     leaving->removeEventListener(ModuleEvent::CLOSE, this, &PopUpMgr::onCloseEvent);

@@ -50,7 +50,7 @@ std::shared_ptr<native::Shape> plate(const Rect& box, std::uint32_t color, doubl
 /// A round box at the left end of `button`.
 std::shared_ptr<native::Shape> tickBox(const Rect& button, bool ticked) {
     constexpr double SIZE = 22;
-    const auto box = create<native::Shape>(Figure{.path = VectorPath::ellipse({0, 0, SIZE, SIZE}),
+    auto box = create<native::Shape>(Figure{.path = VectorPath::ellipse({0, 0, SIZE, SIZE}),
                                                   .fill = ticked ? GREEN : PAPER,
                                                   .stroke = ticked ? PAPER : SLATE});
     if (ticked) box->add({.path = VectorPath::parse("M6 11 L10 15 L16 7"), .stroke = PAPER, .strokeWidth = 2.5});
