@@ -1,18 +1,15 @@
 // A town-like scene drawn through the display list, against the same visible triangles drawn by bare SDL calls.
 
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cmath>
 
+#include "BareFrame.h"
 #include "platform/canvas/Bitmap.h"
 #include "platform/core/EventLoop.h"
 #include "platform/core/Random.h"
 #include "platform/display/Clip.h"
 #include "platform/display/Display.h"
-#include "platform/display/Gpu.h"
-#include "platform/display/GpuPicture.h"
 #include "platform/runtime/Runtime.h"
 
 namespace platform {
@@ -90,79 +87,25 @@ int buildTown(Display& display) {
     return ground->numChildren() + decor->numChildren() + LABELS;
 }
 
-/// The triangles of a frame that touch the screen, worked out beforehand: one SDL call for each run of one texture.
-class BareFrame final : public Painter {
-public:
-    void paint(const Patch& patch, const Placement& placement) override {
-        const Rect box = placement.matrix.transformBounds(patch.area);
-        if (!box.intersects(SCREEN)) return;
-        SDL_Texture* texture = patch.texture->picture()->handle();
-        if (_runs.empty() || _runs.back().texture != texture) _runs.push_back({texture});
-        Run& run = _runs.back();
-        for (const int corner : {0, 1, 2, 1, 3, 2})
-            run.indices.push_back(static_cast<int>(run.vertices.size()) + corner);
-        const auto& uv = patch.texture->coordinates();
-        for (const auto& [y, v] : {std::pair{box.top(), uv.top}, {box.bottom(), uv.bottom}}) {
-            for (const auto& [x, u] : {std::pair{box.left(), uv.left}, {box.right(), uv.right}}) {
-                run.vertices.push_back({{static_cast<float>(x), static_cast<float>(y)}, {255, 255, 255, 255}, {u, v}});
-            }
-        }
-    }
-
-    void draw(SDL_Renderer* renderer) const {
-        SDL_RenderClear(renderer);
-        for (const Run& run : _runs) {
-            SDL_RenderGeometry(renderer, run.texture, run.vertices.data(), static_cast<int>(run.vertices.size()),
-                               run.indices.data(), static_cast<int>(run.indices.size()));
-        }
-        SDL_RenderPresent(renderer);
-    }
-
-private:
-    struct Run {
-        SDL_Texture* texture;
-        std::vector<SDL_Vertex> vertices;
-        std::vector<int> indices;
-    };
-
-    std::vector<Run> _runs;
-};
-
-/// Off screen, the driver only finishes a frame when a pixel of it is read.
-template <class Draw>
-double millisecondsToFinish(SDL_Renderer* renderer, const Draw& draw) {
-    const auto start = std::chrono::steady_clock::now();
-    draw();
-    const SDL_Rect corner{0, 0, 1, 1};
-    std::uint32_t pixel = 0;
-    SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
 /// The two kinds of frame take turns, so that a busy machine slows both alike. The target is a ratio of 1.15 at most.
 void townFrame(benchmark::State& state) {
     const SingletonScope scope;
     auto& runtime = Runtime::getInstance();
     runtime.open(WindowMode::OffScreen);
     const int sprites = buildTown(Display::getInstance());
-    SDL_Renderer* renderer = Gpu::getInstance().renderer();
-
-    BareFrame bare;
-    Display::getInstance().render(bare);
-    const Bitmap expected = runtime.screenshot();
-    bare.draw(renderer);
-    if (Gpu::getInstance().readPixels() != expected) return state.SkipWithError("the two frames differ");
+    const bench::BareFrame bare;
+    if (!bare.looksTheSame()) return state.SkipWithError("the two frames differ");
 
     double oursTotal = 0;
     double bareTotal = 0;
     for ([[maybe_unused]] const auto iteration : state) {
-        const double ours = millisecondsToFinish(renderer, [&] {
+        const double ours = bench::millisecondsToFinish([&] {
             EventLoop::getInstance().runFrame();
             runtime.draw();
         });
         state.SetIterationTime(ours / 1000);
         oursTotal += ours;
-        bareTotal += millisecondsToFinish(renderer, [&] { bare.draw(renderer); });
+        bareTotal += bench::millisecondsToFinish([&] { bare.draw(); });
     }
     state.counters["bare_ms"] = {bareTotal, benchmark::Counter::kAvgIterations};
     state.counters["ratio"] = oursTotal / bareTotal;

@@ -39,6 +39,7 @@ public:
     void present();
 
     /// Pictures that are neither disposed nor gone.
+    const std::vector<GpuPicture*>& pictures() const { return _pictures; }
     std::size_t pictureCount() const { return _pictures.size(); }
     std::size_t pictureBytes() const;
 

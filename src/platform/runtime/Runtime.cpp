@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/canvas/Bitmap.h"
 #include "platform/canvas/Stage.h"
@@ -32,6 +33,13 @@ void sleepUntil(Milliseconds frameTime, EventLoop& loop) {
     }
 }
 
+/// An inactive application gives the device back: even silence keeps the mixer and SDL's audio thread at work.
+void serveAudio(std::optional<AudioOutput>& audio, bool isActive) {
+    if (!isActive) return audio.reset();
+    if (!audio) audio.emplace();
+    audio->feed();
+}
+
 }  // namespace
 
 Runtime::~Runtime() {
@@ -57,7 +65,7 @@ void Runtime::open(WindowMode mode, const std::string& title) {
 int Runtime::run() {
     if (!_window) throw Error("the runtime cannot run before its window is open");
     auto& loop = EventLoop::getInstance();
-    AudioOutput audio;
+    std::optional<AudioOutput> audio;
     auto frameTime = static_cast<double>(loop.clock().now());
     while (!loop.exitStatus()) {
         sleepUntil(std::llround(std::ceil(frameTime)), loop);
@@ -70,7 +78,7 @@ int Runtime::run() {
             loop.runFrame();
             if (loop.isActive()) loop.guard([this] { showFrame(); });
         }
-        audio.feed();
+        serveAudio(audio, loop.isActive());
     }
     return *loop.exitStatus();
 }

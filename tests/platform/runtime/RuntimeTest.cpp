@@ -150,6 +150,18 @@ TEST_F(RuntimeTest, ASoundEndsWithOrWithoutAnAudioDevice) {
     }
 }
 
+TEST_F(RuntimeTest, AnInactiveApplicationGivesTheAudioDeviceBack) {
+    loop.setClock(std::make_shared<SystemClock>());
+    std::vector<bool> heldDevice;
+    loop.addEventListener(EventLoop::ENTER_FRAME, this, [&] {
+        heldDevice.push_back(SDL_WasInit(SDL_INIT_AUDIO) != 0);
+        loop.setActive(heldDevice.size() != 2);
+        if (heldDevice.size() == 4) loop.exit(0);
+    });
+    EXPECT_EQ(runInRealTime("dummy"), 0);
+    EXPECT_THAT(heldDevice, ElementsAre(testing::_, true, false, true));
+}
+
 TEST_F(RuntimeTest, OnlyWebPagesAreOpened) {
     for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "--new-window", "", "http://",
                             "ftp://a.example", "httpx://a.example", "https://a.example/\n--flag"}) {
