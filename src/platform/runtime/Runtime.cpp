@@ -19,6 +19,8 @@ namespace platform {
 namespace {
 
 constexpr double FRAME_DURATION = 1000.0 / EventLoop::FRAMES_PER_SECOND;
+/// How much later than usual a frame comes while the application is inactive, and nobody sees it.
+constexpr double INACTIVE_DELAY = 1000;
 /// The network and the window cannot be waited for together, so during a transfer they take short turns.
 constexpr Milliseconds IO_SLICE = 4;
 
@@ -67,12 +69,13 @@ int Runtime::run() {
     auto& loop = EventLoop::getInstance();
     std::optional<AudioOutput> audio;
     auto frameTime = static_cast<double>(loop.clock().now());
+    const auto dueTime = [&] { return loop.isActive() ? frameTime : frameTime + INACTIVE_DELAY; };
     while (!loop.exitStatus()) {
-        sleepUntil(std::llround(std::ceil(frameTime)), loop);
+        sleepUntil(std::llround(std::ceil(dueTime())), loop);
         pumpEvents();
         loop.runDueTasks();
         const auto now = static_cast<double>(loop.clock().now());
-        if (now >= frameTime) {
+        if (now >= dueTime()) {
             // Frames that were missed are dropped, not caught up with.
             frameTime = (now - frameTime < FRAME_DURATION ? frameTime : now) + FRAME_DURATION;
             loop.runFrame();

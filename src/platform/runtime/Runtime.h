@@ -23,8 +23,8 @@ public:
     void open(WindowMode mode, const std::string& title = {});
 
     /// Runs until `EventLoop::exit` is called or the window is closed, and gives the exit status.
-    /// Timers, input and finished transfers are served between frames; nothing is drawn while the application is
-    /// inactive.
+    /// Timers, input and finished transfers are served between frames; while the application is inactive a frame comes
+    /// once a second, and nothing is drawn or heard.
     int run();
 
     /// Serves the window's waiting events.

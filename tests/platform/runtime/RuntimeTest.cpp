@@ -150,7 +150,7 @@ TEST_F(RuntimeTest, ASoundEndsWithOrWithoutAnAudioDevice) {
     }
 }
 
-TEST_F(RuntimeTest, AnInactiveApplicationGivesTheAudioDeviceBack) {
+TEST_F(RuntimeTest, AnInactiveApplicationSlowsDownAndGivesTheAudioDeviceBack) {
     loop.setClock(std::make_shared<SystemClock>());
     std::vector<bool> heldDevice;
     loop.addEventListener(EventLoop::ENTER_FRAME, this, [&] {
@@ -160,6 +160,7 @@ TEST_F(RuntimeTest, AnInactiveApplicationGivesTheAudioDeviceBack) {
     });
     EXPECT_EQ(runInRealTime("dummy"), 0);
     EXPECT_THAT(heldDevice, ElementsAre(testing::_, true, false, true));
+    EXPECT_GE(loop.clock().now(), 1000) << "the one inactive frame";
 }
 
 TEST_F(RuntimeTest, OnlyWebPagesAreOpened) {
