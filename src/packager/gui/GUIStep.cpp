@@ -23,8 +23,9 @@ void packageGUI(const Path& content, Output& output) {
     compiler.compile(readLayouts(sources / "kit"), readLayouts(sources / "layouts"));
 
     compiler.gallery().write(output);
-    output.writePackage("globalFiles/GUI_assets.xml", compiler.documents().assets().toString());
-    output.writePackage("globalFiles/GUI_structure.xml", compiler.documents().structure().toString());
+    // The game keeps these two in memory, and indentation would more than double them.
+    output.writePackage("globalFiles/GUI_assets.xml", compiler.documents().assets().toString(/*indented=*/false));
+    output.writePackage("globalFiles/GUI_structure.xml", compiler.documents().structure().toString(/*indented=*/false));
     output.writePackage("lang/fr/mobile_fr.xml", language.toXliff());
 }
 

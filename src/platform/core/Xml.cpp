@@ -24,6 +24,9 @@ struct Xml::Document {
 
 namespace {
 
+/// An element keeps the text that it starts with as its own value, which saves a node for each of most elements.
+constexpr unsigned PARSE_OPTIONS = pugi::parse_default | pugi::parse_embed_pcdata;
+
 pugi::xml_node nodeOf(void* node) {
     return pugi::xml_node(static_cast<pugi::xml_node_struct*>(node));
 }
@@ -47,7 +50,7 @@ Xml Xml::parse(std::string_view text, std::string_view source) {
     for (auto end = text.find('\n'); end != std::string_view::npos; end = text.find('\n', end + 1)) {
         document->lineEnds.push_back(static_cast<std::ptrdiff_t>(end));
     }
-    const auto result = document->tree.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+    const auto result = document->tree.load_buffer(text.data(), text.size(), PARSE_OPTIONS, pugi::encoding_utf8);
     if (!result) throw Error("{}: not well-formed XML: {}", document->place(result.offset), result.description());
     return {document, document->tree.document_element().internal_object()};
 }
@@ -62,7 +65,7 @@ std::string Xml::name() const {
 }
 
 std::string Xml::text() const {
-    std::string text;
+    std::string text(trim(nodeOf(_node).value()));
     for (const auto node : nodeOf(_node).children()) {
         if (node.type() == pugi::node_pcdata) text += trim(node.value());
         if (node.type() == pugi::node_cdata) text += node.value();
@@ -71,7 +74,8 @@ std::string Xml::text() const {
 }
 
 std::string Xml::leadingText() const {
-    return nodeOf(_node).first_child().value();
+    const auto node = nodeOf(_node);
+    return *node.value() != '\0' ? node.value() : node.first_child().value();
 }
 
 bool Xml::hasAttribute(std::string_view name) const {
