@@ -7,6 +7,7 @@
 #include "BareFrame.h"
 #include "PeakMemory.h"
 #include "PopUpTour.h"
+#include "platform/audio/Mixer.h"
 #include "platform/core/Json.h"
 #include "platform/display/Gpu.h"
 #include "platform/display/GpuPicture.h"
@@ -52,6 +53,7 @@ protected:
             traffic().spawnCar();
             play(300);
         }
+        Mixer::getInstance().setOutputAttached(true);
     }
 
     /// A finger drags the town round a figure of eight. Every frame is followed by its bare twin.
@@ -93,12 +95,13 @@ protected:
         openings.set(visit.popup + visit.variant, std::move(frames));
     }
 
-    /// Everything that the loop does for a frame: input, timers, answers from the server, animation, drawing.
+    /// Everything that the loop does for a frame: input, timers, answers from the server, animation, drawing, sound.
     double timeFrame(const std::function<void()>& input) {
         const double duration = millisecondsToFinish([&] {
             input();
             stepFrames();
             draw();
+            Mixer::getInstance().mix(_samples);
         });
         noteTextures();
         return duration;
@@ -133,6 +136,8 @@ private:
     }
 
     std::size_t _mostTextureBytes = 0;
+    /// A frame's worth of stereo.
+    std::vector<float> _samples = std::vector<float>(Mixer::SAMPLE_RATE / EventLoop::FRAMES_PER_SECOND * 2);
 };
 
 TEST_F(Game, start) {
