@@ -1,5 +1,7 @@
 #include "platform/audio/Sound.h"
 
+#include <algorithm>
+#include <fstream>
 #include <optional>
 
 #include "platform/core/Environment.h"
@@ -21,6 +23,11 @@ constexpr std::size_t RATE_OFFSET = 4;
 constexpr std::size_t BITS_OFFSET = 14;
 constexpr std::uint32_t PCM = 1;
 constexpr std::uint32_t BITS = 16;
+constexpr std::size_t SAMPLE_SIZE = BITS / 8;
+
+/// A sound with more bytes of samples than this, about six seconds, is read a block at a time.
+constexpr std::size_t MOST_BYTES_HELD = 1 << 20;
+constexpr std::size_t BLOCK_FRAMES = 16'384;
 
 std::uint32_t littleEndian(std::string_view bytes, std::size_t offset, std::size_t width) {
     std::uint32_t number = 0;
@@ -40,15 +47,13 @@ std::optional<std::string_view> findChunk(std::string_view wav, std::string_view
     return std::nullopt;
 }
 
-}  // namespace
+struct Wav {
+    int sampleRate;
+    int trackCount;
+    std::string_view data;
+};
 
-Sound::Sound(std::string name, int sampleRate, int trackCount, std::vector<std::int16_t> samples)
-    : _name(std::move(name)), _sampleRate(sampleRate), _trackCount(trackCount), _samples(std::move(samples)) {
-    if (trackCount != 1 && trackCount != 2) throw Error("sound {} has {} tracks, not 1 or 2", _name, trackCount);
-    if (sampleRate <= 0 || sampleRate > MAX_SAMPLE_RATE) throw Error("sound {} has a rate of {}", _name, sampleRate);
-}
-
-std::shared_ptr<const Sound> Sound::fromWav(std::string name, std::string_view bytes) {
+Wav parseWav(std::string_view name, std::string_view bytes) {
     const auto format = findChunk(bytes, "fmt ");
     const auto data = findChunk(bytes, "data");
     if (!bytes.starts_with("RIFF") || !format || format->size() < FORMAT_SIZE || !data) {
@@ -57,19 +62,56 @@ std::shared_ptr<const Sound> Sound::fromWav(std::string name, std::string_view b
     if (littleEndian(*format, 0, 2) != PCM || littleEndian(*format, BITS_OFFSET, 2) != BITS) {
         throw Error("sound {} is not 16-bit PCM", name);
     }
-    std::vector<std::int16_t> samples(data->size() / 2);
+    return {static_cast<int>(littleEndian(*format, RATE_OFFSET, 4)),
+            static_cast<int>(littleEndian(*format, TRACKS_OFFSET, 2)), *data};
+}
+
+std::vector<std::int16_t> samplesOf(std::string_view data) {
+    std::vector<std::int16_t> samples(data.size() / SAMPLE_SIZE);
     for (std::size_t index = 0; index < samples.size(); ++index) {
-        samples[index] = static_cast<std::int16_t>(littleEndian(*data, 2 * index, 2));
+        samples[index] = static_cast<std::int16_t>(littleEndian(data, SAMPLE_SIZE * index, SAMPLE_SIZE));
     }
-    const auto rate = static_cast<int>(littleEndian(*format, RATE_OFFSET, 4));
-    const auto tracks = static_cast<int>(littleEndian(*format, TRACKS_OFFSET, 2));
-    return std::make_shared<Sound>(std::move(name), rate, tracks, std::move(samples));
+    return samples;
+}
+
+}  // namespace
+
+Sound::Sound(std::string name, int sampleRate, int trackCount, std::vector<std::int16_t> samples)
+    : _name(std::move(name)), _sampleRate(sampleRate), _trackCount(trackCount), _samples(std::move(samples)) {
+    if (trackCount != 1 && trackCount != 2) throw Error("sound {} has {} tracks, not 1 or 2", _name, trackCount);
+    if (sampleRate <= 0 || sampleRate > MAX_SAMPLE_RATE) throw Error("sound {} has a rate of {}", _name, sampleRate);
+    _frameCount = _samples.size() / _trackCount;
+}
+
+std::shared_ptr<const Sound> Sound::fromWav(std::string name, std::string_view bytes) {
+    const Wav wav = parseWav(name, bytes);
+    return std::make_shared<Sound>(std::move(name), wav.sampleRate, wav.trackCount, samplesOf(wav.data));
 }
 
 std::shared_ptr<const Sound> Sound::findAsset(const std::string& name) {
     const auto file = pathInside(Environment::getInstance().applicationFolder / "sounds", name + ".wav");
     if (!file || !std::filesystem::exists(*file)) return nullptr;
-    return fromWav(name, readFile(*file));
+    const std::string bytes = readFile(*file);
+    const Wav wav = parseWav(name, bytes);
+    if (wav.data.size() <= MOST_BYTES_HELD) return fromWav(name, bytes);
+
+    auto sound = std::make_shared<Sound>(name, wav.sampleRate, wav.trackCount, std::vector<std::int16_t>());
+    sound->_frameCount = wav.data.size() / SAMPLE_SIZE / sound->_trackCount;
+    sound->_file = std::make_shared<std::ifstream>(*file, std::ios::binary);
+    sound->_dataOffset = static_cast<std::size_t>(wav.data.data() - bytes.data());
+    return sound;
+}
+
+/// What can no longer be read is silence.
+void Sound::readAround(std::size_t index) const {
+    // From the frame before, which a channel may still want to blend with this one.
+    _firstHeld = std::max<std::size_t>(index, 1) - 1;
+    const std::size_t frameSize = SAMPLE_SIZE * _trackCount;
+    std::string block(BLOCK_FRAMES * frameSize, '\0');
+    _file->clear();
+    _file->seekg(static_cast<std::streamoff>(_dataOffset + _firstHeld * frameSize));
+    _file->read(block.data(), std::ssize(block));
+    _samples = samplesOf(block);
 }
 
 }  // namespace platform

@@ -1,8 +1,9 @@
-/// A piece of audio held in memory, which any number of channels can play.
+/// A piece of audio, which any number of channels can play.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,12 +24,12 @@ public:
     /// Reads 16-bit PCM, mono or stereo. Anything else throws an Error that gives the name.
     static std::shared_ptr<const Sound> fromWav(std::string name, std::string_view bytes);
 
-    /// The package's "sounds/<name>.wav"; null when there is none.
+    /// The package's "sounds/<name>.wav"; null when there is none. A long one stays on disk and is read as it plays.
     static std::shared_ptr<const Sound> findAsset(const std::string& name);
 
     const std::string& name() const { return _name; }
     int sampleRate() const { return _sampleRate; }
-    std::size_t frameCount() const { return _samples.size() / _trackCount; }
+    std::size_t frameCount() const { return _frameCount; }
 
     /// In milliseconds.
     double length() const { return 1000.0 * static_cast<double>(frameCount()) / _sampleRate; }
@@ -36,15 +37,24 @@ public:
     /// From -1 to 1. A mono sound gives the same on both sides.
     Frame frame(std::size_t index) const {
         constexpr float FULL_SCALE = 32768;
-        const std::int16_t* tracks = &_samples[index * _trackCount];
+        if (index < _firstHeld || (index - _firstHeld) * _trackCount >= _samples.size()) readAround(index);
+        const std::int16_t* tracks = &_samples[(index - _firstHeld) * _trackCount];
         return {tracks[0] / FULL_SCALE, tracks[_trackCount - 1] / FULL_SCALE};
     }
 
 private:
+    void readAround(std::size_t index) const;
+
     std::string _name;
     int _sampleRate;
     std::size_t _trackCount;
-    std::vector<std::int16_t> _samples;
+    std::size_t _frameCount = 0;
+
+    /// The frames from `_firstHeld` on: all of them, unless there is a file.
+    mutable std::vector<std::int16_t> _samples;
+    mutable std::size_t _firstHeld = 0;
+    std::shared_ptr<std::istream> _file;
+    std::size_t _dataOffset = 0;
 };
 
 }  // namespace platform

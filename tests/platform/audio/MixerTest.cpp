@@ -84,5 +84,23 @@ TEST_F(MixerTest, FindsAssetsInThePackageAndNamesBrokenOnes) {
     EXPECT_ERROR(Sound::findAsset("Cut"), "sound Cut is not a whole WAV");
 }
 
+TEST_F(MixerTest, ALongSoundReadAsItPlaysSoundsLikeOneHeldInMemory) {
+    constexpr int FRAMES = 300'000;
+    std::vector<std::int16_t> samples(2 * FRAMES);
+    for (std::size_t index = 0; index < samples.size(); ++index)
+        samples[index] = static_cast<std::int16_t>(index % 9973);
+    const std::string wav = wavOf(samples, 32'000);
+    writePackageFile("sounds/Theme.wav", wav);
+
+    // Two channels at different places, one of which goes round the loop.
+    const auto heardOf = [this](const std::shared_ptr<const Sound>& sound) {
+        const auto channels = {mixer.play(sound), mixer.play(sound, sound->length() - 500, 2)};
+        std::vector<float> heard = listen(2 * Mixer::SAMPLE_RATE);
+        for (const auto& channel : channels) channel->stop();
+        return heard;
+    };
+    EXPECT_TRUE(heardOf(Sound::findAsset("Theme")) == heardOf(Sound::fromWav("Theme", wav)));
+}
+
 }  // namespace
 }  // namespace platform
