@@ -230,8 +230,8 @@ TEST_F(MissionsTest, TheCountdownStopsAtZeroAndTheLossIsCheckedUntilTheServerHas
     waitForPopUp("AlertNoChoicePopUp");
     EXPECT_EQ(stateOf("missionStates"), "_Loading");
     server.isUp = true;
-    web->hold();
     closePopUp();
+    web->hold();
     waitForState("_Loading");
 
     // The answer counts although its popup has been closed.

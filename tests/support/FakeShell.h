@@ -76,6 +76,7 @@ public:
     void openMissionDetailsPopUp(const Shared<vostrane::MissionDatas>&, bool, bool) override { note("openMission"); }
     void launchQuizz(bool /*cheatMode*/) override { note("launchQuizz"); }
     void addPopUpNetworkError(const std::optional<std::string>&, bool) override { note("addPopUpNetworkError"); }
+    void recoverFromError() override { note("recoverFromError"); }
     void publishSuccess(const std::string& id, const std::string& /*label*/) override { note("publish", id); }
     void inviteFriends() override { note("inviteFriends"); }
     void inviteFriend(const std::string& friendId) override { note("inviteFriend", friendId); }

@@ -63,6 +63,9 @@ public:
     virtual PopUpPtr openAlertChoice(const std::string& message, bool isModal = true) = 0;
     virtual void addPopUpNetworkError(const std::optional<std::string>& message = {}, bool isWarning = false) = 0;
 
+    /// The player has read that alert. The call that failed may have reached the server or not: this finds out.
+    virtual void recoverFromError() = 0;
+
     // The social network.
 
     virtual void publishSuccess(const std::string& achievementId, const std::string& analyticsLabel) = 0;

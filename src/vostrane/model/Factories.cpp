@@ -38,6 +38,13 @@ void Factories::refresh(const Xml& factories) {
     for (const Product product : PRODUCTS) _factories[product]->refresh(factories.requireChild(namesOf(product).key));
 }
 
+void Factories::reload(const Xml& factories) {
+    const auto cells = _cells;
+    initialize(factories);
+    _cells = cells;
+    initFactoriesCells();
+}
+
 void Factories::writeTo(Xml factories) const {
     for (const Product product : PRODUCTS) _factories[product]->writeTo(factories.append(namesOf(product).key));
 }

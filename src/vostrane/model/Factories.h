@@ -15,6 +15,10 @@ public:
 
     void initialize(const Xml& factories);
     void refresh(const Xml& factories);
+
+    /// As `initialize`, for factories that are on the map.
+    void reload(const Xml& factories);
+
     void writeTo(Xml factories) const;
     Value toObject() const;
 

@@ -25,6 +25,20 @@ void FieldMgr::initAllField() {
     }
 }
 
+void FieldMgr::reload(const Xml& field) {
+    std::vector<BoundCell> cells = _cells;
+    initialize(field);
+    _cells = std::move(cells);
+    _pendingOrders.clear();
+
+    for (const auto& each : _fields) {
+        if (const auto cell = getCellFieldAtIJ(each->i(), each->j())) cell->initialize(each);
+        redraw(*each, true);
+    }
+    dismissTruck();
+    launchDisplay();
+}
+
 std::shared_ptr<FieldCell> FieldMgr::getCellFieldAtIJ(int i, int j) const {
     const std::int64_t number = std::int64_t{i} * NB_WIDHT_FIELD + j;
     if (number < 0 || number >= std::ssize(_cells)) return nullptr;

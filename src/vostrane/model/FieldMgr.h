@@ -40,6 +40,9 @@ public:
     void initialize(const Xml& field);
     void writeTo(Xml field) const;
 
+    /// As `initialize`, for a farm that is on the map: its cells show the new sub-fields, and no order is pending.
+    void reload(const Xml& field);
+
     /// As the server's answers carry it: a record whose "map" holds the rows.
     Value toObject() const;
 

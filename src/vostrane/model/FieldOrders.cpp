@@ -62,7 +62,8 @@ void FieldMgr::onOrderAnswer(const std::shared_ptr<PendingOrder>& pending, const
     const bool isApplied = std::erase(_pendingOrders, pending) > 0;
     const bool isRefused = answer.has("warning");
     const bool isConfirmed = !isRefused && answer["counter"].toInt() > 0;
-    const bool isMalformed = isConfirmed && (answer["i"].toNumber() != order.i || answer["j"].toNumber() != order.j);
+    const bool namesAnother = answer["i"].toNumber() != order.i || answer["j"].toNumber() != order.j;
+    const bool isMalformed = isConfirmed ? namesAnother : !isRefused && !answer.has("counter");
 
     FieldDatas& field = *getFieldDatas(order.i, order.j);
     if (isConfirmed && !isMalformed) {
@@ -77,7 +78,7 @@ void FieldMgr::onOrderAnswer(const std::shared_ptr<PendingOrder>& pending, const
     pending->closeWaitNotice();
 
     if (isMalformed) {
-        log::warning("FieldMgr::onOrderAnswer::the answer to sub-field {} names another", field.id());
+        log::warning("FieldMgr::onOrderAnswer::the answer to sub-field {} is malformed", field.id());
         _game.profile().host().addPopUpNetworkError();
     }
 }

@@ -26,6 +26,21 @@ void GameMgr::initialize(const Xml& profile) {
     _tutorial.initialize(_catalogues->tutorial);
 }
 
+void GameMgr::reload(const Xml& profile) {
+    const Xml inventory = profile.child("inventory");
+    _validating.reset();
+    _missions.initialize(profile.child("missions"));
+    _inventory.getVehicles().initialize(inventory.child("vehicles"));
+    _inventory.getStock().initialize(inventory.child("stock"));
+    _inventory.getFactories().reload(inventory.child("factories"));
+    _farm.reload(inventory.child("field"));
+
+    // Only a level gained is celebrated.
+    const int xp = childInt(profile.child("datas"), "xp");
+    _xp = std::min(_xp, xp);
+    addXp(difference(xp, _xp));
+}
+
 void GameMgr::writeTo(Xml profile) const {
     Xml datas = profile.append("datas");
     appendNumber(datas, "xp", _xp);

@@ -25,6 +25,9 @@ public:
     void initialize(const Xml& profile);
     void writeTo(Xml profile) const;
 
+    /// As `initialize`, for a game that is on the screen. The element must be known to be well-formed.
+    void reload(const Xml& profile);
+
     Profile& profile() const { return _profile; }
     const SharedCatalogues& catalogues() const { return _catalogues; }
     GameProfileMgr& getGame() { return _inventory; }
@@ -95,6 +98,9 @@ public:
 
     /// The ended run that awaits the server's confirmation, if any.
     const std::shared_ptr<MissionDatasEnd>& getValidatingMission() const { return _validating; }
+
+    /// Whether a run awaits confirmation that has ended in the same way in `other`.
+    bool awaitsResultOf(const GameMgr& other) const;
 
     /// The arguments of "DisplayMission".
     Value getCheckRequest(const MissionDatas& run, bool check) const;

@@ -66,6 +66,13 @@ bool GameMgr::awaitsConfirmation(const MissionDatasEnd& run) const {
     return _validating && _validating->getUnique() == run.getUnique();
 }
 
+bool GameMgr::awaitsResultOf(const GameMgr& other) const {
+    if (!_validating) return false;
+    const auto ours = _missions.findDoneMission(_validating->getId());
+    const auto theirs = other._missions.findDoneMission(_validating->getId());
+    return theirs && awaitsConfirmation(*theirs) && theirs->isLastMissionWon() == ours->isLastMissionWon();
+}
+
 void GameMgr::takeServerState(const MissionCheck& check, ServerTime end) {
     _farm.fix(check.field);
     _profile.records().fix(check.products);

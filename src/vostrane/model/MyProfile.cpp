@@ -79,9 +79,14 @@ void MyProfile::update(const Value& answer) {
     ProfileRecords newRecords(refresh.document.child("records"), catalogues()->lite);
     gameMgr().getGame().getStock().initialize(stockOf(refresh.document));
 
-    setCoins(coinsOf(refresh.document));
-    setTicket(answer["nbTicket"].toInt());
-    records() = std::move(newRecords);
+    if (gameMgr().getValidatingMission()) {
+        // The server's figures may hold the mission's pay already, and its confirmation is about to add that here.
+        addCoins(sum(answer["gains"]["dailybase"].toInt(), answer["gains"]["dailyfan"].toInt()));
+    } else {
+        setCoins(coinsOf(refresh.document));
+        setTicket(answer["nbTicket"].toInt());
+        records() = std::move(newRecords);
+    }
     readTotals(answer);
     takeQuizzAndGains(refresh, answer);
     setServerTime(refresh.tick, _baseDailyGainSession > 0);
@@ -94,6 +99,23 @@ void MyProfile::updateGifts(const Value& answer) {
     GiftLists gifts = readGiftLists(answer, *catalogues());
     gameMgr().getGame().getStock().initialize(stockOf(document));
     takeGifts(std::move(gifts), document);
+}
+
+bool MyProfile::resynchronise(const Value& answer) {
+    Profile stored;
+    stored.initialize(answer, catalogues());
+    if (gameMgr().awaitsResultOf(stored.gameMgr())) return false;
+
+    records() = stored.records();
+    gameMgr().reload(stored.descript().child("profile"));
+    setCoins(stored.coins());
+    if (answer.has("nbTicket")) {
+        setTicket(stored.ticket());
+        readTotals(answer);
+    }
+    // The new game has yet to play the present second.
+    _lastInterpolateTimestamp = std::min(_lastInterpolateTimestamp, getDayTimeSec() - 1);
+    return true;
 }
 
 void MyProfile::takeQuizzAndGains(const Refresh& refresh, const Value& answer) {

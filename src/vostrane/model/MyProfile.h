@@ -25,6 +25,10 @@ public:
     void updateGifts(const Value& answer);
     bool initialized() const { return _initialized; }
 
+    /// Takes the whole game that one of those answers holds in place of this one, and then answers true. A game whose
+    /// mission has just ended as it did on the server is kept: the check of that result is yet to pay for it.
+    bool resynchronise(const Value& answer);
+
     /// Between two of these the server's time runs on the monotonic clock.
     void setServerTime(ServerTime tick, bool registerUpdateTime);
     Milliseconds getDayTimeMs() const;

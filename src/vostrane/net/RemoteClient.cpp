@@ -65,15 +65,23 @@ RemoteClient::RemoteClient() : _connection(std::make_unique<RemotingConnection>(
 RemoteClient::~RemoteClient() = default;
 
 int RemoteClient::call(std::string_view method, Value args, Success success, Failed failed, bool gamingAction) {
-    const int id = _requestId++;
     if (gamingAction) _onGamingAction();
+    return enqueue({.method = std::string(method),
+                    .args = std::move(args),
+                    .success = std::move(success),
+                    .failed = std::move(failed)});
+}
+
+int RemoteClient::callQuietly(std::string_view method, Success success, Failed failed) {
+    return enqueue(
+        {.method = std::string(method), .success = std::move(success), .failed = std::move(failed), .isQuiet = true});
+}
+
+int RemoteClient::enqueue(Call call) {
+    const int id = call.id = _requestId++;
     // The address is fixed now: a call that waits through a change of player stays that of the player who made it.
-    _callStack.push_back({.id = id,
-                          .address = Config::gateway() + "?uid=" + urlEncode(_playerId()),
-                          .method = std::string(method),
-                          .args = std::move(args),
-                          .success = std::move(success),
-                          .failed = std::move(failed)});
+    call.address = Config::gateway() + "?uid=" + urlEncode(_playerId());
+    _callStack.push_back(std::move(call));
     if (_callStack.size() > MAX_CALL_STACK_LENGTH) announce(RemoteClientEvent::FULL_STACK);
     askNextCall();
     return id;
@@ -153,8 +161,10 @@ void RemoteClient::onFault(int requestId, const std::string& text) {
 
 void RemoteClient::onError(const RemoteClientError& error) {
     const std::optional<int> id = headId();
+    if (id && _callStack.front().isQuiet && _callStack.front().failed) return onFailed(error);
     log::warning("{}: {}", id ? _callStack.front().method : "RemoteClient", error.getTrackingMessage());
-    const auto listener = std::ranges::find_if(_callStack, [](const Call& call) { return bool(call.failed); });
+    const auto listener =
+        std::ranges::find_if(_callStack, [](const Call& call) { return call.failed && !call.isQuiet; });
     if (listener != _callStack.end()) guarded([&] { listener->failed(error); });
     shiftStack(id);
     announce(RemoteClientEvent::FAILED);

@@ -43,6 +43,9 @@ public:
     int call(std::string_view method, Value args = {}, Success success = {}, Failed failed = {},
              bool gamingAction = false);
 
+    /// For a call that the player did not ask for: its failures go to `failed` alone, which hears of no other call's.
+    int callQuietly(std::string_view method, Success success, Failed failed);
+
     /// When the call was in flight, the next one is sent at once.
     void cancelCall(int requestId);
 
@@ -59,15 +62,17 @@ private:
     };
 
     struct Call {
-        int id;
+        int id = 0;
         std::string address;
         std::string method;
         Value args;
         Success success;
         Failed failed;
+        bool isQuiet = false;
         std::optional<Flight> flight;
     };
 
+    int enqueue(Call call);
     Value getCallDatas(const Call& call) const;
     void askNextCall();
     void shiftStack(std::optional<int> requestId);

@@ -2,6 +2,11 @@
 
 #include "ostrel/system/VlemTracker.h"
 #include "platform/core/Log.h"
+#include "vostrane/gui/base/GUIMgr.h"
+#include "vostrane/gui/missions/MissionDetailsPopUp.h"
+#include "vostrane/gui/missions/MissionListPopUp.h"
+#include "vostrane/gui/session/TutoPopUp.h"
+#include "vostrane/gui/social/GiftFactoryPopUp.h"
 #include "vostrane/meta/ServerFiles.h"
 #include "vostrane/model/MyProfile.h"
 #include "vostrane/net/RemoteClient.h"
@@ -10,6 +15,19 @@
 #include "vostrane/shell/VostraneGameEngine.h"
 
 namespace vostrane {
+namespace {
+
+bool succeeds(const std::function<void()>& takeAnswer) {
+    try {
+        takeAnswer();
+        return true;
+    } catch (const Error& error) {
+        log::error("cannot refresh the profile: {}", error.what());
+        return false;
+    }
+}
+
+}  // namespace
 
 void ProfileRefresh::onCloseDialog() {
     if (!_engine.hasAnyPopUp()) refreshIfDue(MyProfile::getInstance().mustAskGifts());
@@ -34,40 +52,62 @@ void ProfileRefresh::refreshIfDue(bool giftsAreDue) {
 }
 
 void ProfileRefresh::updateProfile() {
-    _engine.addPopupWaitForServer();
-    RemoteClient::getInstance().call(RemoteClientMethods::UPDATE, {}, {this, &ProfileRefresh::onUpdate});
+    ask(RemoteClientMethods::UPDATE, &ProfileRefresh::onUpdate);
 }
 
 void ProfileRefresh::askGifts() {
-    _engine.addPopupWaitForServer();
-    RemoteClient::getInstance().call(RemoteClientMethods::GET_GIFTS, {}, {this, &ProfileRefresh::onGifts});
+    ask(RemoteClientMethods::GET_GIFTS, &ProfileRefresh::onGifts);
+}
+
+void ProfileRefresh::ask(std::string_view method, void (ProfileRefresh::*take)(const Value&)) {
+    const auto onAnswer = [this, take, closeNotice = _engine.addPopupWaitForServer()](const Value& answer) {
+        MyProfile::getInstance().setMustAskGifts(false);
+        if (!succeeds([&] { (this->*take)(answer); })) return _engine.addPopUpNetworkError();
+        closeNotice();
+    };
+    RemoteClient::getInstance().call(method, {}, {this, onAnswer});
 }
 
 void ProfileRefresh::onUpdate(const Value& answer) {
-    const auto read = [&answer] {
-        registerServerFiles(answer);
-        MyProfile::getInstance().update(answer);
-    };
-    if (!take(read)) return;
+    registerServerFiles(answer);
+    MyProfile::getInstance().update(answer);
+    if (_isOutOfStep) takeServerGame(answer);
     SessionPopUps::showDailyGain(_engine);
     SessionPopUps::showGifts(_engine);
 }
 
 void ProfileRefresh::onGifts(const Value& answer) {
-    if (take([&answer] { MyProfile::getInstance().updateGifts(answer); })) SessionPopUps::showGifts(_engine);
+    MyProfile::getInstance().updateGifts(answer);
+    if (_isOutOfStep) takeServerGame(answer);
+    SessionPopUps::showGifts(_engine);
 }
 
-bool ProfileRefresh::take(const std::function<void()>& read) {
-    MyProfile::getInstance().setMustAskGifts(false);
-    try {
-        read();
-    } catch (const Error& error) {
-        log::error("cannot refresh the profile: {}", error.what());
-        _engine.addPopUpNetworkError();
-        return false;
+void ProfileRefresh::resynchronise() {
+    _isOutOfStep = true;
+    const auto finish = [this, closeNotice = _engine.addPopupWaitForServer()] {
+        // The alert may have swept away the popup on whose closing the tutorial waits.
+        _engine.getPopupMgr().removeAllPopupFromClass(popUpClass<TutoPopUp>);
+        MyProfile::getInstance().gameMgr().getTutoMgr().reset();
+        closeNotice();
+    };
+    const auto onAnswer = [this, finish](const Value& answer) {
+        if (succeeds([&] { onGifts(answer); })) _engine.getGUIMgr()->restoreFriendsNav();
+        finish();
+    };
+    RemoteClient::getInstance().callQuietly(RemoteClientMethods::GET_GIFTS, {this, onAnswer}, {this, finish});
+}
+
+/// Of the popups that wait in the queue, those go that speak of the game as it was.
+void ProfileRefresh::takeServerGame(const Value& answer) {
+    MyProfile& profile = MyProfile::getInstance();
+    PopUpMgr& popUps = _engine.getPopupMgr();
+    if (profile.resynchronise(answer)) {
+        popUps.removeAllPopupFromClass(popUpClass<MissionListPopUp>);
+        popUps.removeAllPopupFromClass(popUpClass<MissionDetailsPopUp>);
+        profile.gameMgr().getMissionMgr().askDisplayEndMissionInInterSession();
     }
-    _engine.getPopupMgr().removeAll();
-    return true;
+    popUps.removeAllPopupFromClass(popUpClass<GiftFactoryPopUp>);
+    _isOutOfStep = false;
 }
 
 }  // namespace vostrane

@@ -11,13 +11,18 @@ namespace vostrane {
 
 class VostraneGameEngine;
 
-/// Both calls show the wait notice. When one fails, the network-error alert opens, and closing it removes the notice.
+/// Every call shows the wait notice, whose closing lets the popups come that were queued meanwhile.
 class ProfileRefresh final : public Object {
 public:
     explicit ProfileRefresh(VostraneGameEngine& engine) : _engine(engine) {}
 
+    /// When one of these fails, the network-error alert opens, and closing it removes the notice.
     void updateProfile();
     void askGifts();
+
+    /// After a failed call, takes the game as the server has it. Left apart, the two would refuse each other's moves
+    /// until the next login. If this fails too, the player has just been told, and the next refresh or alert does it.
+    void resynchronise();
 
     /// A modal popup has gone.
     void onCloseDialog();
@@ -29,11 +34,13 @@ private:
     void refreshIfDue(bool giftsAreDue);
     void onUpdate(const Value& answer);
     void onGifts(const Value& answer);
+    void takeServerGame(const Value& answer);
 
-    /// Runs `read` and clears the screen; false, and the network-error alert, when the answer is malformed.
-    bool take(const std::function<void()>& read);
+    /// Calls `method` behind the wait notice. `take` throws for a malformed answer, which counts as a failure.
+    void ask(std::string_view method, void (ProfileRefresh::*take)(const Value&));
 
     VostraneGameEngine& _engine;
+    bool _isOutOfStep = false;
 };
 
 }  // namespace vostrane

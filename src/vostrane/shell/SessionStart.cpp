@@ -43,10 +43,11 @@ RemoteClientError errorOf(const SocialEvent* login) {
         isDisabled ? ExtendedLocale::text("IDS_ERROR_IOS_FACEBOOK") : unknown + "\n" + login->userMessage);
 }
 
-/// What a failure of the transport carries is a trace for the log, not words for the player.
+/// What a failure of the transport or a fault of the gateway carries is a trace for the log, not words for the player.
 std::string readableMessage(const RemoteClientError& error) {
-    const bool hasOwn = error.message && !error.message->empty() && error.type != RemoteClientError::CONNECTION_ERROR;
-    return hasOwn ? *error.message : ExtendedLocale::text("IDS_NETWORK_ERROR");
+    const std::string message = error.message.value_or("");
+    const bool isTrace = error.type == RemoteClientError::CONNECTION_ERROR || message.starts_with("GameRemotingMgr::");
+    return message.empty() || isTrace ? ExtendedLocale::text("IDS_NETWORK_ERROR") : message;
 }
 
 std::string_view playerGender() {

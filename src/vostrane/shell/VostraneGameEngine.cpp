@@ -201,6 +201,10 @@ void VostraneGameEngine::addPopUp(const PopUpPtr& popup, bool isTop, bool isModa
                         {.isTop = isTop, .isModal = isModal, .forceRemoveClass = singletonClass, .center = false});
 }
 
+void VostraneGameEngine::recoverFromError() {
+    _profileRefresh->resynchronise();
+}
+
 void VostraneGameEngine::publishSuccess(const std::string& achievementId, const std::string& analyticsLabel) {
     SocialActions::publish(achievementId, analyticsLabel);
 }

@@ -102,6 +102,7 @@ public:
     void launchQuizz(bool cheatMode = false) override;
     PopUpPtr openAlertChoice(const std::string& message, bool isModal = true) override;
     void addPopUpNetworkError(const std::optional<std::string>& message = {}, bool isWarning = false) override;
+    void recoverFromError() override;
 
     void publishSuccess(const std::string& achievementId, const std::string& analyticsLabel) override;
     void inviteFriends() override;

@@ -154,6 +154,21 @@ TEST_F(PlayTest, TheTickOffersTheListTheTutorialAndAnUncheckedResult) {
     EXPECT_THAT(host->take(), ElementsAre("list mission_0"));
 }
 
+TEST_F(PlayTest, AnUpdateBetweenAWinAndItsCheckDoesNotPayItTwice) {
+    account.gameMgr().getGame().getStock().add("sucre", 10);
+    start();
+    play(2);
+    ASSERT_TRUE(game().getValidatingMission());
+
+    account.addCoins(7);
+    Value answer = profileAnswer();
+    answer.set("gains", Value::map({{"dailybase", 7}}));
+    player.update(answer);
+    checkResult();
+    EXPECT_EQ(player.coins(), account.coins());
+    EXPECT_EQ(player.ticket(), account.ticket());
+}
+
 TEST_F(PlayTest, AnOrderThatIsNotConfirmedIsUndone) {
     const struct {
         const char* answer;
@@ -161,7 +176,7 @@ TEST_F(PlayTest, AnOrderThatIsNotConfirmedIsUndone) {
         bool isError;
     } cases[] = {{R"({"warning": "won", "counter": 3, "i": 0, "j": 0})", 10, false},
                  {R"({"counter": 0})", 0, false},
-                 {"null", 0, false},
+                 {"null", 0, true},
                  {R"({"counter": 3, "i": 9, "j": 0})", 0, true}};
     prepareSowing();
     start();

@@ -160,6 +160,12 @@ TEST_F(RemoteClientTest, ARefusalThatItsCallerDoesNotHandleGoesToTheOldestCallTh
     EXPECT_THAT(outcome(), ElementsAre("RemoteClientError.VERIFY_ERROR::no", "FAILED", "1", "2", "EMPTY_STACK"));
 }
 
+TEST_F(RemoteClientTest, AQuietCallKeepsItsFailureToItselfAndHearsOfNoOther) {
+    call("Fault", "{}", false);
+    client.callQuietly("Crash", {}, {this, [this](const RemoteClientError& error) { heard.push_back(error.type); }});
+    EXPECT_THAT(outcome(), ElementsAre("FAILED", "RemoteClientError.CONNECTION_ERROR", "EMPTY_STACK"));
+}
+
 TEST_F(RemoteClientTest, AFullQueueRefusesNothingAndACancelledCallIsNeverSent) {
     for (int index = 0; index < 7; ++index) call("Ask", fmt::format(R"({{"response": {}}})", index).c_str());
     client.cancelCall(3);

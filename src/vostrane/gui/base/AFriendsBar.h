@@ -12,6 +12,9 @@ public:
 
     virtual void refresh() = 0;
 
+    /// Asks once more for a page that never came.
+    virtual void restore() = 0;
+
     /// Brings the bar back after it has slid out of view.
     virtual void showMenu() = 0;
 };

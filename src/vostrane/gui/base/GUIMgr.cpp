@@ -34,6 +34,10 @@ void GUIMgr::refreshFriendsNav() {
     mcFriendsInvitationModule->refresh();
 }
 
+void GUIMgr::restoreFriendsNav() {
+    mcFriendsInvitationModule->restore();
+}
+
 void GUIMgr::hide() {
     for (const DisplayObjectPtr& node : children()) {
         if (node != screenContainer.get()) node->setAlpha(FADED_ALPHA);

@@ -20,6 +20,7 @@ public:
     /// Once a second.
     void update();
     void refreshFriendsNav();
+    void restoreFriendsNav();
     void showFriendsButton() { btnMore->setVisible(true); }
 
     /// Fades everything but the screen container.

@@ -17,9 +17,8 @@ void reportDisplayed(const MissionDatas& run, bool check, RemoteClient::Success 
     RemoteClient::getInstance().call(RemoteClientMethods::DISPLAY_MISSION, request, std::move(onAnswer));
 }
 
-/// A malformed answer is reported as a failed call would be, so that the check is made again.
+/// An empty or malformed answer is reported as a failed call would be, so that the check is made again.
 std::optional<MissionCheck> readCheck(const Value& answer) {
-    if (answer.isNull()) return std::nullopt;
     try {
         return MissionCheck::fromObject(answer, *MyProfile::getInstance().catalogues());
     } catch (const Error& error) {

@@ -42,6 +42,7 @@ void AlertNoChoicePopUp_inter::onClickClose() {
     if (!_message.error || !shell.isInGame()) return close();
     MyProfile::getInstance().gameMgr().getField().undoFieldStep();
     shell.getPopupMgr().removeAll();
+    shell.recoverFromError();
 }
 
 void AlertNoChoicePopUp_inter::destroy() {

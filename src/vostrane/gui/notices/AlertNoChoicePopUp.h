@@ -16,7 +16,8 @@ struct AlertMessage {
     std::string txt;
     /// The tags are expanded again on every frame.
     bool autoRefresh = false;
-    /// Closing the alert in game then undoes the pending field step and removes every shown popup.
+    /// Closing the alert in game then undoes the pending field step, removes every shown popup and has the engine
+    /// recover.
     bool error = false;
     /// The text came from the server.
     bool debug = false;

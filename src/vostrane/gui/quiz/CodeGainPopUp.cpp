@@ -1,6 +1,7 @@
 #include "vostrane/gui/quiz/CodeGainPopUp.h"
 
 #include "ostrel/system/VlemTracker.h"
+#include "platform/core/Log.h"
 #include "platform/core/Text.h"
 #include "vostrane/gui/quiz/CodeResults.h"
 #include "vostrane/model/GameTexts.h"
@@ -25,6 +26,10 @@ std::string_view refusalKey(int status) {
 void redeem(const std::string& code, Callback<void(int status, int gains)> onResult) {
     MyProfile& profile = MyProfile::getInstance();
     const auto onAnswer = [&profile, code, onResult = std::move(onResult)](const Value& answer) {
+        if (!answer.has("status")) {
+            log::warning("CodeGainPopUp::redeem::the answer holds no status");
+            return profile.host().addPopUpNetworkError();
+        }
         const int status = answer["status"].toInt();
         const int gains = answer["gains"].toInt();
         if (status == CodeGainPopUp_inter::STATUS_CODE_WIN) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Log.h"
 #include "platform/tween/Tween.h"
 #include "vostrane/game/GameShell.h"
 #include "vostrane/gui/base/Buttons.h"
@@ -63,6 +64,10 @@ void FriendsInvitationModule::refresh() {
     loadPage();
 }
 
+void FriendsInvitationModule::restore() {
+    if (_places.empty() && !std::exchange(_isSecondTry, true)) loadPage();
+}
+
 void FriendsInvitationModule::turnTo(std::size_t firstIndex) {
     btnPrev->removeTappedListener();
     btnNext->removeTappedListener();
@@ -90,6 +95,12 @@ void FriendsInvitationModule::askLevels(const FacebookUserMap& users) {
 }
 
 void FriendsInvitationModule::showPage(const FacebookUserMap& users, const Value& experience) {
+    // A server may write an empty record as an empty list.
+    if (!experience.isMap() && experience != Value::list()) {
+        log::warning("FriendsInvitationModule::showPage::the friends' experience is not a record");
+        return GameShell::getInstance().addPopUpNetworkError();
+    }
+    _isSecondTry = false;
     const std::size_t end = _firstIndex + MAX_NB_BTNS;
     for (std::size_t index = _firstIndex; index < std::min(end, _friends.size()); ++index) {
         const FacebookUserPtr user = users.find(_friends[index]->uid);

@@ -20,6 +20,7 @@ public:
 
     /// Reads the friends again and stays on the same page.
     void refresh() override;
+    void restore() override;
 
     void showMenu() override;
     void hideMenu();
@@ -54,6 +55,8 @@ private:
     std::vector<std::shared_ptr<GUIContainer>> _places;
     /// Owns the callbacks of the page being loaded, so that an answer for an earlier page is never heard.
     Object _pageRequest;
+    /// A server that keeps failing this call must not bring alert upon alert.
+    bool _isSecondTry = false;
 };
 
 }  // namespace vostrane
