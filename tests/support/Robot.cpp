@@ -92,6 +92,7 @@ void Robot::launch() {
     environment.launchParameters = launchParameters;
     environment.launchParameters.insert(
         {{"gateway_live", LocalServer::GATEWAY}, {"streamUrl", LocalServer::STREAM_URL}});
+    if (player != PLAYER) environment.launchParameters.insert({"DEV_FB_ID", player});
     web = server.connect();
     create<vostrane_mobile>();
 }
@@ -101,7 +102,7 @@ void Robot::startGame() {
     waitUntil([] { return !APreloadScreen::getInstance(); }, "the end of the loading screen");
     if (sees("PopUpFacebookConnect")) {
         tapOn("btnFacebook");
-        tapSocial(fmt::format("user_{}", PLAYER));
+        tapSocial(fmt::format("user_{}", player));
     }
     waitUntil([] { return engine().isInGame(); }, "the town");
 }

@@ -31,15 +31,16 @@ public:
     explicit Robot(bool lite = false);
     ~Robot() override;
 
-    // Starting. Set these two, and call `openScreen` for another size, first.
+    // Starting. Set these three, and call `openScreen` for another size, first.
 
     platform::Device device = platform::Device::Desktop;
+    std::string player = PLAYER;
     std::map<std::string, std::string, std::less<>> launchParameters;
 
     /// Starts the program and returns at once.
     void launch();
 
-    /// Starts the program and waits for the town. Under a device profile, logs in as PLAYER when asked to.
+    /// Starts the program and waits for the town. Under a device profile, logs in as `player` when asked to.
     void startGame();
 
     /// Starts the game, and the first mission on offer without going through the list; closes every popup.
