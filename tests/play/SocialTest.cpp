@@ -19,6 +19,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
 using Texts = std::vector<std::string>;
@@ -344,6 +345,7 @@ TEST_F(SocialTest, ADesktopKnowsNoFriendsButStillTakesGifts) {
     startMission("mission_5");
 
     EXPECT_THAT(inTheBar(), IsEmpty());
+    EXPECT_THAT(textOf("mcNoFriends"), HasSubstr("téléphone et tablette"));
     EXPECT_EQ(findAll("FriendsInvitationModuleNoFriendSprite").size(), FriendsInvitationModule::MAX_NB_BTNS);
     EXPECT_FALSE(isEnabled("btnPrev") || isEnabled("btnNext"));
     EXPECT_EQ(callsOf("GetXpFriendsById"), 1);
