@@ -91,7 +91,7 @@ TEST_F(MissionsTest, ANewPlayerIsWelcomedTaughtAndWinsTheFirstMission) {
 
     goToMissionList();
     EXPECT_EQ(textOf("mcMission0/txtTitle"), "Premiers pas");
-    EXPECT_EQ(textOf("mcMission0/txtGoalSugar"), "2.5 t");
+    EXPECT_EQ(textOf("mcMission0/txtGoalSugar"), "2 t");
     EXPECT_EQ(textOf("mcMission0/txtTickets"), "3");
     EXPECT_TRUE(sees("mcMission0/state_new") && !sees("mcMission0/state_won"));
     shoot("mission-list");
@@ -105,7 +105,7 @@ TEST_F(MissionsTest, ANewPlayerIsWelcomedTaughtAndWinsTheFirstMission) {
     EXPECT_THAT(popUps(), IsEmpty());
 
     chooseMission("mission_0");
-    EXPECT_THAT(textOf("txtSummary"), HasSubstr("attend 2.5"));
+    EXPECT_THAT(textOf("txtSummary"), HasSubstr("attend 2\u00A0t"));
     EXPECT_EQ(textOf("txtTime"), "0h 15m 0s ");
     shoot("mission-start");
     tapOn("btnYes");

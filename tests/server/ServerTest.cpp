@@ -152,7 +152,7 @@ TEST_F(ServerTest, AMissionEndsWhileThePlayerIsAwayAndIsPaidOnce) {
 
     const char* check = R"({"check": true, "unique": "mission_0_0"})";
     const Value result = call("DisplayMission", check);
-    EXPECT_NEAR(result["mission"]["end"].asNumber() - result["mission"]["start"].asNumber(), 7 * 60 + 1 + 15 + 33, 1);
+    EXPECT_NEAR(result["mission"]["end"].asNumber() - result["mission"]["start"].asNumber(), 7 * 60 + 1 + 15 + 26, 1);
     EXPECT_EQ(call("DisplayMission", check), result);
     EXPECT_EQ(storedText("profile/missions/done/*/displayed"), "1");
     EXPECT_EQ(coins(), 350 + 150 + 50);
