@@ -35,10 +35,14 @@ void collectDialogButtons(const native::Sprite& parent, std::vector<Point>& midd
     }
 }
 
-std::string_view mostNeededFactory() {
+/// The menu's cards for the factories whose product the mission still lacks.
+std::vector<std::string_view> neededFactories() {
     const MissionsMgr& missions = Robot::profile().gameMgr().getMissionMgr();
-    if (missions.getCurrentMissingE85() > 0) return "choiceE85";
-    return missions.getCurrentMissingE10() > 0 ? "choiceE10" : "choiceSucre";
+    std::vector<std::string_view> cards;
+    if (missions.getCurrentMissingE85() > 0) cards.emplace_back("choiceE85");
+    if (missions.getCurrentMissingE10() > 0) cards.emplace_back("choiceE10");
+    if (missions.getCurrentMissingSugar() > 0 || cards.empty()) cards.emplace_back("choiceSucre");
+    return cards;
 }
 
 bool isIdle(const FieldDatas& field) {
@@ -106,7 +110,7 @@ bool Farmer::tryOrder(int among) {
     tapField(chosen->i(), chosen->j());
     const auto menu = engine().getMenuContainer();
     if (!tryTap(*menu, "btnMain") && !tryTap(*menu, "btnUse")) {
-        const auto factory = find(mostNeededFactory());
+        const auto factory = find(anyOf(neededFactories()));
         if (!factory || !tryTap(*factory, "btnGo")) return false;
     }
     return !isIdle(field(chosen->i(), chosen->j()));
