@@ -2,6 +2,7 @@
 
 #include "ostrel/lang/ALocalisationInterpreter.h"
 #include "ostrel/lang/ExtendedLocale.h"
+#include "ostrel/utils/UtilsMath.h"
 #include "ostrel/utils/UtilsString.h"
 
 namespace vostrane {
@@ -21,7 +22,9 @@ std::string durationText(int seconds) {
 }
 
 std::string quantityText(double quantity, std::string_view unit) {
-    return UtilsString::roundString(quantity).append(unit);
+    // Output is summed second by second: without this, 3 t can come out as 2.9999999999999996 and be cut to 2.99.
+    constexpr int RELIABLE_DECIMALS = 9;
+    return UtilsString::roundString(UtilsMath::roundNumber(quantity, RELIABLE_DECIMALS)).append(unit);
 }
 
 }  // namespace vostrane

@@ -1,5 +1,6 @@
 #include "RulesTest.h"
 #include "platform/core/Json.h"
+#include "vostrane/model/GameTexts.h"
 
 namespace vostrane {
 namespace {
@@ -96,6 +97,11 @@ TEST_F(FactoriesTest, ARoundingErrorDoesNotMissAGoal) {
     stock().fix({12.5, 15, 0.7 - 1e-15});
     game().interpolate(1001);
     EXPECT_TRUE(game().getValidatingMission());
+}
+
+TEST(Quantities, AreCutAfterTwoDecimalsButNotForARoundingError) {
+    EXPECT_EQ(quantityText(2.999, " t"), "2.99 t");
+    EXPECT_EQ(quantityText(2.9999999999999996, " t"), "3 t");
 }
 
 }  // namespace
