@@ -51,8 +51,8 @@ std::shared_ptr<native::Shape> plate(const Rect& box, std::uint32_t color, doubl
 std::shared_ptr<native::Shape> tickBox(const Rect& button, bool ticked) {
     constexpr double SIZE = 22;
     auto box = create<native::Shape>(Figure{.path = VectorPath::ellipse({0, 0, SIZE, SIZE}),
-                                                  .fill = ticked ? GREEN : PAPER,
-                                                  .stroke = ticked ? PAPER : SLATE});
+                                            .fill = ticked ? GREEN : PAPER,
+                                            .stroke = ticked ? PAPER : SLATE});
     if (ticked) box->add({.path = VectorPath::parse("M6 11 L10 15 L16 7"), .stroke = PAPER, .strokeWidth = 2.5});
     box->setPosition({button.x + SIZE / 3, button.center().y - SIZE / 2});
     box->setClickable(false);
