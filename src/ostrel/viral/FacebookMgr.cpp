@@ -51,7 +51,7 @@ void FacebookMgr::login() {
     } else if (_isFBApp) {
         onFBLoginSuccess(_accessToken);
     } else {
-        HostPage& page = SocialServices::getInstance().hostPage();
+        HostPage& page = hostPage();
         page.addCallback("onFBLoginSuccess", {this, [this](const Value& token) { onFBLoginSuccess(token.toText()); }});
         page.addCallback("onFBLoginFailed", {this, &FacebookMgr::onFBLoginFailed});
         page.call("initFB");
@@ -60,7 +60,7 @@ void FacebookMgr::login() {
 
 void FacebookMgr::onFBLoginSuccess(const std::string& accessToken) {
     _accessToken = accessToken;
-    SocialServices::getInstance().webSdk().init(_apiId, _accessToken);
+    webSdk().init(_apiId, _accessToken);
     onConnected();
 }
 
@@ -91,7 +91,7 @@ void FacebookMgr::buildDummyFriendGameList() {
 }
 
 void FacebookMgr::redirect() {
-    SocialServices::getInstance().hostPage().call("redirect");
+    hostPage().call("redirect");
 }
 
 void FacebookMgr::onConnected() {
@@ -228,11 +228,19 @@ void FacebookMgr::raise(std::string_view type, FacebookMgrEvent::Datas datas) {
     dispatchEvent(FacebookMgrEvent(type, std::move(datas)));
 }
 
+SocialWebSdk& FacebookMgr::webSdk() {
+    return SocialServices::getInstance().webSdk();
+}
+
+HostPage& FacebookMgr::hostPage() {
+    return SocialServices::getInstance().hostPage();
+}
+
 void FacebookMgr::query(const std::string& text, SocialCallback callback) {
     if (_mobilePlugin) {
         _mobilePlugin->fqlQuery(text, std::move(callback));
     } else if (isWeb()) {
-        SocialServices::getInstance().webSdk().query(text, std::move(callback));
+        webSdk().query(text, std::move(callback));
     }
 }
 
@@ -240,7 +248,7 @@ void FacebookMgr::graphGet(const std::string& path, SocialCallback callback) {
     if (_mobilePlugin) {
         _mobilePlugin->graphReq(path, std::move(callback));
     } else if (isWeb()) {
-        SocialServices::getInstance().webSdk().graph(GraphMethod::Get, path, {}, std::move(callback));
+        webSdk().graph(GraphMethod::Get, path, {}, std::move(callback));
     }
 }
 

@@ -183,6 +183,9 @@ private:
     void setMyProfile(const Value& record);
     void raise(std::string_view type, FacebookMgrEvent::Datas datas = {});
 
+    static SocialWebSdk& webSdk();
+    static HostPage& hostPage();
+
     /// Through the bridge or the web SDK; the desktop dummy asks nothing.
     void query(const std::string& text, SocialCallback callback);
     void graphGet(const std::string& path, SocialCallback callback);

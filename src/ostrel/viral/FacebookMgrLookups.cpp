@@ -3,14 +3,9 @@
 #include "ostrel/viral/FacebookMgr.h"
 #include "ostrel/viral/FacebookMobilePlugin.h"
 #include "ostrel/viral/ListenerManager.h"
-#include "platform/services/SocialServices.h"
 
 namespace ostrel {
 namespace {
-
-SocialWebSdk& webSdk() {
-    return SocialServices::getInstance().webSdk();
-}
 
 std::string addressOf(const FacebookPictured& object) {
     const auto* user = std::get_if<FacebookUserPtr>(&object);

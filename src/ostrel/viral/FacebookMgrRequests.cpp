@@ -6,18 +6,9 @@
 #include "platform/core/Convert.h"
 #include "platform/core/Log.h"
 #include "platform/core/Text.h"
-#include "platform/services/SocialServices.h"
 
 namespace ostrel {
 namespace {
-
-SocialWebSdk& webSdk() {
-    return SocialServices::getInstance().webSdk();
-}
-
-HostPage& hostPage() {
-    return SocialServices::getInstance().hostPage();
-}
 
 Value listOfIds(std::optional<FacebookMgr::Ids> ids) {
     if (!ids) return {};
