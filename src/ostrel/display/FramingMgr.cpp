@@ -6,6 +6,7 @@
 #include "ostrel/system/Config.h"
 #include "ostrel/system/UtilsSystem.h"
 #include "platform/core/EventLoop.h"
+#include "platform/core/FaultInjection.h"
 #include "platform/core/Log.h"
 #include "platform/skeleton/WorldClock.h"
 
@@ -60,7 +61,14 @@ void FramingMgr::runModules() {
         const auto found = _modules.find(id);
         if (found == _modules.end()) continue;
         const auto keep = found->second.object.lock();
-        found->second.module->doAction();
+        IFramingModule* module = found->second.module;
+        // One module that throws must not cut the pass short for the others.
+        try {
+            platform::maybeInjectFault("module");
+            module->doAction();
+        } catch (...) {
+            platform::EventLoop::getInstance().reportCurrentException("module " + qualifiedClassName(typeid(*module)));
+        }
     }
 }
 

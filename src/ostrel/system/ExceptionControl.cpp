@@ -12,7 +12,8 @@ void ExceptionControl::init() {
 
 void ExceptionControl::handleGlobalErrors(UncaughtErrorEvent& event) {
     event.preventDefault();
-    log::error("uncaught error: {}", event.message);
+    if (event.repeated) return;
+    log::error("uncaught error: {}{}", event.message, event.source.empty() ? "" : " (in " + event.source + ")");
     // An exception has no number, and seldom a trace: its message then tells where it comes from.
     const bool hasTrace = event.message.find('\n') != std::string::npos;
     const std::string frames = hasTrace ? formatedStackTrace(event.message) : std::string();

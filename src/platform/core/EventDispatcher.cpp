@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "platform/core/Error.h"
+#include "platform/core/EventLoop.h"
+#include "platform/core/FaultInjection.h"
+#include "platform/core/Log.h"
 
 namespace platform {
 
@@ -126,8 +129,27 @@ void EventDispatcher::notify(Event& event) {
     event._currentTarget = this;
     for (const auto& listener : *listeners) {
         if (listener->removed || listener->type != event.type()) continue;
-        if (const auto pin = listener->owner.pin()) listener->handler(event);
+        if (const auto pin = listener->owner.pin()) {
+            try {
+                maybeInjectFault(event.type());
+                listener->handler(event);
+            } catch (...) {
+                reportListenerError(event, *listener);
+            }
+        }
         if (event._stoppedAtOnce) return;
+    }
+}
+
+// Kept out of line, so that the path of a listener that returns costs nothing more.
+void EventDispatcher::reportListenerError(const Event& event, const Listener& listener) {
+    const Object* owner = listener.owner.get();
+    const std::string ownerName = owner ? qualifiedClassName(typeid(*owner)) : "listener";
+    const std::string source = fmt::format("{} on \"{}\"", ownerName, event.type());
+    if (auto* loop = findSingleton<EventLoop>()) {
+        loop->reportCurrentException(source);
+    } else {
+        log::error("uncaught error in {} while the loop is gone", source);
     }
 }
 

@@ -40,7 +40,8 @@ auto& eventFor(Event& event) {
 }  // namespace detail
 
 /// A handler takes nothing, or a reference to the event's class. Listeners run by falling priority, then in the
-/// order of their arrival. A dispatch skips listeners that are added or removed while it runs.
+/// order of their arrival. A dispatch skips listeners that are added or removed while it runs. What a listener
+/// throws is reported as an uncaught error of the loop, and the dispatch goes on with the next listener.
 class EventDispatcher : public Object {
 public:
     EventDispatcher();
@@ -115,6 +116,7 @@ private:
     void remove(std::string_view type, const Owner& owner, MethodKey key);
     void removeIf(const std::function<bool(const Listener&)>& matches);
     void notify(Event& event);
+    static void reportListenerError(const Event& event, const Listener& listener);
 
     /// Replaced, never changed, so that a dispatch can walk it without a copy.
     std::shared_ptr<const Listeners> _listeners;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/core/FaultInjection.h"
 #include "platform/core/Log.h"
 
 namespace platform {
@@ -53,12 +54,19 @@ void EventLoop::runDueTasks() {
     const TaskId firstOfNextTurn{_clock->now(), _nextTaskNumber};
     while (!_tasks.empty() && _tasks.begin()->first < firstOfNextTurn) {
         const auto task = _tasks.extract(_tasks.begin());
-        guard([&] { task.mapped()(); });
+        try {
+            maybeInjectFault("task");
+            task.mapped()();
+        } catch (...) {
+            const Object* owner = task.mapped().owner().get();
+            reportCurrentException(owner ? "task of " + qualifiedClassName(typeid(*owner)) : "task");
+        }
     }
 }
 
 void EventLoop::runFrame() {
-    guard([this] { dispatchEvent(Event(ENTER_FRAME)); });
+    // Each listener is guarded by the dispatch itself, so that one that throws stops none of the others.
+    guard("frame", [this] { dispatchEvent(Event(ENTER_FRAME)); });
 }
 
 void EventLoop::setActive(bool active) {
@@ -66,23 +74,43 @@ void EventLoop::setActive(bool active) {
     guard([&] { dispatchEvent(Event(active ? ACTIVATE : DEACTIVATE)); });
 }
 
-void EventLoop::guard(const std::function<void()>& work) {
+void EventLoop::reportCurrentException(std::string_view source) {
     try {
-        work();
+        throw;
     } catch (const std::exception& error) {
-        reportUncaught(UncaughtErrorEvent(error.what()));
+        reportUncaught(UncaughtErrorEvent(error.what(), true, std::string(source)));
     } catch (...) {
-        reportUncaught(UncaughtErrorEvent(qualifiedClassName(*abi::__cxa_current_exception_type()), false));
+        const std::type_info* type = abi::__cxa_current_exception_type();
+        reportUncaught(
+            UncaughtErrorEvent(type ? qualifiedClassName(*type) : "unknown exception", false, std::string(source)));
     }
 }
 
+bool EventLoop::isRepeat(const UncaughtErrorEvent& event) {
+    constexpr std::size_t MOST_REMEMBERED = 1000;
+    std::pair key{event.message, event.source};
+    if (_reported.contains(key)) return true;
+    if (_reported.size() < MOST_REMEMBERED) _reported.insert(std::move(key));
+    return false;
+}
+
 void EventLoop::reportUncaught(UncaughtErrorEvent event) {
+    ++_uncaughtCount;
+    const std::string where = event.source.empty() ? std::string() : " (in " + event.source + ")";
+    // A watcher of uncaught errors that throws itself must not start the report again, for ever.
+    if (_reporting) {
+        log::error("while reporting an uncaught error: {}{}", event.message, where);
+        return;
+    }
+    event.repeated = isRepeat(event);
+    _reporting = true;
     try {
         dispatchEvent(event);
     } catch (const std::exception& error) {
         log::error("while reporting an uncaught error: {}", error.what());
     }
-    if (!event.isDefaultPrevented()) log::error("uncaught error: {}", event.message);
+    _reporting = false;
+    if (!event.isDefaultPrevented() && !event.repeated) log::error("uncaught error: {}{}", event.message, where);
 }
 
 Milliseconds monotonicTime() {

@@ -6,11 +6,13 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "platform/core/Clock.h"
 #include "platform/core/EventDispatcher.h"
+#include "platform/core/FaultInjection.h"
 #include "platform/core/Singleton.h"
 
 namespace platform {
@@ -20,13 +22,20 @@ class UncaughtErrorEvent : public Event {
 public:
     static constexpr std::string_view UNCAUGHT_ERROR = "uncaughtError";
 
-    explicit UncaughtErrorEvent(std::string text, bool isException = true)
-        : Event(UNCAUGHT_ERROR), message(std::move(text)), isError(isException) {}
+    explicit UncaughtErrorEvent(std::string text, bool isException = true, std::string from = {})
+        : Event(UNCAUGHT_ERROR), message(std::move(text)), isError(isException), source(std::move(from)) {}
 
     std::string message;
 
     /// False when the thing thrown was no std::exception; the message is then its type.
     bool isError;
+
+    /// What threw: a listener's class and the event it handled, a module, a task. May be empty.
+    std::string source;
+
+    /// True when the same message came from the same source before. Sent again, so that a watcher of failures sees
+    /// every one, but neither logged nor tracked again: a handler that throws on every frame is reported once.
+    bool repeated = false;
 };
 
 /// Work that goes on outside the program, such as HTTP transfers.
@@ -80,8 +89,28 @@ public:
     void setActive(bool active);
     bool isActive() const { return _active; }
 
-    /// Runs `work`; what it throws becomes an UncaughtErrorEvent.
-    void guard(const std::function<void()>& work);
+    /// Runs `work`; what it throws becomes an UncaughtErrorEvent from `source`. False when it threw.
+    template <class Work>
+    bool guard(std::string_view source, Work&& work) {
+        try {
+            maybeInjectFault(source);
+            std::forward<Work>(work)();
+            return true;
+        } catch (...) {
+            reportCurrentException(source);
+            return false;
+        }
+    }
+    template <class Work>
+    bool guard(Work&& work) {
+        return guard(std::string_view(), std::forward<Work>(work));
+    }
+
+    /// Called from a catch block: reports the exception being handled as an UncaughtErrorEvent from `source`.
+    void reportCurrentException(std::string_view source);
+
+    /// How many times errors were reported, repeats included.
+    std::size_t uncaughtErrorCount() const { return _uncaughtCount; }
 
     /// Asks whoever drives the loop to end the program with this status.
     void exit(int status) { _exitStatus = status; }
@@ -89,6 +118,12 @@ public:
 
 private:
     void reportUncaught(UncaughtErrorEvent event);
+    bool isRepeat(const UncaughtErrorEvent& event);
+
+    /// Message and source of what was reported, bounded so that an error whose text varies cannot grow it for ever.
+    std::set<std::pair<std::string, std::string>> _reported;
+    std::size_t _uncaughtCount = 0;
+    bool _reporting = false;
 
     std::shared_ptr<const Clock> _clock;
     std::map<TaskId, Callback<>> _tasks;

@@ -26,6 +26,11 @@ Owner::Pin Owner::pin() const {
     return {isAlive, std::move(keep)};
 }
 
+const Object* Owner::get() const {
+    const auto anchor = _anchor.lock();
+    return anchor && pin().alive ? *anchor : nullptr;
+}
+
 bool Owner::operator==(const Owner& other) const {
     return !_anchor.owner_before(other._anchor) && !other._anchor.owner_before(_anchor);
 }

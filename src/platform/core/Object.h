@@ -28,6 +28,9 @@ public:
 
     bool alive() const;
     Pin pin() const;
+
+    /// The owner while it lives, else null; for naming it in a report.
+    const Object* get() const;
     bool operator==(const Owner& other) const;
 
 private:

@@ -36,6 +36,17 @@ TEST_F(FramingTest, RunsByPriorityOnEverySecondFrameUntilNoModuleIsLeft) {
     EXPECT_EQ(calls, "abc.abc.");
 }
 
+TEST_F(FramingTest, AModuleThatThrowsStopsNeitherTheOthersNorTheEndOfThePass) {
+    allowUncaughtErrors();
+    std::vector modules{moduleOf('a', -1), moduleOf('c', 5)};
+    const auto broken = create<FramingModule>();
+    broken->doActionCall = {this, [] { throw platform::Error("module broken"); }};
+    FramingMgr::getInstance().addEventListener(FramingMgrEvent::END_FRAMING, this, [this] { calls += '.'; });
+    stepFrames(4);
+    EXPECT_EQ(calls, "ac.ac.");
+    EXPECT_THAT(uncaughtErrors, testing::ElementsAre("module broken", "module broken"));
+}
+
 TEST_F(FramingTest, APassSkipsModulesThatLeaveOrJoinDuringIt) {
     auto first = create<FramingModule>();
     const auto leaving = moduleOf('l', 1);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Timer.h"
 #include "support/WorldTest.h"
@@ -46,11 +48,15 @@ TEST_F(LifetimeTest, AMethodListensOnceAndIsRemovedByName) {
     node.addEventListener("scored", &node, &Node::onAnything);
     node.dispatchEvent(Scored(10));
     EXPECT_EQ(node.total, 11);
-    EXPECT_ERROR(node.dispatchEvent(Event("scored")), "takes a Scored");
+    allowUncaughtErrors();
+    node.dispatchEvent(Event("scored"));
+    ASSERT_EQ(uncaughtErrors.size(), 1U);
+    EXPECT_THAT(uncaughtErrors[0], testing::HasSubstr("takes a Scored"));
+    EXPECT_EQ(node.total, 12) << "the listener after the one that threw still ran";
 
     node.removeEventListener("scored", &node, &Node::onScored);
     node.dispatchEvent(Scored(10));
-    EXPECT_EQ(node.total, 12);
+    EXPECT_EQ(node.total, 13);
 }
 
 TEST_F(LifetimeTest, ADispatchSkipsListenersAddedOrRemovedMeanwhile) {
@@ -135,6 +141,45 @@ TEST_F(LifetimeTest, TheLoopReportsWhatEscapesAndGoesOn) {
     EXPECT_THAT(uncaughtErrors, ElementsAre("broken 7"));
     EXPECT_TRUE(wasLogged("broken 7"));
     EXPECT_TRUE(wentOn);
+}
+
+// One frame listener, task or handler that throws, again and again, stops none of the others, and is logged once.
+TEST_F(LifetimeTest, EachListenerAndTaskIsABulkheadAndARepeatedErrorIsLoggedOnce) {
+    allowUncaughtErrors();
+    auto& loop = EventLoop::getInstance();
+    std::vector<UncaughtErrorEvent> reports;
+    loop.addEventListener(UncaughtErrorEvent::UNCAUGHT_ERROR, this,
+                          [&](UncaughtErrorEvent& event) { reports.push_back(event); });
+    Node node;
+    int after = 0;
+    loop.addEventListener(
+        EventLoop::ENTER_FRAME, &node, [] { throw Error("frame broken"); }, 1);
+    loop.addEventListener(EventLoop::ENTER_FRAME, this, [&] { ++after; });
+    for (int frame = 0; frame < 3; ++frame) {
+        loop.runFrame();
+        loop.post({&node, [] { throw 42; }});
+        settle();
+    }
+    EXPECT_EQ(after, 3);
+    ASSERT_EQ(reports.size(), 6U) << "every failure reaches a watcher";
+    EXPECT_EQ(reports[0].message, "frame broken");
+    EXPECT_EQ(reports[0].source, "platform::(anonymous namespace)::Node on \"enterFrame\"");
+    EXPECT_EQ(reports[1].message, "int");
+    EXPECT_EQ(reports[1].source, "task of platform::(anonymous namespace)::Node");
+    EXPECT_FALSE(reports[0].repeated || reports[1].repeated);
+    EXPECT_TRUE(std::ranges::all_of(reports.begin() + 2, reports.end(), [](auto& each) { return each.repeated; }));
+    EXPECT_EQ(std::ranges::count_if(logLines, [](auto& line) { return line.find("frame broken") != line.npos; }), 1);
+}
+
+// A watcher of uncaught errors that throws itself is logged, not reported again without end.
+TEST_F(LifetimeTest, AWatcherThatThrowsEndsTheReport) {
+    allowUncaughtErrors();
+    auto& loop = EventLoop::getInstance();
+    loop.addEventListener(UncaughtErrorEvent::UNCAUGHT_ERROR, this, [] { throw Error("watcher broken"); });
+    loop.post({this, [] { throw Error("first"); }});
+    settle();
+    EXPECT_THAT(uncaughtErrors, ElementsAre("first"));
+    EXPECT_TRUE(wasLogged("watcher broken"));
 }
 
 template <int Id>
