@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/core/EventLoop.h"
+#include "platform/core/FaultInjection.h"
+
 namespace platform {
 
 void AnimationClock::adopt(std::shared_ptr<Animatable> member) {
@@ -42,7 +45,15 @@ void AnimationClock::advanceTime(double seconds) {
     for (std::size_t index = 0; index < std::min(joinedBefore, _members.size()); ++index) {
         const Member member = _members[index];
         const auto pin = member.owner.pin();
-        if (pin || member.adopted) member.animatable->advanceTime(seconds);
+        if (!pin && !member.adopted) continue;
+        // One clip whose frame script throws stops none of the others.
+        try {
+            maybeInjectFault("animation");
+            member.animatable->advanceTime(seconds);
+        } catch (...) {
+            EventLoop::getInstance().reportCurrentException("animation of " +
+                                                            qualifiedClassName(typeid(*member.animatable)));
+        }
     }
 }
 

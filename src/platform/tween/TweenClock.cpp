@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/EventLoop.h"
+#include "platform/core/FaultInjection.h"
 #include "platform/tween/Playable.h"
 
 namespace platform {
@@ -32,7 +33,14 @@ void TweenClock::onFrame() {
     for (std::size_t index = 0, count = _entries.size(); index < count; ++index) {
         const auto playable = _entries[index].playable;
         const double passed = static_cast<double>(now - std::exchange(_entries[index].lastTime, now)) / 1000;
-        if (playable) playable->setCurrentTime(playable->currentTime() + passed);
+        if (!playable) continue;
+        // One tween whose step or completion throws stops none of the others.
+        try {
+            maybeInjectFault("tween");
+            playable->setCurrentTime(playable->currentTime() + passed);
+        } catch (...) {
+            EventLoop::getInstance().reportCurrentException("tween " + qualifiedClassName(typeid(*playable)));
+        }
     }
     std::erase_if(_entries, [](const Entry& entry) { return !entry.playable || !entry.playable->isActive(); });
 }

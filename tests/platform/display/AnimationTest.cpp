@@ -32,6 +32,18 @@ protected:
     Display& display = Display::getInstance();
 };
 
+TEST_F(Animation, AMemberThatThrowsStopsNoOtherMember) {
+    allowUncaughtErrors();
+    Ticker broken;
+    Ticker steady;
+    broken.onTick = [] { throw Error("frame script broken"); };
+    display.clock().add(broken);
+    display.clock().add(steady);
+    stepFrames(31);
+    EXPECT_NEAR(steady.elapsed, 1, 1e-9);
+    EXPECT_EQ(uncaughtErrors.size(), 31U);
+}
+
 TEST_F(Animation, NestedClocksFollowTheFramesButNotTheTimeSpentStopped) {
     const auto inner = create<AnimationClock>();
     Ticker ticker;

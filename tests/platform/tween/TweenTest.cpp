@@ -42,6 +42,20 @@ TEST_F(TweenTest, WaitsForItsDelayEasesAndCompletesOnce) {
     EXPECT_EQ(TweenClock::getInstance().activeCount(), 0U);
 }
 
+TEST_F(TweenTest, ACompletionThatThrowsStopsNoOtherTween) {
+    allowUncaughtErrors();
+    Puppet other;
+    Tween::to(&puppet, 1, {.onComplete = {this, [] { throw Error("completion broken"); }}}, tween::y(100));
+    Tween::to(&other, 2, {.onComplete = count}, tween::y(50));
+    frameAfter(1000);
+    frameAfter(1000);
+    EXPECT_EQ(puppet.height, 100);
+    EXPECT_EQ(other.height, 50);
+    EXPECT_EQ(completions, 1);
+    EXPECT_THAT(uncaughtErrors, testing::ElementsAre("completion broken"));
+    EXPECT_EQ(TweenClock::getInstance().activeCount(), 0U);
+}
+
 TEST_F(TweenTest, ATimelineChainsItsStepsEvenInOneLongFrame) {
     const auto timeline = create<Timeline>(this);
     timeline->append(Tween::to(&puppet, 0.9, {.easing = easing::elasticOut}, tween::y(25)));
