@@ -39,7 +39,8 @@ void TweenClock::onFrame() {
             maybeInjectFault("tween");
             playable->setCurrentTime(playable->currentTime() + passed);
         } catch (...) {
-            EventLoop::getInstance().reportCurrentException("tween " + qualifiedClassName(typeid(*playable)));
+            const Playable& failed = *playable;
+            EventLoop::getInstance().reportCurrentException("tween " + qualifiedClassName(typeid(failed)));
         }
     }
     std::erase_if(_entries, [](const Entry& entry) { return !entry.playable || !entry.playable->isActive(); });
