@@ -92,8 +92,13 @@ void prepareClient(const std::shared_ptr<ManualClock>& clock) {
     installMetaGame(std::make_shared<MetaHost>());
 }
 
+/// Every name that a file gives is taken to be in the package; the data target looks at the names.
+const PackageNames ANY_NAME{.isTutorialPopUp = [](std::string_view) { return true; },
+                            .isMapPicture = [](std::string_view) { return true; },
+                            .isInterfacePicture = [](std::string_view) { return true; }};
+
 void logIn(const Value& answer) {
-    registerServerFiles(answer);
+    ServerFiles::check(answer, ANY_NAME).registerFiles();
     readServerCatalogues();
     MyProfile::getInstance().initialize(answer);
     VostraneAchievements::getInstance().initialize(VlemLoader::getXml("success.xml"));
