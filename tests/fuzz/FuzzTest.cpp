@@ -31,6 +31,10 @@ TEST(Fuzz, Gateway) {
     shortRun(gatewayTarget(), 6);
 }
 
+TEST(Fuzz, DataFiles) {
+    shortRun(dataTarget(), 6);
+}
+
 TEST(Fuzz, InitAnswer) {
     shortRun(initTarget(), 8);
 }

@@ -27,6 +27,8 @@ constexpr const char* QUIZ = "quiz";
 /// The answer's own members, in JSON.
 constexpr const char* MEMBERS = "members";
 
+}  // namespace
+
 /// That of a player in mid-mission, with gifts and a past.
 const Value& realAnswer() {
     static const Value answer = [] {
@@ -43,6 +45,8 @@ const Value& realAnswer() {
     }();
     return answer;
 }
+
+namespace {
 
 Value with(Value record, std::string_view key, Value member) {
     record.set(key, std::move(member));
@@ -92,8 +96,13 @@ void prepareClient(const std::shared_ptr<ManualClock>& clock) {
     installMetaGame(std::make_shared<MetaHost>());
 }
 
-void logIn(const Value& answer) {
-    registerServerFiles(answer);
+/// Every name that a file gives is taken to be in the package; the data target looks at the names.
+const PackageNames ANY_NAME{.isTutorialPopUp = [](std::string_view) { return true; },
+                            .isMapPicture = [](std::string_view) { return true; },
+                            .isInterfacePicture = [](std::string_view) { return true; }};
+
+void logIn(const Value& answer, const PackageNames& package) {
+    ServerFiles::check(answer, package).registerFiles();
     readServerCatalogues();
     MyProfile::getInstance().initialize(answer);
     VostraneAchievements::getInstance().initialize(VlemLoader::getXml("success.xml"));
@@ -162,21 +171,32 @@ void playOn(MyProfile& player, ManualClock& clock) {
 }
 
 bool run(const std::string& input) {
+    const std::size_t lineEnd = input.find('\n');
+    Value answer;
+    try {
+        answer = answerWith(input.substr(0, lineEnd), input.substr(lineEnd + 1));
+    } catch (const Error&) {
+        return false;
+    }
+    return startWith(answer, ANY_NAME, [](const Error&) {});
+}
+
+}  // namespace
+
+bool startWith(const Value& answer, const PackageNames& package, const std::function<void(const Error&)>& onRefusal) {
     realAnswer();
     const SingletonScope world;
     const auto clock = std::make_shared<ManualClock>();
     prepareClient(clock);
     try {
-        const std::size_t lineEnd = input.find('\n');
-        logIn(answerWith(input.substr(0, lineEnd), input.substr(lineEnd + 1)));
-    } catch (const Error&) {
+        logIn(answer, package);
+    } catch (const Error& error) {
+        onRefusal(error);
         return false;
     }
     playOn(MyProfile::getInstance(), *clock);
     return true;
 }
-
-}  // namespace
 
 Target initTarget() {
     return {"init", seeds, run};

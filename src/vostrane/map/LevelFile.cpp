@@ -40,6 +40,10 @@ LevelFile LevelFile::read(const Xml& level) {
                    readIJ(dim.requireChild("br")),
                    {readNumber(init, "x", MAX_CENTRE), readNumber(init, "y", MAX_CENTRE)},
                    {}};
+    // The traffic's grids are indexed by the diagonal coordinates themselves.
+    if (file.topLeft != Point{0, 0}) {
+        throw Error("{}: the corner <tl> must be (0, 0), where the traffic's grids begin", dim.where());
+    }
     if (file.bottomRight.x < file.topLeft.x || file.bottomRight.y < file.topLeft.y) {
         throw Error("{}: the corner <br> comes before the corner <tl>", dim.where());
     }

@@ -103,7 +103,11 @@ void MobileMgr::settle(Car& car) const {
     const Route& path = car.currentPath();
     const auto cellAt = [this](Point ab) { return _spritesMgr->getCellAtIJ(CellDalle::ijDiag2ij(ab)); };
     const auto next = cellAt(path.front());
-    if (!next->cellClear(car)) {
+    if (!next) {
+        // A road that the grids have and the map lacks holds nobody up.
+        car.leaveCell();
+        letMove(car);
+    } else if (!next->cellClear(car)) {
         if (car.timeStopped() / Constants::FRAME_RATE > MAX_TIME_STOPPED) {
             letIn(car, next);
         } else {
@@ -114,7 +118,7 @@ void MobileMgr::settle(Car& car) const {
     } else if (path.size() == 1) {
         car.leaveCell();
         letMove(car);
-    } else if (cellAt(path[1])->cellClear(car)) {
+    } else if (const auto after = cellAt(path[1]); !after || after->cellClear(car)) {
         car.leaveCell();
         next->addMobile(car);
         car.setNewCell(next);

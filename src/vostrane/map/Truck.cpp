@@ -51,8 +51,9 @@ void Truck::setModeAppear() {
 }
 
 void Truck::setModeGoToGoal() {
-    if (!currentPath().empty()) {
-        const auto cell = spritesMgr().getCellAtIJ(CellDalle::ijDiag2ij(currentPath().front()));
+    const auto cell =
+        currentPath().empty() ? nullptr : spritesMgr().getCellAtIJ(CellDalle::ijDiag2ij(currentPath().front()));
+    if (cell) {
         cell->addMobile(*this);
         setNewCell(cell);
     }

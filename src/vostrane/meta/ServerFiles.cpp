@@ -2,24 +2,59 @@
 
 #include "ostrel/lang/ExtendedLocale.h"
 #include "ostrel/loader/VlemLoader.h"
-#include "ostrel/utils/UtilsObject.h"
+#include "ostrel/system/Config.h"
+#include "platform/core/Error.h"
 #include "vostrane/meta/VostraneStreamMgr.h"
-#include "vostrane/model/Catalogues.h"
+#include "vostrane/model/DataFiles.h"
 
 namespace vostrane {
+namespace {
 
-void registerServerFiles(const Value& answer) {
-    const Value& files = answer["conf"];
-    for (const std::string& name : UtilsObject::getKeys(files))
-        VlemLoader::setContent(name, files[name].toText(), true);
+constexpr std::string_view SUCCESSES = "success.xml";
+constexpr std::string_view STREAM = "stream.xml";
 
-    const Value& languageFiles = answer["lang"];
-    std::vector<std::string> ids;
-    for (const std::string& name : UtilsObject::getKeys(languageFiles)) {
-        VlemLoader::setContent(name, languageFiles[name]["file"].toText(), true);
-        ids.push_back(languageFiles[name]["id"].toText());
+const Value::Map& membersOf(const Value& answer, std::string_view key) {
+    static const Value::Map none;
+    const Value& member = answer[key];
+    if (member.isNull()) return none;
+    return requireMap(member, fmt::format("the answer's \"{}\"", key)).asMap();
+}
+
+const std::string& requireText(const Value& value, std::string_view what) {
+    if (!value.isText()) throw Error("{} is not a text", what);
+    return value.asText();
+}
+
+}  // namespace
+
+ServerFiles ServerFiles::check(const Value& answer, const PackageNames& package) {
+    ServerFiles files;
+    for (const auto& [name, text] : membersOf(answer, "conf")) {
+        files._files.emplace_back(name, requireText(text, fmt::format("the data file {}", name)));
     }
-    ExtendedLocale::getInstance().initialize(ids);
+    for (const auto& [name, record] : membersOf(answer, "lang")) {
+        const std::string& text = requireText(record["file"], fmt::format("the language file {}", name));
+        Xml::parse(text, name);
+        files._languageFiles.emplace_back(name, text);
+        files._languageIds.push_back(requireText(record["id"], fmt::format("the id of the language file {}", name)));
+    }
+
+    const auto find = [&](std::string_view name) -> std::optional<std::string> {
+        for (const auto& [file, text] : files._files) {
+            if (file == name) return text;
+        }
+        return findRegisteredText(name);
+    };
+    files._catalogues = Catalogues::read(find, Config::flag("lite"));
+    parseDataFile(STREAM, find(STREAM));
+    checkCatalogues(*files._catalogues, parseDataFile(SUCCESSES, find(SUCCESSES)), package);
+    return files;
+}
+
+void ServerFiles::registerFiles() const {
+    for (const auto& [name, text] : _files) VlemLoader::setContent(name, text, true);
+    for (const auto& [name, text] : _languageFiles) VlemLoader::setContent(name, text, true);
+    ExtendedLocale::getInstance().initialize(_languageIds);
 }
 
 void readServerCatalogues() {

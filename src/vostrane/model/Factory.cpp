@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "platform/core/Error.h"
 #include "platform/core/Json.h"
 #include "vostrane/model/DataFiles.h"
 #include "vostrane/model/GameMgr.h"
@@ -51,7 +52,12 @@ void Factory::initialize(const Xml& element) {
     const Value record = readRecord(element);
     _queue = FactoryQueue::fromObject(record);
     _product = requireNumber(record["product"], "a factory's \"product\"");
-    _upgrade = record["upgrade"].toInt();
+    const int upgrade = record["upgrade"].toInt();
+    if (!_catalogues->items.getItemDesc(itemId(upgrade))) {
+        throw Error("the factory \"{}\" has the upgrade {}, for which items.xml has no item", namesOf(_kind).key,
+                    upgrade);
+    }
+    _upgrade = upgrade;
     _window = {};
 }
 

@@ -6,9 +6,6 @@
 namespace vostrane {
 namespace {
 
-constexpr std::string_view FAMILY_VEHICLES = "vehicles";
-constexpr std::string_view FAMILY_FACTORIES = "factories";
-
 void appendItems(std::vector<ItemDesc>& items, const Xml& container, std::string_view type) {
     for (const Xml& item : container.children()) items.emplace_back(item, type);
 }
@@ -35,6 +32,18 @@ const ItemsMgr::Entry* ItemsMgr::find(std::string_view id) const {
 std::optional<ItemDesc> ItemsMgr::getItemDesc(std::string_view id) const {
     const Entry* entry = find(id);
     return entry ? std::optional(entry->desc) : std::nullopt;
+}
+
+std::vector<ItemDesc> ItemsMgr::getItemDescsByCategory(std::string_view family, std::string_view category) const {
+    std::vector<ItemDesc> items;
+    appendItems(items, _items.child(family).child(category), category);
+    return items;
+}
+
+std::vector<ItemDesc> ItemsMgr::getAllItemDescs() const {
+    std::vector<ItemDesc> items;
+    for (const auto& [id, entry] : _index) items.push_back(entry.desc);
+    return items;
 }
 
 EffectDatas ItemsMgr::getEffects(std::string_view id) const {

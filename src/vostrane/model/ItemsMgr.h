@@ -21,6 +21,8 @@ public:
     static constexpr std::string_view ITEM_E10 = "E10";
     static constexpr std::string_view ITEM_E85 = "E85";
     static constexpr std::string_view ITEM_TICKET = "TICKET";
+    static constexpr std::string_view FAMILY_VEHICLES = "vehicles";
+    static constexpr std::string_view FAMILY_FACTORIES = "factories";
 
     /// Reads the file from the loader's registry.
     void initialize();
@@ -33,6 +35,12 @@ public:
     EffectDatas getEffects(std::string_view id) const;
 
     std::vector<ItemDesc> getItemDescsByCategory(std::string_view category) const;
+
+    /// The items of a sub-category, such as "veh_step1" of "vehicles", typed by the sub-category.
+    std::vector<ItemDesc> getItemDescsByCategory(std::string_view family, std::string_view category) const;
+
+    /// Every item once, by id.
+    std::vector<ItemDesc> getAllItemDescs() const;
 
     /// The best item of the category that `level` allows, or its first item.
     std::optional<ItemDesc> getItemOptimal(std::string_view category, int level) const;

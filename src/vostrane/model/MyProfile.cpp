@@ -38,11 +38,11 @@ Xml stockOf(const Xml& document) {
 
 /// What "Init" and "Update" both bring, read in full before any of it is applied.
 struct MyProfile::Refresh {
-    Refresh(const Value& answer, const Catalogues& catalogues)
+    Refresh(const Value& answer, const Catalogues& catalogues, Gains gains)
         : document(documentOf(answer)),
           quizz(QuizzStep::parse(answer["quiz"]["current"].toText())),
           gifts(readGiftLists(answer, catalogues)),
-          gains(Gains::fromXML(readDataFile("gains.xml"))),
+          gains(gains),
           tick(requireTime(answer["tick"], "the answer's \"tick\"")) {
         if (tick == 0) throw Error("the answer holds no \"tick\"");
     }
@@ -56,7 +56,7 @@ struct MyProfile::Refresh {
 
 void MyProfile::initialize(const Value& answer) {
     const SharedCatalogues catalogues = Catalogues::fromRegistry();
-    const Refresh refresh(answer, *catalogues);
+    const Refresh refresh(answer, *catalogues, catalogues->gains);
     Profile::initialize(answer, catalogues);
 
     takeQuizzAndGains(refresh, answer);
@@ -75,9 +75,14 @@ void MyProfile::initialize(const Value& answer) {
 }
 
 void MyProfile::update(const Value& answer) {
-    const Refresh refresh(answer, *catalogues());
+    update(answer, Gains::fromXML(readDataFile("gains.xml")));
+}
+
+void MyProfile::update(const Value& answer, const Gains& gains) {
+    const Refresh refresh(answer, *catalogues(), gains);
     ProfileRecords newRecords(refresh.document.child("records"), catalogues()->lite);
-    gameMgr().getGame().getStock().initialize(stockOf(refresh.document));
+    const Xml stock = stockOf(refresh.document);
+    gameMgr().getGame().getStock().initialize(stock);
 
     if (gameMgr().getValidatingMission()) {
         // The server's figures may hold the mission's pay already, and its confirmation is about to add that here.

@@ -22,6 +22,8 @@ public:
     /// the fault, and change nothing. `initialize` ends with MyProfileEvent::READY.
     void initialize(const Value& answer) override;
     void update(const Value& answer);
+    /// With the gains of the answer's own files, before they are registered.
+    void update(const Value& answer, const Gains& gains);
     void updateGifts(const Value& answer);
     bool initialized() const { return _initialized; }
 

@@ -15,10 +15,24 @@ std::string Vehicles::toolName(int step) {
 }
 
 void Vehicles::initialize(const Xml& vehicles) {
-    _tractor.initialize(vehicles.child(ItemsMgr::TYPE_TRACTOR));
-    _tools.clear();
+    Vehicle tractor(_catalogues);
+    tractor.initialize(vehicles.child(ItemsMgr::TYPE_TRACTOR));
+    requireItem(tractor);
+    std::vector<Vehicle> tools;
     for (int step = 0; step < _catalogues->steps.getNbSteps(); ++step) {
-        _tools.emplace_back(_catalogues).initialize(vehicles.child(toolName(step)));
+        Vehicle& tool = tools.emplace_back(_catalogues);
+        tool.initialize(vehicles.child(toolName(step)));
+        if (std::ranges::count(_catalogues->steps.getRequiredVehicles(step), toolName(step)) > 0) requireItem(tool);
+    }
+    _tractor = std::move(tractor);
+    _tools = std::move(tools);
+}
+
+/// The farm's views and rules know a machine only through its item.
+void Vehicles::requireItem(const Vehicle& vehicle) {
+    if (!vehicle.getDescr()) {
+        throw Error("the vehicle \"{}\" has the upgrade {}, for which items.xml has no item", vehicle.id(),
+                    vehicle.upgrade());
     }
 }
 

@@ -42,6 +42,8 @@ public:
     int getToolUpgrade(int step) const;
 
 private:
+    static void requireItem(const Vehicle& vehicle);
+
     std::vector<const Vehicle*> required(int step) const;
     const Vehicle* findTool(int step) const;
 

@@ -11,6 +11,7 @@
 #include "vostrane/model/MyProfile.h"
 #include "vostrane/net/RemoteClient.h"
 #include "vostrane/net/RemoteClientMethods.h"
+#include "vostrane/shell/GamePackage.h"
 #include "vostrane/shell/SessionPopUps.h"
 #include "vostrane/shell/VostraneGameEngine.h"
 
@@ -68,9 +69,11 @@ void ProfileRefresh::ask(std::string_view method, void (ProfileRefresh::*take)(c
     RemoteClient::getInstance().call(method, {}, {this, onAnswer});
 }
 
+// Of an answer that fails, nothing is kept: its files are registered only once the profile has taken it.
 void ProfileRefresh::onUpdate(const Value& answer) {
-    registerServerFiles(answer);
-    MyProfile::getInstance().update(answer);
+    const ServerFiles files = ServerFiles::check(answer, gamePackageNames(_engine.mapAssets()));
+    MyProfile::getInstance().update(answer, files.catalogues()->gains);
+    files.registerFiles();
     if (_isOutOfStep) takeServerGame(answer);
     SessionPopUps::showDailyGain(_engine);
     SessionPopUps::showGifts(_engine);

@@ -16,6 +16,7 @@
 #include "vostrane/model/MyProfile.h"
 #include "vostrane/net/RemoteClient.h"
 #include "vostrane/net/RemoteClientMethods.h"
+#include "vostrane/shell/GamePackage.h"
 #include "vostrane/shell/PreloadScreen.h"
 #include "vostrane/shell/Routing.h"
 #include "vostrane/shell/VostraneEngine.h"
@@ -125,7 +126,7 @@ void SessionStart::onSocialError(FacebookMgrEvent& event) {
 
 void SessionStart::onInitAnswer(const Value& answer) {
     try {
-        registerServerFiles(answer);
+        ServerFiles::check(answer, gamePackageNames(_engine.mapAssets())).registerFiles();
         localUser().setId_facebook(answer["profile"]["idFacebook"].toText());
         registerSavedDatas();
         readServerCatalogues();

@@ -57,6 +57,8 @@ TEST_F(ProfileTest, AMalformedDocumentIsNamedAndChangesNothing) {
         {R"("betterave":[])", R"("betterave":3)", "\"betterave\" is not a list"},
         {"<E10>{", "<E10>", "the factory <E10>"},
         {">77<", ">lots<", "the stock of \"sucre\""},
+        {"<tractor><upgrade>0<", "<tractor><upgrade>9<", "\"tractor\" has the upgrade 9, for which items.xml has no"},
+        {R"("upgrade":0)", R"("upgrade":-1)", "the factory \"sugar\" has the upgrade -1"},
     };
     for (const auto& each : cases) {
         const Xml broken = Xml::parse(replaceAll(replaceAll(good, ">42<", ">1<"), each.from, each.to), "saved.xml");

@@ -6,10 +6,18 @@
 
 namespace vostrane {
 
+inline constexpr std::string_view GAME_GUI_PACKAGE = "net.korvel.vostrane.gui";
+
 /// `class=Shop` in a layout is "net.korvel.vostrane.gui.Shop".
 template <class... Nodes>
 void registerGameGUIClasses() {
-    registerGUIClasses<Nodes...>("net.korvel.vostrane.gui");
+    registerGUIClasses<Nodes...>(GAME_GUI_PACKAGE);
+}
+
+/// The name under which `registerGameGUIClasses` puts the class.
+template <class Node>
+std::string gameGUIClassName() {
+    return std::string(GAME_GUI_PACKAGE) + "." + className(typeid(Node));
 }
 
 void registerBaseGUIClasses();

@@ -1,0 +1,172 @@
+#include "vostrane/model/DataCheck.h"
+
+#include <set>
+
+#include "platform/core/Error.h"
+#include "platform/core/Text.h"
+#include "vostrane/model/AchievementDatas.h"
+#include "vostrane/model/Vehicles.h"
+
+namespace vostrane {
+namespace {
+
+constexpr std::string_view ITEMS = "items.xml";
+constexpr std::string_view STEPS = "steps.xml";
+constexpr std::string_view TUTORIAL = "tutorial.xml";
+constexpr std::string_view SUCCESSES = "success.xml";
+
+/// The items that the rules ask for by name.
+constexpr std::array REQUIRED_ITEMS{ItemsMgr::ITEM_BETTERAVE, ItemsMgr::ITEM_SUCRE, ItemsMgr::ITEM_E10,
+                                    ItemsMgr::ITEM_E85, ItemsMgr::ITEM_TICKET};
+
+/// A picture that the game fetches from the stream's address rather than from its sheets.
+bool isWebPicture(std::string_view thumb) {
+    return thumb.find(".png") != std::string_view::npos;
+}
+
+std::string lastPart(std::string_view dotted) {
+    return split(dotted, ".").back();
+}
+
+/// Each level of a machine steps down to level 0, one level at a time, so that every level a player can reach by
+/// buying the next one has its item.
+void checkLevels(const ItemsMgr& items, const std::vector<ItemDesc>& family, std::string_view familyName) {
+    if (family.empty()) throw Error("{}: <{}> holds no item", ITEMS, familyName);
+    for (const ItemDesc& item : family) {
+        if (item.upgrade < 0 || item.upgrade > 9) {
+            throw Error("{}: the item \"{}\" of <{}> needs an upgrade from 0 to 9", ITEMS, item.id, familyName);
+        }
+        if (!item.id.ends_with(std::to_string(item.upgrade))) {
+            throw Error("{}: the item \"{}\" does not end with its upgrade {}", ITEMS, item.id, item.upgrade);
+        }
+        if (item.upgrade > 0 && !items.prevItem(item)) {
+            throw Error("{}: the item \"{}\" has no item one upgrade below it", ITEMS, item.id);
+        }
+    }
+}
+
+void checkItemPictures(const ItemsMgr& items, const PackageNames& package) {
+    for (const ItemDesc& item : items.getAllItemDescs()) {
+        if (item.exportName.empty()) throw Error("{}: the item \"{}\" has no <export>", ITEMS, item.id);
+        if (!package.isMapPicture(lastPart(item.exportName))) {
+            throw Error("{}: the item \"{}\" shows the picture \"{}\", which the package lacks", ITEMS, item.id,
+                        item.exportName);
+        }
+    }
+    for (const std::string_view id : REQUIRED_ITEMS) {
+        if (!items.getItemDesc(id)) throw Error("{}: there is no item \"{}\"", ITEMS, id);
+    }
+}
+
+/// "tractor_2" is the animation "_2" of the map's asset "tractor"; "tool_step1_2" an animation inside it.
+void checkVehicle(const ItemDesc& item, bool isTractor, const PackageNames& package) {
+    const std::size_t split = item.assetId.rfind('_');
+    if (split == std::string::npos || split == 0) {
+        throw Error("{}: the vehicle \"{}\" has no <assetId> of the form name_level", ITEMS, item.id);
+    }
+    if (isTractor && !package.isMapPicture(item.assetId.substr(0, split))) {
+        throw Error("{}: the vehicle \"{}\" shows the picture \"{}\", which the package lacks", ITEMS, item.id,
+                    item.assetId);
+    }
+}
+
+void checkMachines(const Catalogues& catalogues, const PackageNames& package) {
+    const ItemsMgr& items = catalogues.items;
+    const auto tractors = items.getItemDescsTractor();
+    checkLevels(items, tractors, ItemsMgr::TYPE_TRACTOR);
+    for (const ItemDesc& tractor : tractors) checkVehicle(tractor, true, package);
+
+    for (int step = 0; step < catalogues.steps.getNbSteps(); ++step) {
+        for (const std::string& vehicle : catalogues.steps.getRequiredVehicles(step)) {
+            if (vehicle.empty() || vehicle == ItemsMgr::TYPE_TRACTOR) continue;
+            if (vehicle != Vehicles::toolName(step)) {
+                throw Error("{}: step {} needs the vehicle \"{}\", which is not its own tool \"{}\"", STEPS, step,
+                            vehicle, Vehicles::toolName(step));
+            }
+            const auto tools = items.getItemDescsByCategory(ItemsMgr::FAMILY_VEHICLES, vehicle);
+            checkLevels(items, tools, vehicle);
+            for (const ItemDesc& tool : tools) checkVehicle(tool, false, package);
+        }
+        for (const auto& [category, count] : catalogues.steps.getRequiredStock(step)) {
+            if (items.getItemDescsByCategory(category).empty()) {
+                throw Error("{}: step {} needs \"{}\", a category that {} lacks", STEPS, step, category, ITEMS);
+            }
+        }
+    }
+
+    for (const Product product : PRODUCTS) {
+        const ProductNames& names = namesOf(product);
+        const auto levels = items.getItemDescsByCategory(ItemsMgr::FAMILY_FACTORIES, names.factoryType);
+        checkLevels(items, levels, names.factoryType);
+        for (const ItemDesc& level : levels) {
+            if (level.id != fmt::format("{}{}", names.factoryItemPrefix, level.upgrade)) {
+                throw Error("{}: the factory level \"{}\" is not named {}{}", ITEMS, level.id, names.factoryItemPrefix,
+                            level.upgrade);
+            }
+            const std::string picture = fmt::format("{}{}", names.factoryAssetPrefix, level.upgrade + 1);
+            if (!package.isMapPicture(picture)) {
+                throw Error("{}: the factory level \"{}\" needs the picture \"{}\", which the package lacks", ITEMS,
+                            level.id, picture);
+            }
+        }
+    }
+}
+
+void checkPopUp(std::string_view file, std::string_view what, std::string_view popupClass,
+                const PackageNames& package) {
+    if (!package.isTutorialPopUp(popupClass)) {
+        throw Error("{}: {} names the class \"{}\", which is no tutorial popup", file, what, popupClass);
+    }
+}
+
+void checkThumb(std::string_view file, std::string_view what, std::string_view thumb, const PackageNames& package,
+                bool mayBeWeb) {
+    if (thumb.empty() || (mayBeWeb && isWebPicture(thumb))) return;
+    if (!package.isInterfacePicture(lastPart(thumb))) {
+        throw Error("{}: {} shows the picture \"{}\", which the package lacks", file, what, thumb);
+    }
+}
+
+std::set<std::string, std::less<>> checkAchievements(const Xml& successes, const PackageNames& package) {
+    std::set<std::string, std::less<>> ids;
+    for (const Xml& success : successes.children("success")) {
+        const AchievementDatas achievement(success);
+        if (achievement.id().empty()) throw Error("{}: an achievement has no id", success.where());
+        const std::string what = fmt::format("the achievement \"{}\"", achievement.id());
+        // The others show their own popup, whatever class they name.
+        if (achievement.isTutorial() && achievement.isDisplayable()) {
+            checkPopUp(SUCCESSES, what, achievement.getPopupExport(), package);
+        }
+        checkThumb(SUCCESSES, what, achievement.export_thumb(), package, true);
+        ids.insert(achievement.id());
+    }
+    return ids;
+}
+
+void checkTutorial(const Xml& tutorial, const std::set<std::string, std::less<>>& achievements,
+                   const PackageNames& package) {
+    for (int index = 0; const Xml& step : tutorial.children("step")) {
+        const std::string what = fmt::format("step {}", index++);
+        for (const char* link : {"require", "prerequire"}) {
+            const std::string id = step.child(link).text();
+            if ((!id.empty() || std::string_view(link) == "require") && !achievements.contains(id)) {
+                throw Error("{}: {} has the <{}> \"{}\", which is no achievement of {}", TUTORIAL, what, link, id,
+                            SUCCESSES);
+            }
+        }
+        const Xml popup = step.child("popup");
+        checkPopUp(TUTORIAL, what, popup.child("export").text(), package);
+        checkThumb(TUTORIAL, what, popup.child("thumb").text(), package, false);
+    }
+}
+
+}  // namespace
+
+void checkCatalogues(const Catalogues& catalogues, const Xml& successes, const PackageNames& package) {
+    checkItemPictures(catalogues.items, package);
+    checkMachines(catalogues, package);
+    const auto achievements = checkAchievements(successes, package);
+    if (catalogues.tutorial) checkTutorial(catalogues.tutorial, achievements, package);
+}
+
+}  // namespace vostrane
