@@ -95,5 +95,27 @@ TEST_F(RemotingTest, EveryCallEndsInExactlyOneWay) {
     }
 }
 
+TEST_F(RemotingTest, ACancelledCallEndsInNoWayAndLeavesTheOthersAlone) {
+    const auto web = support::FakeWeb::install();
+    web->hold();
+    std::vector<std::string> heard;
+    RemotingConnection connection;
+    for (const char* type : {"status", "asyncError", "netStatus", "ioError", "securityError"}) {
+        connection.addEventListener(type, this, [&](RemotingErrorEvent& event) {
+            heard.push_back(std::to_string(event.callNumber) + " " + event.type());
+        });
+    }
+    connection.connect("http://server/gateway");
+    const RemotingConnection::Responder responder{{this, [&](const Value&) { heard.emplace_back("result"); }},
+                                                  {this, [&](const std::string&) { heard.emplace_back("fault"); }}};
+    const int cancelled = connection.call("farm.Count", {}, responder);
+    const int kept = connection.call("farm.Count", {}, responder);
+    connection.cancel(cancelled);
+    connection.cancel(cancelled);
+    web->release();
+    settle();
+    EXPECT_THAT(heard, testing::ElementsAre(std::to_string(kept) + " ioError"));
+}
+
 }  // namespace
 }  // namespace platform
