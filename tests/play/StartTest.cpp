@@ -183,6 +183,22 @@ TEST_F(StartTest, ARefusedLoginOrAFailedFriendsCallIsShownAndCanBeTriedAgain) {
     waitForTown();
 }
 
+TEST_F(StartTest, ALoginThatGetsNoAnswerOnAndroidEndsInTheStartErrorAndItsRetry) {
+    device = Device::Android;
+    launch();
+    waitForPopUp("PopUpFacebookConnect");
+    findSingleton<LocalNetwork>()->setBehaviour(LocalNetwork::Behaviour::StaySilent);
+    tapOn("btnFacebook");
+    // The forced logout that comes first gets no answer either.
+    skip(2 * 16'000);
+    EXPECT_EQ(alertText(), ExtendedLocale::text("IDS_ERROR_UNKNOWN_FACEBOOK"));
+
+    findSingleton<LocalNetwork>()->setBehaviour(LocalNetwork::Behaviour::Answer);
+    retry();
+    tapSocial("user_1001");
+    waitForTown();
+}
+
 TEST_F(StartTest, ALoginErrorOnIosIsExplainedAsFarAsItsCodesAllow) {
     device = Device::Ios;
     launch();
