@@ -13,6 +13,7 @@
 #include "vostrane/game/AchievementAsset.h"
 #include "vostrane/game/SoundMgrVostrane.h"
 #include "vostrane/map/LvlDParser.h"
+#include "vostrane/meta/VostraneAchievements.h"
 #include "vostrane/shell/VostraneGameEngine.h"
 #include "vostrane/viral/FacebookMgrVostrane.h"
 
@@ -136,6 +137,29 @@ TEST_F(StartTest, AThumbnailThatDoesNotLoadIsLeftOutAndTheOthersFitTheTier) {
     const std::string other = std::string(LocalServer::STREAM_URL) + "achievements/betterave1.png";
     EXPECT_EQ(VlemLoader::getBitmap(other)->width(), 64);
     EXPECT_EQ(getAchievementAsset(other)->bounds(), (Rect{-96, -96, 192, 192}));
+}
+
+TEST_F(StartTest, APictureHostThatNeverAnswersHoldsTheStartForOnePictureTimeAtMost) {
+    const std::string pictures = std::string(LocalServer::STREAM_URL) + "achievements/";
+    const auto requestsFor = [](const std::vector<std::string>& addresses, const std::string& prefix) {
+        return std::ranges::count_if(addresses, [&](const std::string& url) { return url.starts_with(prefix); });
+    };
+    launch();
+    web->stall(pictures);
+    waitUntil([&] { return requestsFor(web->requested, pictures) > 0; }, "the pictures");
+    settle();
+    std::vector<std::string> thumbs;
+    for (const std::string& thumb : VostraneAchievements::getInstance().getThumbs()) {
+        if (std::ranges::count(thumbs, LocalServer::STREAM_URL + thumb) == 0) {
+            thumbs.push_back(LocalServer::STREAM_URL + thumb);
+        }
+    }
+    // All at once.
+    EXPECT_EQ(requestsFor(web->requested, pictures), requestsFor(thumbs, pictures));
+
+    skip(VlemLoader::WEB_PICTURE_TIMEOUT);
+    waitForTown();
+    EXPECT_EQ(getAchievementAsset(THUMBNAIL)->width(), 0);
 }
 
 TEST_F(StartTest, ADeviceAsksOnceAndThenLogsInByItself) {
