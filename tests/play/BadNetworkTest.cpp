@@ -1,5 +1,5 @@
 // Every call of the game against every fault of the network. A round gives each call one fault, and the next round the
-// next one. One round is played, or as many as VOSTRANE_ROUNDS says: ten make the whole matrix.
+// next one. One round is played, or as many as VOSTRANE_ROUNDS says: eleven make the whole matrix.
 #include "support/BadNetwork.h"
 
 #include "play/ServerCalls.h"
@@ -21,7 +21,7 @@ constexpr std::pair<Fault, const char*> FAULTS[] = {
     {Fault::ServerFault, "ServerFault"}, {Fault::AnswerSlow, "AnswerSlow"},     {Fault::EmptyPayload, "EmptyPayload"},
     {Fault::CutShort, "CutShort"},       {Fault::AnswerLost, "AnswerLost"},     {Fault::Refusal, "Refusal"},
     {Fault::AnswerLate, "AnswerLate"},   {Fault::WrongPayload, "WrongPayload"}, {Fault::RequestLost, "RequestLost"},
-    {Fault::Outage, "Outage"},
+    {Fault::Outage, "Outage"},           {Fault::FailsLate, "FailsLate"},
 };
 
 struct Trial {

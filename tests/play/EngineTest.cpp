@@ -159,11 +159,12 @@ TEST_F(EngineTest, AFailedCallRaisesAnAlertAndALongQueueTheBusyNotice) {
     server.isUp = true;
     const auto flood = [this] {
         web->hold();
-        for (std::size_t call = 0; call <= RemoteClient::MAX_CALL_STACK_LENGTH; ++call)
+        for (std::size_t call = 0; call < RemoteClient::MAX_CALL_STACK_LENGTH + 3; ++call)
             RemoteClient::getInstance().call("GetGifts");
     };
     flood();
     waitForPopUp("SaturatedNetworkAlert");
+    EXPECT_EQ(std::ranges::count(popUps(), "SaturatedNetworkAlert"), 1);
     web->release();
     waitUntilGone("SaturatedNetworkAlert");
 

@@ -13,6 +13,7 @@
 #include "vostrane/game/AchievementAsset.h"
 #include "vostrane/game/SoundMgrVostrane.h"
 #include "vostrane/map/LvlDParser.h"
+#include "vostrane/meta/VostraneAchievements.h"
 #include "vostrane/shell/VostraneGameEngine.h"
 #include "vostrane/viral/FacebookMgrVostrane.h"
 
@@ -138,6 +139,29 @@ TEST_F(StartTest, AThumbnailThatDoesNotLoadIsLeftOutAndTheOthersFitTheTier) {
     EXPECT_EQ(getAchievementAsset(other)->bounds(), (Rect{-96, -96, 192, 192}));
 }
 
+TEST_F(StartTest, APictureHostThatNeverAnswersHoldsTheStartForOnePictureTimeAtMost) {
+    const std::string pictures = std::string(LocalServer::STREAM_URL) + "achievements/";
+    const auto requestsFor = [](const std::vector<std::string>& addresses, const std::string& prefix) {
+        return std::ranges::count_if(addresses, [&](const std::string& url) { return url.starts_with(prefix); });
+    };
+    launch();
+    web->stall(pictures);
+    waitUntil([&] { return requestsFor(web->requested, pictures) > 0; }, "the pictures");
+    settle();
+    std::vector<std::string> thumbs;
+    for (const std::string& thumb : VostraneAchievements::getInstance().getThumbs()) {
+        if (std::ranges::count(thumbs, LocalServer::STREAM_URL + thumb) == 0) {
+            thumbs.push_back(LocalServer::STREAM_URL + thumb);
+        }
+    }
+    // All at once.
+    EXPECT_EQ(requestsFor(web->requested, pictures), requestsFor(thumbs, pictures));
+
+    skip(VlemLoader::WEB_PICTURE_TIMEOUT);
+    waitForTown();
+    EXPECT_EQ(getAchievementAsset(THUMBNAIL)->width(), 0);
+}
+
 TEST_F(StartTest, ADeviceAsksOnceAndThenLogsInByItself) {
     device = Device::Ios;
     launch();
@@ -178,6 +202,22 @@ TEST_F(StartTest, ARefusedLoginOrAFailedFriendsCallIsShownAndCanBeTriedAgain) {
     EXPECT_EQ(alertText(), failed);
 
     server.isUp = true;
+    retry();
+    tapSocial("user_1001");
+    waitForTown();
+}
+
+TEST_F(StartTest, ALoginThatGetsNoAnswerOnAndroidEndsInTheStartErrorAndItsRetry) {
+    device = Device::Android;
+    launch();
+    waitForPopUp("PopUpFacebookConnect");
+    findSingleton<LocalNetwork>()->setBehaviour(LocalNetwork::Behaviour::StaySilent);
+    tapOn("btnFacebook");
+    // The forced logout that comes first gets no answer either.
+    skip(2 * 16'000);
+    EXPECT_EQ(alertText(), ExtendedLocale::text("IDS_ERROR_UNKNOWN_FACEBOOK"));
+
+    findSingleton<LocalNetwork>()->setBehaviour(LocalNetwork::Behaviour::Answer);
     retry();
     tapSocial("user_1001");
     waitForTown();

@@ -54,6 +54,7 @@ void BadNetwork::strike(HttpRequestId id, const HttpRequest& request, const Http
     switch (_fault) {
         case Fault::RequestLost: return;
         case Fault::Outage: _isDown = true; return done(FakeWeb::refused());
+        case Fault::FailsLate: return _delay.startOnce(LATE, {this, [done] { done(FakeWeb::refused()); }});
         case Fault::ServerFault: return done(responseOf(callOf(request).fault("Server.Failure", "out of order")));
         case Fault::Refusal: return done(refusalOf(callOf(request)));
         default:

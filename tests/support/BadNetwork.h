@@ -15,6 +15,8 @@ enum class Fault {
     RequestLost,
     /// As a lost request, but reported at once; the requests that follow fail too, until `repair`.
     Outage,
+    /// As a lost request, but the transport reports it after the client has given up.
+    FailsLate,
     /// The server does not run the call, and answers with a remoting fault or with an "error".
     ServerFault,
     Refusal,

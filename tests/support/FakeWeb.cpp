@@ -1,5 +1,7 @@
 #include "support/FakeWeb.h"
 
+#include <algorithm>
+
 namespace support {
 
 using namespace platform;
@@ -28,6 +30,9 @@ void FakeWeb::release() {
 
 void FakeWeb::start(HttpRequestId id, const HttpRequest& request, HttpCallback done) {
     requested.push_back(request.url);
+    if (std::ranges::any_of(_stalled, [&](const std::string& prefix) { return request.url.starts_with(prefix); })) {
+        return;
+    }
     _held[id] = [this, request, done = std::move(done)] { done(answer(request)); };
     if (!_holding) release();
 }

@@ -36,6 +36,9 @@ public:
     void hold() { _holding = true; }
     void release();
 
+    /// Requests to addresses that start with `prefix` are taken and never answered, as by a host that stalls.
+    void stall(std::string prefix) { _stalled.push_back(std::move(prefix)); }
+
     void start(platform::HttpRequestId id, const platform::HttpRequest& request, platform::HttpCallback done) override;
     void cancel(platform::HttpRequestId id) override { _held.erase(id); }
 
@@ -54,6 +57,7 @@ private:
     std::map<std::string, Handler, std::greater<>> _routes;
     std::deque<Fault> _faults;
     std::map<platform::HttpRequestId, std::function<void()>> _held;
+    std::vector<std::string> _stalled;
     bool _holding = false;
 };
 

@@ -134,7 +134,8 @@ void VlemLoader::request() {
     const std::string address = parseUrl(_current.name, _version, _current.tagVersion, _current.tagPath);
     if (!_current.embedded && HttpClient::isWebAddress(address)) {
         const auto onAnswer = [this](const HttpResponse& response) { receive([&] { return bodyOf(response); }); };
-        _httpRequest = HttpClient::getInstance().get(address, {&_transfer, onAnswer});
+        const Milliseconds timeout = _current.kind == Kind::Display ? WEB_PICTURE_TIMEOUT : 0;
+        _httpRequest = HttpClient::getInstance().send({.url = address, .timeout = timeout}, {&_transfer, onAnswer});
         return;
     }
     const auto read = [this, address] { return _current.embedded ? *_current.embedded : readPackageFile(address); };

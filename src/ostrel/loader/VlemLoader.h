@@ -11,6 +11,7 @@
 
 #include "ostrel/loader/ContentRegistry.h"
 #include "ostrel/loader/VlemLoaderEvent.h"
+#include "platform/core/Clock.h"
 #include "platform/core/EventDispatcher.h"
 #include "platform/core/Xml.h"
 
@@ -35,6 +36,10 @@ public:
     };
 
     static Shared& common();
+
+    /// A picture from the web that has not arrived whole by then fails as a file that cannot be read does, so that a
+    /// host that takes the request and never answers holds nobody for long.
+    static constexpr Milliseconds WEB_PICTURE_TIMEOUT = 15'000;
 
     // The registry.
 

@@ -4,7 +4,6 @@
 
 #include "ostrel/viral/FacebookMgrEvent.h"
 #include "ostrel/viral/SocialId.h"
-#include "platform/core/Environment.h"
 #include "platform/core/Error.h"
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"
@@ -46,7 +45,6 @@ void FacebookMobilePlugin::initFacebook(EventDispatcher& manager, std::string ap
                                         std::string readPermissions) {
     _manager = &manager;
     _applicationId = std::move(applicationId);
-    _hasFacebookApp = SocialServices::getInstance().canOpenUrl("fb://profile/" + _applicationId);
     _extension->init(_applicationId);
     _readPermissions = std::move(readPermissions);
 }
@@ -59,8 +57,9 @@ void FacebookMobilePlugin::login(LoginCallback callback) {
     for (const auto type : REQUEST_EVENTS) {
         _extension->addEventListener(type, this, &FacebookMobilePlugin::requestHandler);
     }
-    const Device device = Environment::getInstance().device;
-    if (device == Device::Ios || (device == Device::Android && _hasFacebookApp)) launchTimeout();
+    // On every device: without the network's own app, a login that is never answered would leave the game waiting for
+    // ever.
+    launchTimeout();
     authenticateWithFacebook();
 }
 

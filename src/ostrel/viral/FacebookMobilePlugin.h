@@ -78,7 +78,6 @@ private:
     EventDispatcher* _manager = nullptr;
     std::string _applicationId;
     std::string _readPermissions;
-    bool _hasFacebookApp = false;
     bool _hasCacheInformation = false;
     bool _loggingOut = false;
 

@@ -1,7 +1,7 @@
 #include "ostrel/viral/FacebookPicture.h"
 
 #include "ostrel/assets/VlemTextureMgr.h"
-#include "ostrel/loader/LoadingMgr.h"
+#include "ostrel/loader/VlemLoader.h"
 #include "platform/core/Error.h"
 #include "platform/display/Image.h"
 
@@ -48,12 +48,16 @@ void FacebookPicture::initialize(const std::optional<std::string>& address) {
     switchLabel(LABEL_PICTURE);
     if (VlemTextureMgr::getInstance().getRuntimeTexture(*address)) return addImage(*address);
 
-    _cart = create<LoadingCart>(LoadingCart::Files{LoadingFile(*address, {}, "CACHE")});
-    _cart->addEventListener(LoadingCartEvent::READY, this, [this, loaded = *address] { onCartReady(loaded); });
-    LoadingMgr::getInstance().addLoadingCart(_cart);
+    // A loader of its own, not a turn in a shared queue: a picture that is slow to come holds up no other.
+    _loader = create<VlemLoader>(false);
+    _loader->addDisplayFile(*address);
+    for (const std::string_view outcome : {VlemLoaderEvent::COMPLETE, VlemLoaderEvent::ERROR}) {
+        _loader->addEventListener(outcome, this, [this, loaded = *address] { onPictureLoaded(loaded); });
+    }
+    _loader->load();
 }
 
-void FacebookPicture::onCartReady(const std::string& address) {
+void FacebookPicture::onPictureLoaded(const std::string& address) {
     stopWaiting();
     // Another widget may have made the texture meanwhile, which takes the picture out of the registry.
     if (VlemTextureMgr::getInstance().getRuntimeTexture(address) || VlemLoader::getContent(address).bitmap()) {
@@ -82,7 +86,7 @@ std::shared_ptr<const void> FacebookPicture::holdTexture() const {
 }
 
 void FacebookPicture::stopWaiting() {
-    if (const auto cart = std::exchange(_cart, nullptr)) cart->removeEventListeners(this);
+    if (const auto loader = std::exchange(_loader, nullptr)) loader->removeEventListeners(this);
 }
 
 void FacebookPicture::removeImages() {

@@ -5,7 +5,7 @@
 
 namespace ostrel {
 
-class LoadingCart;
+class VlemLoader;
 
 /// Widgets that show one address share one texture, which lives until the last of them lets go.
 class FacebookPicture : public GUILabelContainer {
@@ -19,7 +19,8 @@ public:
     using GUILabelContainer::GUILabelContainer;
     using GUILabelContainer::initialize;
 
-    /// Without an address, or when the picture can't be loaded, "_nopicture" is shown.
+    /// Without an address, or when the picture can't be loaded in the loader's time for a web picture, "_nopicture"
+    /// is shown.
     void initialize(const std::optional<std::string>& address);
 
     /// Keeps the picture shown loaded for as long as the handle lives, for a widget that takes this one's place.
@@ -43,11 +44,11 @@ private:
         DisplayObjectPtr image;
     };
 
-    void onCartReady(const std::string& address);
+    void onPictureLoaded(const std::string& address);
     void stopWaiting();
     void removeImages();
 
-    std::shared_ptr<LoadingCart> _cart;
+    std::shared_ptr<VlemLoader> _loader;
     std::vector<Shown> _shown;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/net/HttpClient.h"
 
+#include <fmt/core.h>
+
 #include "platform/core/EventLoop.h"
 #include "platform/core/Text.h"
 #include "platform/net/CurlTransport.h"
@@ -17,11 +19,15 @@ bool HttpClient::isWebAddress(std::string_view url) {
 
 HttpRequestId HttpClient::send(const HttpRequest& request, HttpCallback done) {
     const HttpRequestId id = ++_lastId;
-    _waiting.emplace(id, std::move(done));
+    Waiting& waiting = _waiting[id] = {std::move(done), std::nullopt};
     if (!isWebAddress(request.url)) {
         deliverLater(id, {.failure = HttpResponse::Failure::Security,
                           .errorText = "not an http or https address: " + request.url});
         return id;
+    }
+    if (request.timeout > 0) {
+        waiting.deadline = EventLoop::getInstance().postAfter(
+            request.timeout, {this, [this, id, timeout = request.timeout] { giveUp(id, timeout); }});
     }
     if (!_transport) _transport = create<CurlTransport>();
     _transport->start(id, request, {this, [this, id](const HttpResponse& response) { deliverLater(id, response); }});
@@ -29,14 +35,31 @@ HttpRequestId HttpClient::send(const HttpRequest& request, HttpCallback done) {
 }
 
 void HttpClient::cancel(HttpRequestId id) {
-    if (_waiting.erase(id) > 0 && _transport) _transport->cancel(id);
+    const auto waiting = _waiting.extract(id);
+    if (waiting.empty()) return;
+    if (waiting.mapped().deadline) EventLoop::getInstance().cancel(*waiting.mapped().deadline);
+    if (_transport) _transport->cancel(id);
+}
+
+void HttpClient::giveUp(HttpRequestId id, Milliseconds timeout) {
+    const auto found = _waiting.find(id);
+    if (found == _waiting.end()) return;
+    found->second.deadline.reset();
+    if (_transport) _transport->cancel(id);
+    deliver(id, {.failure = HttpResponse::Failure::Io,
+                 .errorId = HttpResponse::TIMED_OUT,
+                 .errorText = fmt::format("no answer within {} ms", timeout)});
 }
 
 void HttpClient::deliverLater(HttpRequestId id, const HttpResponse& response) {
-    const auto deliver = [this, id, response] {
-        if (const auto waiting = _waiting.extract(id)) waiting.mapped()(response);
-    };
-    EventLoop::getInstance().post({this, deliver});
+    EventLoop::getInstance().post({this, [this, id, response] { deliver(id, response); }});
+}
+
+void HttpClient::deliver(HttpRequestId id, const HttpResponse& response) {
+    auto waiting = _waiting.extract(id);
+    if (waiting.empty()) return;
+    if (waiting.mapped().deadline) EventLoop::getInstance().cancel(*waiting.mapped().deadline);
+    waiting.mapped().done(response);
 }
 
 }  // namespace platform

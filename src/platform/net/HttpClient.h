@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/core/Callback.h"
+#include "platform/core/EventLoop.h"
 #include "platform/core/Singleton.h"
 
 namespace platform {
@@ -19,6 +20,9 @@ struct HttpRequest {
     /// With a body the request is a POST.
     std::optional<std::string> body;
     std::string contentType;
+
+    /// The whole request, answer included, is given up after this long; 0 leaves it to the transport's own limits.
+    Milliseconds timeout = 0;
 };
 
 struct HttpResponse {
@@ -26,6 +30,9 @@ struct HttpResponse {
 
     /// Why no answer came. Security stands for a certificate that is not trusted and for a forbidden scheme.
     enum class Failure { None, Io, Security };
+
+    /// The error number of a request that ran out of its time, as libcurl numbers it.
+    static constexpr int TIMED_OUT = 28;
 
     int status = 0;
     std::string body;
@@ -68,7 +75,8 @@ public:
     /// Whether the text is an http or https address, the only kinds that are fetched.
     static bool isWebAddress(std::string_view url);
 
-    /// `done` is called once, whatever the outcome, and never before this returns.
+    /// `done` is called once, whatever the outcome, and never before this returns. A request that runs out of its
+    /// time is cancelled and fails with TIMED_OUT.
     HttpRequestId send(const HttpRequest& request, HttpCallback done);
     HttpRequestId get(std::string url, HttpCallback done) { return send({.url = std::move(url)}, std::move(done)); }
 
@@ -82,10 +90,17 @@ public:
     void setTransport(std::shared_ptr<HttpTransport> transport) { _transport = std::move(transport); }
 
 private:
+    struct Waiting {
+        HttpCallback done;
+        std::optional<EventLoop::TaskId> deadline;
+    };
+
     void deliverLater(HttpRequestId id, const HttpResponse& response);
+    void deliver(HttpRequestId id, const HttpResponse& response);
+    void giveUp(HttpRequestId id, Milliseconds timeout);
 
     std::shared_ptr<HttpTransport> _transport;
-    std::map<HttpRequestId, HttpCallback> _waiting;
+    std::map<HttpRequestId, Waiting> _waiting;
     HttpRequestId _lastId = 0;
 };
 

@@ -27,12 +27,24 @@ int RemotingConnection::call(std::string_view method, Value::List arguments, Res
     const auto done = [this, number, responder = std::move(responder)](const HttpResponse& response) {
         onResponse(number, responder, response);
     };
-    HttpClient::getInstance().send({_url, packet.encode(), std::string(RemotingPacket::CONTENT_TYPE)}, {this, done});
+    _transfers[number] = HttpClient::getInstance().send(
+        {_url, packet.encode(), std::string(RemotingPacket::CONTENT_TYPE)}, {this, done});
     return number;
+}
+
+void RemotingConnection::cancel(int callNumber) {
+    const auto transfer = _transfers.extract(callNumber);
+    if (transfer.empty()) return;
+    if (auto* http = findSingleton<HttpClient>()) http->cancel(transfer.mapped());
+}
+
+RemotingConnection::~RemotingConnection() {
+    while (!_transfers.empty()) cancel(_transfers.begin()->first);
 }
 
 void RemotingConnection::onResponse(int callNumber, const Responder& responder, const HttpResponse& response) {
     using Report = RemotingErrorEvent;
+    _transfers.erase(callNumber);
     if (response.failure != HttpResponse::Failure::None) {
         const auto type = response.failure == HttpResponse::Failure::Io ? Report::IO_ERROR : Report::SECURITY_ERROR;
         return report(type, callNumber, std::to_string(response.errorId));

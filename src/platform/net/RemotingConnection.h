@@ -1,6 +1,7 @@
 /// Remote procedure calls: one AMF packet in one HTTP POST for each.
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -42,8 +43,15 @@ public:
     void connect(std::string url) { _url = std::move(url); }
     void setEncoding(AmfVersion version) { _encoding = version; }
 
-    /// Answers the call's number. Exactly one of a result, a fault and a RemotingErrorEvent follows, in a later turn.
+    /// Answers the call's number. Exactly one of a result, a fault and a RemotingErrorEvent follows, in a later turn,
+    /// unless the call is cancelled first.
     int call(std::string_view method, Value::List arguments, Responder responder);
+
+    /// Stops the transfer of a call that is still under way: neither a result, nor a fault, nor a report of it follows.
+    /// A call that is over, or an unknown number, is ignored.
+    void cancel(int callNumber);
+
+    ~RemotingConnection() override;
 
 private:
     void onResponse(int callNumber, const Responder& responder, const HttpResponse& response);
@@ -52,6 +60,8 @@ private:
     std::string _url;
     AmfVersion _encoding = AmfVersion::Amf3;
     int _lastCallNumber = 0;
+    /// The transfers under way, by call number.
+    std::map<int, HttpRequestId> _transfers;
 };
 
 }  // namespace platform

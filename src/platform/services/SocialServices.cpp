@@ -21,8 +21,4 @@ HostPage& SocialServices::hostPage() const {
     return *_hostPage;
 }
 
-bool SocialServices::canOpenUrl(std::string_view url) const {
-    return _urlSchemes.contains(url.substr(0, url.find(':')));
-}
-
 }  // namespace platform

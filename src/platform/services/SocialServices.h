@@ -2,7 +2,6 @@
 #pragma once
 
 #include <memory>
-#include <set>
 #include <string>
 
 #include "platform/core/Singleton.h"
@@ -23,15 +22,10 @@ public:
     SocialWebSdk& webSdk() const;
     HostPage& hostPage() const;
 
-    /// Whether an installed application handles the address's scheme.
-    bool canOpenUrl(std::string_view url) const;
-    void addUrlScheme(std::string scheme) { _urlSchemes.insert(std::move(scheme)); }
-
 private:
     std::shared_ptr<SocialExtension> _extension;
     std::shared_ptr<SocialWebSdk> _webSdk;
     std::shared_ptr<HostPage> _hostPage;
-    std::set<std::string, std::less<>> _urlSchemes{"http", "https"};
 };
 
 }  // namespace platform

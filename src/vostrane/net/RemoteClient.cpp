@@ -1,6 +1,7 @@
 #include "vostrane/net/RemoteClient.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "ostrel/system/Config.h"
 #include "ostrel/system/GUIDispatcher.h"
@@ -44,6 +45,17 @@ std::optional<RemoteClientError> failedCheck(const Value& answer) {
     if (flagEquals(answer["version_server_check"], false)) return E(E::VERSION_SERVER_ERROR);
     if (flagEquals(answer["time_check"], false)) return E(E::TIME_ERROR, "check time failed");
     return std::nullopt;
+}
+
+/// Nothing when the answer keeps the current time-out: no value, 0, or one that is not a positive number.
+std::optional<Milliseconds> timeoutOf(const Value& value) {
+    const double milliseconds = std::trunc(value.toNumber());
+    if (!(milliseconds >= 1)) return std::nullopt;
+    const double kept = std::clamp(milliseconds, static_cast<double>(RemoteClient::MIN_TIMEOUT),
+                                   static_cast<double>(RemoteClient::MAX_TIMEOUT));
+    if (kept != milliseconds)
+        log::warning("RemoteClient: the server's time-out of {} ms is kept at {} ms", milliseconds, kept);
+    return static_cast<Milliseconds>(kept);
 }
 
 std::string osName() {
@@ -111,16 +123,21 @@ void RemoteClient::askNextCall() {
     // Set first, so that a call that cannot even be encoded ends by its time-out instead of blocking the queue.
     head.flight = Flight{.sentAt = monotonicTime()};
     _connection->connect(head.address);
+    const int id = head.id;
     head.flight->callNumber =
         _connection->call(SERVICE, {getCallDatas(head)},
-                          {.onResult = {this, &RemoteClient::onSuccess},
-                           .onFault = {this, [this, id = head.id](const std::string& text) { onFault(id, text); }}});
+                          {.onResult = {this, [this, id](const Value& answer) { onSuccess(id, answer); }},
+                           .onFault = {this, [this, id](const std::string& text) { onFault(id, text); }}});
 }
 
 /// Does nothing when a callback has already cancelled that call.
 void RemoteClient::shiftStack(std::optional<int> requestId) {
     if (headId() != requestId) return;
-    if (requestId) _callStack.pop_front();
+    if (requestId) {
+        // A call given up before its answer would otherwise report, late, as if it were the one now in flight.
+        if (const auto& flight = _callStack.front().flight) _connection->cancel(flight->callNumber);
+        _callStack.pop_front();
+    }
     askNextCall();
     if (_callStack.empty()) announce(RemoteClientEvent::EMPTY_STACK);
 }
@@ -130,19 +147,23 @@ std::optional<int> RemoteClient::headId() const {
     return _callStack.front().id;
 }
 
-void RemoteClient::onSuccess(const Value& answer) {
+bool RemoteClient::isInFlight(int requestId) const {
+    return headId() == requestId && _callStack.front().flight;
+}
+
+void RemoteClient::onSuccess(int requestId, const Value& answer) {
+    if (!isInFlight(requestId)) return;
     if (auto version = answer["version_server"].toText(); !version.empty()) _versionServer = std::move(version);
-    const std::optional<int> id = headId();
-    if (!id || answer["id"].isNull() || answer["id"].toNumber() != *id) return;
+    if (answer["id"].isNull() || answer["id"].toNumber() != requestId) return;
 
     if (const auto error = failedCheck(answer)) return onFailed(*error);
-    if (const int timeout = answer["timeout"].toInt(); timeout > 0) _timeoutValue = timeout;
+    if (const auto timeout = timeoutOf(answer["timeout"])) _timeoutValue = *timeout;
     const Value& payload = answer["response"];
     if (payload.has("error")) {
         return onFailed(RemoteClientError(RemoteClientError::VERIFY_ERROR, optionalText(payload["error"])));
     }
     guarded([&] { _callStack.front().success(payload); });
-    shiftStack(id);
+    shiftStack(requestId);
 }
 
 void RemoteClient::onFailed(const RemoteClientError& error) {
@@ -155,7 +176,7 @@ void RemoteClient::onFailed(const RemoteClientError& error) {
 }
 
 void RemoteClient::onFault(int requestId, const std::string& text) {
-    if (!_callStack.empty() && headId() != requestId) return;
+    if (!isInFlight(requestId)) return;
     onError(RemoteClientError(RemoteClientError::VERIFY_ERROR, "GameRemotingMgr::AMFPhp error::" + text));
 }
 
@@ -172,14 +193,19 @@ void RemoteClient::onError(const RemoteClientError& error) {
 
 void RemoteClient::routeReports(std::string_view eventType, std::string_view prefix) {
     _connection->addEventListener(eventType, this, [this, prefix](RemotingErrorEvent& report) {
-        // The late failure of a call that was given up must not take down the call now in flight.
-        if (!_callStack.empty() && _callStack.front().flight->callNumber != report.callNumber) return;
+        if (_callStack.empty() || !_callStack.front().flight ||
+            _callStack.front().flight->callNumber != report.callNumber) {
+            return;
+        }
         onError(RemoteClientError(RemoteClientError::CONNECTION_ERROR, std::string(prefix) + report.detail));
     });
 }
 
 void RemoteClient::checkTimeout() {
-    if (_callStack.empty() || monotonicTime() - _callStack.front().flight->sentAt <= _timeoutValue) return;
+    if (_callStack.empty() || !_callStack.front().flight ||
+        monotonicTime() - _callStack.front().flight->sentAt <= _timeoutValue) {
+        return;
+    }
     onError(RemoteClientError(RemoteClientError::CONNECTION_ERROR, "GameRemotingMgr::onTimeoutError"));
 }
 

@@ -29,6 +29,11 @@ public:
     /// A longer queue is reported as full, but refuses nothing.
     static constexpr std::size_t MAX_CALL_STACK_LENGTH = 5;
 
+    /// The time-out that an answer may set is kept within these, so that no call waits for ever and none is given up
+    /// before a server can answer it.
+    static constexpr Milliseconds MIN_TIMEOUT = 2'000;
+    static constexpr Milliseconds MAX_TIMEOUT = 60'000;
+
     RemoteClient();
     ~RemoteClient() override;
 
@@ -46,7 +51,7 @@ public:
     /// For a call that the player did not ask for: its failures go to `failed` alone, which hears of no other call's.
     int callQuietly(std::string_view method, Success success, Failed failed);
 
-    /// When the call was in flight, the next one is sent at once.
+    /// When the call was in flight, its transfer is stopped and the next one is sent at once.
     void cancelCall(int requestId);
 
     /// No call is queued or in flight.
@@ -77,8 +82,10 @@ private:
     void askNextCall();
     void shiftStack(std::optional<int> requestId);
     std::optional<int> headId() const;
+    /// Only the head can be in flight, and a call that has left the queue never reports again.
+    bool isInFlight(int requestId) const;
 
-    void onSuccess(const Value& answer);
+    void onSuccess(int requestId, const Value& answer);
     void onFailed(const RemoteClientError& error);
     void onFault(int requestId, const std::string& text);
     void onError(const RemoteClientError& error);

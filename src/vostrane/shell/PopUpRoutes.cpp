@@ -66,7 +66,9 @@ void VostraneGameEngine::addPopUpNetworkError(const std::optional<std::string>& 
 }
 
 void VostraneGameEngine::onNetworkBusy() {
-    if (!isAutoPilotActivated()) addPopUp(create<SaturatedNetworkAlert>(), TOP, NOT_MODAL);
+    // Every call added to a full queue says so again; one notice covers them all.
+    if (isAutoPilotActivated() || hasWaitingPopUp(popUpClass<SaturatedNetworkAlert>)) return;
+    addPopUp(create<SaturatedNetworkAlert>(), TOP, NOT_MODAL);
 }
 
 Callback<> VostraneGameEngine::addPopupWaitForServer() {

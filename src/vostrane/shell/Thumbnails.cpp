@@ -12,26 +12,28 @@ namespace vostrane {
 void Thumbnails::load(const std::vector<std::string>& thumbs, Callback<> onDone) {
     _onDone = std::move(onDone);
     _addresses.clear();
+    _loaders.clear();
     for (const std::string& thumb : thumbs) {
         // Neither a shared picture nor one of an earlier attempt may be scaled twice.
         const std::string address = Config::text("streamUrl") + thumb;
         if (std::ranges::count(_addresses, address) == 0) _addresses.push_back(address);
         VlemLoader::removeContent(address);
     }
-    loadPending();
+    if (_addresses.empty()) return onComplete();
+    for (const std::string& address : _addresses) {
+        const auto loader = _loaders[address] = create<VlemLoader>();
+        loader->addDisplayFile(address);
+        loader->addEventListener(VlemLoaderEvent::COMPLETE, this, [this, address] { onSettled(address, true); });
+        loader->addEventListener(VlemLoaderEvent::ERROR, this, [this, address] { onSettled(address, false); });
+    }
+    // From a copy, since a loader may end within `load`.
+    for (const auto& [address, loader] : std::map(_loaders)) loader->load();
 }
 
-void Thumbnails::loadPending() {
-    _loader = create<VlemLoader>();
-    for (const std::string& address : _addresses) _loader->addDisplayFile(address);
-    _loader->addEventListener(VlemLoaderEvent::ERROR, this, &Thumbnails::onError);
-    _loader->addEventListener(VlemLoaderEvent::COMPLETE, this, &Thumbnails::onComplete);
-    _loader->load();
-}
-
-void Thumbnails::onError(VlemLoaderEvent& event) {
-    std::erase(_addresses, event.description);
-    loadPending();
+void Thumbnails::onSettled(const std::string& address, bool loaded) {
+    if (_loaders.erase(address) == 0) return;
+    if (!loaded) std::erase(_addresses, address);
+    if (_loaders.empty()) onComplete();
 }
 
 void Thumbnails::onComplete() {

@@ -1,6 +1,7 @@
 /// Fetches the achievements' pictures into the content registry, at the size of the texture tier.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,16 +13,16 @@ namespace vostrane {
 
 class Thumbnails final : public Object {
 public:
-    /// Each is registered under its full address. One that does not load is left out.
+    /// Each is registered under its full address. They load side by side, each within the loader's time for a picture
+    /// from the web: one that fails or stalls is left out and holds up none of the others.
     void load(const std::vector<std::string>& thumbs, Callback<> onDone);
 
 private:
-    void loadPending();
-    void onError(VlemLoaderEvent& event);
+    void onSettled(const std::string& address, bool loaded);
     void onComplete();
 
     std::vector<std::string> _addresses;
-    std::shared_ptr<VlemLoader> _loader;
+    std::map<std::string, std::shared_ptr<VlemLoader>> _loaders;
     Callback<> _onDone;
 };
 

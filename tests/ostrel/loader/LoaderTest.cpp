@@ -98,6 +98,18 @@ TEST_F(LoaderTest, FetchesWebAddressesAndReportsProgressMeanwhile) {
     EXPECT_EQ(VlemLoader::getBitmap("http://images/b.png")->height(), 2);
 }
 
+TEST_F(LoaderTest, APictureFromAHostThatNeverAnswersFailsInTime) {
+    const auto web = support::FakeWeb::install();
+    web->stall("http://images/");
+    loader->addDisplayFile("http://images/b.png");
+    run();
+    advance(VlemLoader::WEB_PICTURE_TIMEOUT - 1);
+    EXPECT_THAT(events, testing::IsEmpty());
+    advance(1);
+    EXPECT_THAT(events, ElementsAre("error http://images/b.png"));
+    EXPECT_TRUE(wasLogged("no answer within"));
+}
+
 TEST_F(LoaderTest, ProgressCountsTheBytesInFlight) {
     struct StuckAtAQuarter : HttpTransport {
         void start(HttpRequestId /*id*/, const HttpRequest& /*request*/, HttpCallback /*done*/) override {}

@@ -2,6 +2,7 @@
 
 #include "ostrel/assets/VlemTextureMgr.h"
 #include "ostrel/gui/GUIAssetsMgr.h"
+#include "ostrel/loader/VlemLoader.h"
 #include "support/FakeWeb.h"
 #include "support/ScreenTest.h"
 
@@ -64,6 +65,18 @@ TEST_F(FacebookPictureTest, APictureThatIsAbsentOrBrokenShowsTheStandIn) {
         stepFrames(4);
         EXPECT_EQ(widget->suffix(), "_nopicture") << address;
     }
+}
+
+TEST_F(FacebookPictureTest, APictureThatStallsHoldsUpNoOtherAndGivesUpInTime) {
+    web->stall("http://pictures/stalled.png");
+    const auto stalled = showPicture("http://pictures/stalled.png");
+    showPicture(RED, 100);
+    stepFrames(4);
+    EXPECT_THAT(pixel(120, 20), IsColor(0xFF0000));
+    EXPECT_EQ(stalled->suffix(), "_picture");
+    advance(VlemLoader::WEB_PICTURE_TIMEOUT);
+    stepFrames();
+    EXPECT_EQ(stalled->suffix(), "_nopicture");
 }
 
 TEST_F(FacebookPictureTest, AWidgetThatEndsWhileLoadingMakesNoTexture) {

@@ -96,20 +96,21 @@ TEST_F(LoginTest, ARefusedOrCancelledLoginCarriesTheExtensionsEvent) {
     EXPECT_FALSE(manager->isConnected());
 }
 
-TEST_F(LoginTest, TheWatchdogEndsASilentLoginExceptOnAndroidWithoutTheApp) {
-    for (const auto& [device, hasApp, timesOut] :
-         {std::tuple{Device::Ios, false, true}, std::tuple{Device::Android, true, true},
-          std::tuple{Device::Android, false, false}}) {
+TEST_F(LoginTest, TheWatchdogEndsASilentLoginOnEveryDevice) {
+    for (const Device device : {Device::Ios, Device::Android}) {
         restartWorld();
         heard.clear();
-        if (hasApp) SocialServices::getInstance().addUrlScheme("fb");
         start(device);
         network->setBehaviour(Behaviour::StaySilent);
         manager->login();
         advance(15'000);
         EXPECT_TRUE(heard.empty());
         advance(1000);
-        EXPECT_EQ(heard.size(), timesOut ? 1U : 0U);
+        EXPECT_THAT(heard, ElementsAre("CONNECTION_ERROR"));
+        const auto* timedOut = std::get_if<SocialEvent>(&lastDatas);
+        ASSERT_TRUE(timedOut);
+        EXPECT_EQ(timedOut->type(), SocialEvent::LOGIN_FAILED);
+        EXPECT_EQ(timedOut->errorCode, 0);
     }
 }
 

@@ -61,6 +61,31 @@ TEST_F(HttpTest, ACancelledRequestAndAGoneOwnerHearNothing) {
     EXPECT_TRUE(waitForIo([] { return !EventLoop::getInstance().isIoBusy(); }));
 }
 
+TEST_F(HttpTest, ARequestThatRunsOutOfItsTimeIsCancelledAndFails) {
+    const auto web = support::FakeWeb::install();
+    web->serve("http://server/", "answer");
+    web->hold();
+    std::vector<std::string> heard;
+    const HttpCallback keep{this, [&](const HttpResponse& response) {
+                                heard.push_back(response.ok() ? response.body : response.problem());
+                            }};
+    auto& http = HttpClient::getInstance();
+    http.send({.url = "http://server/slow", .timeout = 1000}, keep);
+    http.send({.url = "http://server/unbounded"}, keep);
+    advance(999);
+    EXPECT_THAT(heard, testing::IsEmpty());
+    advance(1);
+    EXPECT_THAT(heard, testing::ElementsAre("no answer within 1000 ms"));
+    web->release();
+    settle();
+    EXPECT_THAT(heard, testing::ElementsAre("no answer within 1000 ms", "answer"));
+
+    http.send({.url = "http://server/quick", .timeout = 1000}, keep);
+    settle();
+    advance(1000);
+    EXPECT_THAT(heard, testing::ElementsAre("no answer within 1000 ms", "answer", "answer"));
+}
+
 using RemotingTest = support::WorldTest;
 
 TEST_F(RemotingTest, EveryCallEndsInExactlyOneWay) {
@@ -93,6 +118,28 @@ TEST_F(RemotingTest, EveryCallEndsInExactlyOneWay) {
         settle();
         EXPECT_THAT(heard, testing::ElementsAre(expected));
     }
+}
+
+TEST_F(RemotingTest, ACancelledCallEndsInNoWayAndLeavesTheOthersAlone) {
+    const auto web = support::FakeWeb::install();
+    web->hold();
+    std::vector<std::string> heard;
+    RemotingConnection connection;
+    for (const char* type : {"status", "asyncError", "netStatus", "ioError", "securityError"}) {
+        connection.addEventListener(type, this, [&](RemotingErrorEvent& event) {
+            heard.push_back(std::to_string(event.callNumber) + " " + event.type());
+        });
+    }
+    connection.connect("http://server/gateway");
+    const RemotingConnection::Responder responder{{this, [&](const Value&) { heard.emplace_back("result"); }},
+                                                  {this, [&](const std::string&) { heard.emplace_back("fault"); }}};
+    const int cancelled = connection.call("farm.Count", {}, responder);
+    const int kept = connection.call("farm.Count", {}, responder);
+    connection.cancel(cancelled);
+    connection.cancel(cancelled);
+    web->release();
+    settle();
+    EXPECT_THAT(heard, testing::ElementsAre(std::to_string(kept) + " ioError"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "ostrel/system/GUIDispatcher.h"
 #include "platform/core/Json.h"
 #include "platform/net/RemotingPacket.h"
+#include "support/FakeWeb.h"
 #include "support/LoopbackServer.h"
 #include "support/WorldTest.h"
 #include "vostrane/net/RemoteClientEvent.h"
@@ -184,7 +185,7 @@ TEST_F(RemoteClientTest, ACallbackMayCallAgainOrThrow) {
     EXPECT_THAT(uncaughtErrors, ElementsAre("bad answer"));
 }
 
-TEST_F(RemoteClientTest, ALateAnswerOnlyLeavesItsVersion) {
+TEST_F(RemoteClientTest, ACallGivenUpIsCancelledSoThatNothingOfItComesBack) {
     call("Hang", R"({"response": 1, "version_server": "8"})");
     advance(15'000);
     EXPECT_THAT(heard, IsEmpty());
@@ -193,7 +194,51 @@ TEST_F(RemoteClientTest, ALateAnswerOnlyLeavesItsVersion) {
     EXPECT_THAT(outcome(), ElementsAre(TIMED_OUT, "EMPTY_STACK", "FAILED"));
     call("Ask");
     outcome();
-    EXPECT_EQ(received().back()["version_server"], "8");
+    EXPECT_FALSE(received().back().has("version_server"));
+}
+
+TEST_F(RemoteClientTest, TheLateFailureOfACallGivenUpRaisesNoSecondAlertEvenWithAnEmptyQueue) {
+    const auto web = support::FakeWeb::install();
+    web->hold();
+    call("Ask", "{}", false);
+    advance(15'500);
+    EXPECT_THAT(heard, ElementsAre("EMPTY_STACK", "FAILED"));
+    // The transport's own connect time-out, which comes after the client's.
+    web->failNext();
+    web->release();
+    settle();
+    EXPECT_THAT(heard, ElementsAre("EMPTY_STACK", "FAILED"));
+}
+
+TEST_F(RemoteClientTest, TheServersTimeOutIsKeptWithinBounds) {
+    const auto web = support::FakeWeb::install();
+    web->route(Config::gateway(), [](const HttpRequest& request) {
+        const RemotingMessage call = RemotingPacket::decode(request.body.value()).messages.at(0);
+        Value answer = call.body[0]["args"];
+        answer.set("id", call.body[0]["id"]);
+        return HttpResponse{200, RemotingPacket{.messages = {call.result(answer)}}.encode()};
+    });
+    const std::pair<const char*, Milliseconds> cases[] = {
+        {R"({"timeout": 2147483647})", RemoteClient::MAX_TIMEOUT},
+        {R"({"timeout": 4294969296})", RemoteClient::MAX_TIMEOUT},
+        {R"({"timeout": 1e300})", RemoteClient::MAX_TIMEOUT},
+        {R"({"timeout": 1})", RemoteClient::MIN_TIMEOUT},
+        {R"({"timeout": -30000})", RemoteClient::MIN_TIMEOUT},
+        {R"({"timeout": 30000.9})", 30'000},
+    };
+    for (const auto& [answer, expected] : cases) {
+        call("Ask", answer);
+        settle();
+        heard.clear();
+        web->hold();
+        call("Ask");
+        advance(expected);
+        EXPECT_THAT(heard, IsEmpty()) << answer;
+        advance(500);
+        EXPECT_THAT(heard, ElementsAre(TIMED_OUT, "EMPTY_STACK", "FAILED")) << answer;
+        web->release();
+        heard.clear();
+    }
 }
 
 TEST_F(RemoteClientTest, OnlyAnAcceptedAnswerSetsTheTimeOutWhichCountsFromTheSend) {
