@@ -85,8 +85,12 @@ std::unique_ptr<Account> AccountStore::load(const std::string& uid) {
     const auto rows = _database.run("SELECT profile, ledger FROM accounts WHERE uid = ?", {uid});
     if (rows.empty()) return nullptr;
     const std::string source = "the account of " + uid;
-    return std::make_unique<Account>(uid, Xml::parse(rows[0][0].asText(), source),
-                                     Ledger::fromObject(parseJson(rows[0][1].asText(), source)), _data);
+    try {
+        return std::make_unique<Account>(uid, Xml::parse(rows[0][0].asText(), source),
+                                         Ledger::fromObject(parseJson(rows[0][1].asText(), source)), _data);
+    } catch (const std::exception& error) {
+        throw DamagedAccount("{} cannot be read: {}", source, error.what());
+    }
 }
 
 std::unique_ptr<Account> AccountStore::create(const std::string& uid, ServerTime now) const {

@@ -8,13 +8,20 @@
 
 namespace server {
 
+/// The stored account cannot be read. It is that player's trouble alone.
+class DamagedAccount : public Error {
+public:
+    using Error::Error;
+};
+
 class AccountStore {
 public:
     AccountStore(Database& database, const ServerData& data) : _database(database), _data(data) {}
 
     bool has(const std::string& uid);
 
-    /// Null for a player without an account. Changes to it are lost unless it is saved.
+    /// Null for a player without an account. Changes to it are lost unless it is saved. Throws a DamagedAccount
+    /// when the stored one cannot be read.
     std::unique_ptr<Account> load(const std::string& uid);
     std::unique_ptr<Account> create(const std::string& uid, ServerTime now) const;
     void save(Account& account);

@@ -9,7 +9,6 @@ namespace server {
 namespace {
 
 constexpr std::size_t MAX_ID_SIZE = 128;
-constexpr std::size_t MAX_LIST_SIZE = 5000;
 
 }  // namespace
 
@@ -18,9 +17,10 @@ Arguments Arguments::operator[](std::string_view key) const {
     return Arguments(_value[key], fmt::format("{}.{}", _path, key));
 }
 
-std::vector<Arguments> Arguments::list() const {
-    if (!_value.isList() || _value.size() > MAX_LIST_SIZE) refuse(fmt::format("a list of at most {}", MAX_LIST_SIZE));
+std::vector<Arguments> Arguments::list(std::size_t maxSize) const {
+    if (!_value.isList() || _value.size() > maxSize) refuse(fmt::format("a list of at most {}", maxSize));
     std::vector<Arguments> items;
+    items.reserve(_value.size());
     for (const Value& item : _value.asList()) items.emplace_back(item, fmt::format("{}[{}]", _path, items.size()));
     return items;
 }

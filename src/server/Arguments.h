@@ -23,7 +23,9 @@ public:
     explicit Arguments(const Value& value, std::string path = "args") : _value(value), _path(std::move(path)) {}
 
     Arguments operator[](std::string_view key) const;
-    std::vector<Arguments> list() const;
+
+    /// Refuses a list of more than `maxSize` items: the game never sends one, and the cost of a call grows with it.
+    std::vector<Arguments> list(std::size_t maxSize) const;
 
     bool isAbsent() const { return _value.isNull(); }
     bool isEmptyText() const { return _value.isText() && _value.asText().empty(); }

@@ -8,7 +8,8 @@ namespace server {
 
 namespace {
 
-constexpr int BUSY_TIMEOUT_MILLISECONDS = 5000;
+/// Only while the tables are made: the server takes no calls yet.
+constexpr int SETUP_BUSY_TIMEOUT_MILLISECONDS = 5000;
 
 constexpr const char* SCHEMA = R"(
     PRAGMA journal_mode = WAL;
@@ -29,6 +30,8 @@ constexpr const char* SCHEMA = R"(
         delivered INTEGER NOT NULL DEFAULT 0,
         PRIMARY KEY (request, sender, recipient)
     );
+    CREATE INDEX IF NOT EXISTS gifts_by_sender ON gifts (sender, sent_at);
+    CREATE INDEX IF NOT EXISTS gifts_by_recipient ON gifts (recipient, delivered);
 )";
 
 int bind(sqlite3_stmt* statement, int index, const Value& value) {
@@ -54,8 +57,9 @@ Database::Database(const Path& file) : _file(file), _connection(nullptr, sqlite3
     const int status = sqlite3_open(file.c_str(), &connection);
     _connection.reset(connection);
     if (status != SQLITE_OK) fail();
-    sqlite3_busy_timeout(connection, BUSY_TIMEOUT_MILLISECONDS);
+    sqlite3_busy_timeout(connection, SETUP_BUSY_TIMEOUT_MILLISECONDS);
     if (sqlite3_exec(connection, SCHEMA, nullptr, nullptr, nullptr) != SQLITE_OK) fail();
+    sqlite3_busy_timeout(connection, 0);
 }
 
 std::vector<Database::Row> Database::run(const char* sql, const Value::List& parameters) {
@@ -74,8 +78,9 @@ std::vector<Database::Row> Database::run(const char* sql, const Value::List& par
     return rows;
 }
 
-void Database::transaction(const std::function<void()>& work) {
-    run("BEGIN IMMEDIATE");
+void Database::transaction(const std::function<void()>& work, Access access) {
+    // A writer takes its lock at once, so that it cannot fail half-way for want of it.
+    run(access == Access::Write ? "BEGIN IMMEDIATE" : "BEGIN DEFERRED");
     try {
         work();
         run("COMMIT");
@@ -86,7 +91,10 @@ void Database::transaction(const std::function<void()>& work) {
 }
 
 void Database::fail() const {
-    throw Error("database {}: {}", _file.string(), sqlite3_errmsg(_connection.get()));
+    const char* message = sqlite3_errmsg(_connection.get());
+    if (sqlite3_errcode(_connection.get()) == SQLITE_BUSY)
+        throw DatabaseBusy("database {}: {}", _file.string(), message);
+    throw DatabaseError("database {}: {}", _file.string(), message);
 }
 
 }  // namespace server

@@ -1,6 +1,8 @@
 #include "server/GameServer.h"
 
 #include <algorithm>
+#include <limits>
+#include <thread>
 
 #include "platform/core/Log.h"
 #include "platform/core/Text.h"
@@ -19,10 +21,17 @@ constexpr int NOT_FOUND = 404;
 constexpr int METHOD_NOT_ALLOWED = 405;
 constexpr int PAYLOAD_TOO_LARGE = 413;
 constexpr int UNSUPPORTED_MEDIA_TYPE = 415;
+constexpr int INTERNAL_SERVER_ERROR = 500;
+
+/// How often a call tries again for the lock of the database that another program holds.
+constexpr std::chrono::milliseconds BUSY_RETRY_INTERVAL{10};
+
+using Access = Database::Access;
 
 struct Method {
     std::string_view name;
     Value (*run)(Call&);
+    Access access = Access::Write;
     bool isCheat = false;
 };
 
@@ -43,12 +52,12 @@ constexpr Method METHODS[] = {
     {Names::CODE_PROMO, methods::codePromo},
     {Names::DISPLAY_SUCCESS, methods::displaySuccess},
     {Names::DIRECT_ACHIEVEMENT_UNLOCK, methods::directAchievementUnlock},
-    {Names::FRIENDS_GAME, methods::friendsGame},
-    {Names::GET_XP_FRIENDS_BY_ID, methods::getXpFriendsById},
-    {Names::GET_PROFILE, methods::getProfile},
+    {Names::FRIENDS_GAME, methods::friendsGame, Access::Read},
+    {Names::GET_XP_FRIENDS_BY_ID, methods::getXpFriendsById, Access::Read},
+    {Names::GET_PROFILE, methods::getProfile, Access::Read},
     {Names::REGISTER_GIFTS, methods::registerGifts},
     {Names::USE_GIFT, methods::useGift},
-    {Names::CHEAT_JUMP_TIME, methods::cheatJumpTime, true},
+    {Names::CHEAT_JUMP_TIME, methods::cheatJumpTime, Access::Write, true},
 };
 
 std::string uidOf(std::string_view query) {
@@ -63,6 +72,12 @@ ServerTime secondsOf(const Clock& clock) {
     return saturate(clock.epoch() / SECOND);
 }
 
+/// An answer's target is the call's return address and a suffix, held in the same 16-bit length.
+bool canBeAnswered(const RemotingMessage& call) {
+    constexpr std::size_t MAX_TARGET_SIZE = std::numeric_limits<std::uint16_t>::max();
+    return std::max(call.result({}).target.size(), call.fault({}, {}).target.size()) <= MAX_TARGET_SIZE;
+}
+
 }  // namespace
 
 GameServer::GameServer(ServerOptions options, std::shared_ptr<const Clock> clock)
@@ -70,16 +85,21 @@ GameServer::GameServer(ServerOptions options, std::shared_ptr<const Clock> clock
       _clock(std::move(clock)),
       _data(std::make_unique<ServerData>(_options.dataFolder, _options.lite)),
       _database(std::make_unique<Database>(_options.databaseFile)) {
-    _database->transaction([this] { AccountStore(*_database, *_data).addResidents(secondsOf(*_clock)); });
+    inTransaction(Access::Write, [this] { AccountStore(*_database, *_data).addResidents(secondsOf(*_clock)); });
 }
 
 GameServer::~GameServer() = default;
 
 HttpResponse GameServer::handle(const HttpRequest& request) {
-    const std::size_t queryStart = std::min(request.url.find('?'), request.url.size());
-    const std::string path = urlDecode(request.url.substr(0, queryStart));
-    if (path != GATEWAY_PATH) return request.body ? HttpResponse{NOT_FOUND} : servePicture(path);
-    return serveGateway(uidOf(request.url.substr(std::min(queryStart + 1, request.url.size()))), request);
+    try {
+        const std::size_t queryStart = std::min(request.url.find('?'), request.url.size());
+        const std::string path = urlDecode(request.url.substr(0, queryStart));
+        if (path != GATEWAY_PATH) return request.body ? HttpResponse{NOT_FOUND} : servePicture(path);
+        return serveGateway(uidOf(request.url.substr(std::min(queryStart + 1, request.url.size()))), request);
+    } catch (const std::exception& error) {
+        log::error("{} failed: {}", request.url, error.what());
+        return {INTERNAL_SERVER_ERROR, "the server could not answer"};
+    }
 }
 
 /// Pictures only: the same folder holds the codes and the answers of the quizzes.
@@ -103,24 +123,31 @@ HttpResponse GameServer::serveGateway(const std::string& uid, const HttpRequest&
         return {BAD_REQUEST, error.what()};
     }
     if (calls.messages.size() != 1) return {BAD_REQUEST, "a packet must hold one call"};
-    const RemotingPacket answer{.version = calls.version, .messages = {answerMessage(uid, calls.messages.front())}};
-    return {HttpResponse::OK, answer.encode()};
+    if (!canBeAnswered(calls.messages.front())) return {BAD_REQUEST, "the call's return address is too long"};
+    return {HttpResponse::OK, answerPacket(uid, calls)};
 }
 
-RemotingMessage GameServer::answerMessage(const std::string& uid, const RemotingMessage& message) {
-    if (message.target != RemoteClient::SERVICE) return message.fault("Server.UnknownService", "unknown service");
+/// The answer is encoded before the call's changes are committed, so that none is kept unless its answer is sent.
+std::string GameServer::answerPacket(const std::string& uid, const RemotingPacket& packet) {
+    const RemotingMessage& message = packet.messages.front();
+    const auto encode = [&](RemotingMessage answer) {
+        return RemotingPacket{.version = packet.version, .messages = {std::move(answer)}}.encode();
+    };
+    if (message.target != RemoteClient::SERVICE)
+        return encode(message.fault("Server.UnknownService", "unknown service"));
     if (!message.body.isList() || message.body.size() != 1 || !message.body[0]["id"].isNumber()) {
-        return message.fault("Server.BadEnvelope", "the service takes one envelope");
+        return encode(message.fault("Server.BadEnvelope", "the service takes one envelope"));
     }
     try {
-        return message.result(answerEnvelope(uid, message.body[0]));
+        return answerEnvelope(uid, message.body[0],
+                              [&](const Value& answer) { return encode(message.result(answer)); });
     } catch (const std::exception& error) {
         log::error("call of player {} failed: {}", uid, error.what());
-        return message.fault("Server.Failure", "the server could not complete the call");
+        return encode(message.fault("Server.Failure", "the server could not complete the call"));
     }
 }
 
-Value GameServer::answerEnvelope(const std::string& uid, const Value& envelope) {
+std::string GameServer::answerEnvelope(const std::string& uid, const Value& envelope, const Seal& seal) {
     const bool sameVersion = !envelope.has("version_server") || envelope["version_server"] == VERSION;
     Value answer = Value::map({{"id", envelope["id"]},
                                {"version_server", VERSION},
@@ -129,29 +156,51 @@ Value GameServer::answerEnvelope(const std::string& uid, const Value& envelope) 
                                {"version_client_check", true},
                                {"version_server_check", sameVersion},
                                {"time_check", true}});
+    const auto withResponse = [&](const Value& response) {
+        answer.set("response", response);
+        return seal(answer);
+    };
+    if (!sameVersion) return seal(answer);
     try {
-        if (sameVersion) answer.set("response", runMethod(uid, envelope));
+        return runMethod(uid, envelope, withResponse);
     } catch (const Refusal& refusal) {
         log::info("refused {}: {}", envelope["method"].toText(), refusal.what());
         if (dynamic_cast<const TimeRefusal*>(&refusal)) answer.set("time_check", false);
-        answer.set("response", Value::map({{"error", refusal.what()}}));
+        return withResponse(Value::map({{"error", refusal.what()}}));
     }
-    return answer;
 }
 
-Value GameServer::runMethod(const std::string& uid, const Value& envelope) {
+std::string GameServer::runMethod(const std::string& uid, const Value& envelope, const Seal& seal) {
     const std::string& name = Arguments(envelope["method"], "method").id();
     const auto* method = std::ranges::find(METHODS, name, &Method::name);
     if (method == std::end(METHODS)) throw Refusal("unknown method \"{}\"", name);
     if (method->isCheat && !_options.allowCheats) throw Refusal("{} needs a server started with --allow-cheats", name);
 
-    Call call(Arguments(uid, "uid").id(), envelope["args"], secondsOf(*_clock), *_data, *_database);
-    Value payload;
-    _database->transaction([&] {
-        payload = method->run(call);
+    const Value player(uid);
+    const std::string& caller = Arguments(player, "uid").id();
+    std::string answer;
+    inTransaction(method->access, [&] {
+        Call call(caller, envelope["args"], secondsOf(*_clock), *_data, *_database);
+        const Value payload = method->run(call);
         call.save();
+        answer = seal(payload);
     });
-    return payload;
+    return answer;
+}
+
+void GameServer::inTransaction(Access access, const std::function<void()>& work) {
+    const std::int64_t attempts = std::max<std::int64_t>(1, _options.databaseWait / BUSY_RETRY_INTERVAL.count());
+    for (std::int64_t attempt = 1;; ++attempt) {
+        {
+            const std::scoped_lock connection(_connectionInUse);
+            try {
+                return _database->transaction(work, access);
+            } catch (const DatabaseBusy&) {
+                if (attempt >= attempts) throw;
+            }
+        }
+        std::this_thread::sleep_for(BUSY_RETRY_INTERVAL);
+    }
 }
 
 }  // namespace server

@@ -1,22 +1,24 @@
 /// The development server without its socket: HTTP requests in, HTTP responses out.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "platform/core/Clock.h"
 #include "platform/core/Files.h"
 #include "platform/core/Value.h"
 #include "platform/net/HttpClient.h"
+#include "server/Database.h"
 #include "server/Namespace.h"
 
 namespace platform {
-struct RemotingMessage;
+struct RemotingPacket;
 }
 
 namespace server {
 
-class Database;
 struct ServerData;
 
 struct ServerOptions {
@@ -29,9 +31,13 @@ struct ServerOptions {
 
     /// For clients in lite mode: quizzes, codes and gifts bring tickets.
     bool lite = false;
+
+    /// How long a call waits while another program holds the database's lock, before it fails.
+    Milliseconds databaseWait = 5000;
 };
 
-/// It touches no singleton, so it can run beside a client in one process. One request at a time.
+/// It touches no singleton, so it can run beside a client in one process. Requests may come from several threads:
+/// they share the database's connection one at a time, but none holds it while it waits for another program.
 class GameServer {
 public:
     static constexpr std::string_view GATEWAY_PATH = "/gateway";
@@ -46,16 +52,23 @@ public:
     HttpResponse handle(const HttpRequest& request);
 
 private:
+    /// Encodes an answer: of a call, when it is given the answer record; of its method, given the payload.
+    using Seal = std::function<std::string(const Value&)>;
+
     HttpResponse servePicture(const std::string& path) const;
     HttpResponse serveGateway(const std::string& uid, const HttpRequest& request);
-    RemotingMessage answerMessage(const std::string& uid, const RemotingMessage& message);
-    Value answerEnvelope(const std::string& uid, const Value& envelope);
-    Value runMethod(const std::string& uid, const Value& envelope);
+    std::string answerPacket(const std::string& uid, const RemotingPacket& packet);
+    std::string answerEnvelope(const std::string& uid, const Value& envelope, const Seal& seal);
+    std::string runMethod(const std::string& uid, const Value& envelope, const Seal& seal);
+
+    /// Runs `work` in a transaction on the connection, waiting outside it while another program holds the lock.
+    void inTransaction(Database::Access access, const std::function<void()>& work);
 
     ServerOptions _options;
     std::shared_ptr<const Clock> _clock;
     std::unique_ptr<const ServerData> _data;
     std::unique_ptr<Database> _database;
+    std::mutex _connectionInUse;
 };
 
 }  // namespace server

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/Clock.h"
 #include "server/GameServer.h"
 
 namespace server {
@@ -11,8 +12,13 @@ namespace server {
 /// Serves on threads of its own for as long as it lives.
 class HttpListener {
 public:
-    /// Port 0 takes any free one. Throws an Error when the port is taken.
-    HttpListener(GameServer& server, int port);
+    /// Connections served side by side; more wait their turn.
+    static constexpr int WORKERS = 8;
+
+    /// Port 0 takes any free one. A connection has `deadline` from its arrival to bring its whole request, however
+    /// it trickles in, and as long again to take the answer: so slow connections keep no worker from the others for
+    /// longer. Throws an Error when the port is taken.
+    HttpListener(GameServer& server, int port, Milliseconds deadline = 2000);
     ~HttpListener();
 
     /// "http://127.0.0.1:<port>"

@@ -47,7 +47,7 @@ Value answerQuiz(Call& call) {
     }
 
     const auto attempt = QuizzStep::parse(quiz->text);
-    const std::vector<Arguments> answers = call.args["answers"].list();
+    const std::vector<Arguments> answers = call.args["answers"].list(attempt->steps.size());
     if (answers.size() != attempt->steps.size())
         throw Refusal("quiz \"{}\" takes {} answers", id, attempt->steps.size());
     for (const QuizzQuestion& question : attempt->steps) {

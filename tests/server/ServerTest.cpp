@@ -1,9 +1,14 @@
 // The server alone, spoken to in raw calls.
+#include <atomic>
+#include <thread>
+
 #include "platform/core/Convert.h"
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
 #include "platform/core/Xml.h"
 #include "platform/net/RemotingPacket.h"
+#include "server/Bounds.h"
+#include "server/Database.h"
 #include "support/LocalServer.h"
 #include "support/Paths.h"
 #include "support/WorldTest.h"
@@ -52,6 +57,16 @@ public:
     }
 
     int coins() { return toInt32(storedText("profile/datas/coins")); }
+
+    int seeds() { return toInt32(storedText("profile/inventory/stock/*[@id='semence_0']")); }
+
+    /// A server on a file that the test can open as another program would.
+    void useDatabaseFile(Milliseconds databaseWait = 5000) {
+        server.emplace(clock, ServerOptions{.databaseFile = databaseFile, .databaseWait = databaseWait});
+        firstInit = call("Init");
+    }
+
+    const Path databaseFile = folder.path() / "server.sqlite";
 
     std::optional<support::LocalServer> server{clock};
     Value firstInit = call("Init");
@@ -214,6 +229,120 @@ TEST_F(ServerTest, ResidentsPlayFromTheStart) {
     EXPECT_EQ(call("GetXpFriendsById", R"(["1002", "1007"])"), parseJson(R"({"1002": 780, "1007": 0})"));
     EXPECT_EQ(storedText("records/fields", HUGO), "14");
     EXPECT_EQ(storedText("profile/missions/done/*[5]/nbWon", HUGO), "1");
+}
+
+TEST_F(ServerTest, ACallCarriesNoMoreThanTheGameSends) {
+    const auto ids = [](std::size_t count) {
+        Value list = Value::list();
+        for (std::size_t index = 0; index < count; ++index) list.push(fmt::format("friend{}", index));
+        return list;
+    };
+    const auto gifts = [](std::size_t count) {
+        Value list = Value::list();
+        for (std::size_t index = 0; index < count; ++index) {
+            list.push(Value::map({{"idRequest", "r"},
+                                  {"from", ME},
+                                  {"to", fmt::format("friend{}", index)},
+                                  {"type", "semence_0"},
+                                  {"tick", 0}}));
+        }
+        return list;
+    };
+    const std::tuple<const char*, Value, bool> calls[] = {
+        {"GetXpFriendsById", ids(FRIENDS_PAGE), true},    {"GetXpFriendsById", ids(FRIENDS_PAGE + 1), false},
+        {"FriendsGame", ids(MAX_FRIENDS), true},          {"FriendsGame", ids(MAX_FRIENDS + 1), false},
+        {"RegisterGifts", gifts(MAX_FRIENDS + 1), false}, {"RegisterGifts", gifts(MAX_FRIENDS), true},
+    };
+    for (const auto& [method, args, isAnswered] : calls) {
+        EXPECT_EQ(server->call(ME, method, args).has("error"), !isAnswered) << method << " of " << args.size();
+    }
+    EXPECT_EQ(call("GetGifts")["gifts"]["sent"].size(), MAX_FRIENDS);
+    EXPECT_EQ(call("GetXpFriendsById", R"(["1002", "1002", "1002", "1002", "1002"])"), parseJson(R"({"1002": 780})"));
+}
+
+TEST_F(ServerTest, ARequestRepeatedInAListCountsOnceButAFriendGetsOneGiftADay) {
+    const auto give = [&](const char* records) { return call("RegisterGifts", records, HUGO); };
+    EXPECT_TRUE(give(R"([{"idRequest": "a", "from": "1002", "to": "1001", "type": "betterave"},
+                         {"idRequest": "b", "from": "1002", "to": "1001", "type": "betterave"}])")
+                    .has("error"));
+    EXPECT_EQ(give(R"([{"idRequest": "a", "from": "1002", "to": "1001", "type": "betterave"},
+                       {"idRequest": "a", "from": "1002", "to": "1001", "type": "betterave"}])"),
+              true);
+    EXPECT_EQ(call("GetGifts")["gifts"]["received"].size(), 1U);
+}
+
+TEST_F(ServerTest, ADamagedAccountFailsOnlyItsOwnCalls) {
+    useDatabaseFile();
+    const std::pair<const char*, const char*> damages[] = {
+        {"profile", "<player"},
+        {"ledger", "{"},
+        {"ledger", R"({"usedCodes": 5})"},
+    };
+    for (const auto& [column, text] : damages) {
+        Database otherProgram(databaseFile);
+        const Value before = otherProgram.run("SELECT profile, ledger FROM accounts WHERE uid = ?", {HUGO}).at(0);
+        otherProgram.run(fmt::format("UPDATE accounts SET {} = ? WHERE uid = ?", column).c_str(), {text, HUGO});
+
+        EXPECT_EQ(call("GetXpFriendsById", R"(["1002", "1003"])"), parseJson(R"({"1002": 0, "1003": 3650})")) << text;
+        EXPECT_THAT(call("GetProfile", R"("1002")")["error"].toText(), HasSubstr("cannot be read")) << text;
+        EXPECT_EQ(call("GetProfile", R"("1003")")["profile"]["idUser"], "1003") << text;
+        EXPECT_EQ(call("FriendsGame", R"(["1002"])"), Value::list({HUGO})) << text;
+        EXPECT_EQ(server->send(HUGO, parseJson(R"({"id": 1, "method": "Update"})"))["code"], "Server.Failure") << text;
+        otherProgram.run("UPDATE accounts SET profile = ?, ledger = ? WHERE uid = ?", {before[0], before[1], HUGO});
+    }
+}
+
+TEST_F(ServerTest, AnAnswerThatCannotBeSentKeepsNothingOfItsCall) {
+    const auto buy = [&](std::size_t addressSize) {
+        constexpr auto PURCHASE = R"({{"id": 0, "method": "BuyItem", "args": {{"id": "semence_0", "time": {}}}}})";
+        const Value envelope = parseJson(fmt::format(PURCHASE, clock->epoch() / 1000));
+        RemotingPacket packet;
+        packet.messages.push_back({"vostrane.Proxy", "/" + std::string(addressSize - 1, '1'), Value::list({envelope})});
+        return server->handle({"/gateway?uid=1001", packet.encode(), std::string(RemotingPacket::CONTENT_TYPE)});
+    };
+    // The answer's target is the address and "/onResult" or "/onStatus", within 65,535 bytes.
+    const int before = seeds();
+    EXPECT_EQ(buy(65'527).status, 400);
+    EXPECT_EQ(seeds(), before);
+    const HttpResponse answer = buy(65'526);
+    ASSERT_EQ(answer.status, 200);
+    EXPECT_EQ(RemotingPacket::decode(answer.body).messages.at(0).body["response"], true);
+    EXPECT_EQ(seeds(), before + 1);
+}
+
+TEST_F(ServerTest, ACallThatWaitsForTheDatabaseHoldsUpNoOther) {
+    useDatabaseFile(10'000);
+    Database otherProgram(databaseFile);
+    otherProgram.run("BEGIN IMMEDIATE");
+    const int before = seeds();
+    std::atomic<bool> isBought = false;
+    Value purchase;
+    std::thread buyer([&] {
+        purchase = call("BuyItem", R"({"id": "semence_0", "time": NOW})");
+        isBought = true;
+    });
+    // The buyer finds the database locked. Were it slower to start, this would only prove less.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(call("GetXpFriendsById", R"(["1002"])"), parseJson(R"({"1002": 780})"));
+    EXPECT_EQ(seeds(), before);
+    EXPECT_FALSE(isBought);
+    otherProgram.run("COMMIT");
+    buyer.join();
+    EXPECT_EQ(purchase, true);
+    EXPECT_EQ(seeds(), before + 1);
+}
+
+TEST_F(ServerTest, ACallGivesUpOnADatabaseLockedForTooLong) {
+    useDatabaseFile(50);
+    const int before = seeds();
+    Database otherProgram(databaseFile);
+    otherProgram.run("BEGIN IMMEDIATE");
+    constexpr auto PURCHASE = R"({{"id": 1, "method": "BuyItem", "args": {{"id": "semence_0", "time": {}}}}})";
+    const Value answer = server->send(ME, parseJson(fmt::format(PURCHASE, clock->epoch() / 1000)));
+    EXPECT_EQ(answer["code"], "Server.Failure");
+    otherProgram.run("ROLLBACK");
+    EXPECT_EQ(seeds(), before);
+    EXPECT_TRUE(wasLogged("database is locked"));
 }
 
 TEST_F(ServerTest, FlagsOpenTheTimeJumpAndLiteMode) {

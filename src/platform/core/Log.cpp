@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 
 namespace platform::log {
 namespace {
@@ -19,6 +20,8 @@ Level levelFromEnvironment() {
 
 Level threshold = levelFromEnvironment();
 Sink currentSink;
+/// The development server writes from several threads.
+std::mutex sinkInUse;
 
 }  // namespace
 
@@ -27,10 +30,12 @@ void setLevel(Level level) {
 }
 
 void setSink(Sink sink) {
+    const std::scoped_lock lock(sinkInUse);
     currentSink = std::move(sink);
 }
 
 void write(Level level, fmt::string_view format, fmt::format_args arguments) {
+    const std::scoped_lock lock(sinkInUse);
     if (currentSink) {
         currentSink(level, fmt::vformat(format, arguments));
     } else if (level >= threshold) {

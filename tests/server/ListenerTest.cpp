@@ -1,0 +1,107 @@
+// The server on its socket, spoken to in raw bytes as a browser or a hostile client would.
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <thread>
+
+#include "server/HttpListener.h"
+#include "support/Paths.h"
+#include "support/WorldTest.h"
+
+namespace server {
+namespace {
+
+/// A client connection that sends exactly what it is given.
+class RawConnection {
+public:
+    explicit RawConnection(int port) : _socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (connect(_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+            throw Error("cannot connect to port {}", port);
+        }
+        const timeval patience{.tv_sec = 30, .tv_usec = 0};
+        setsockopt(_socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    }
+
+    RawConnection(const RawConnection&) = delete;
+    ~RawConnection() { close(_socket); }
+
+    /// False once the server has closed the connection.
+    bool send(std::string_view bytes) { return ::send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) >= 0; }
+
+    /// All that the server sends until it closes the connection.
+    std::string receiveAll() {
+        std::string received;
+        char buffer[4096];
+        for (ssize_t count = 0; (count = recv(_socket, buffer, sizeof buffer, 0)) > 0;) received.append(buffer, count);
+        return received;
+    }
+
+private:
+    int _socket;
+};
+
+class ListenerTest : public support::WorldTest {
+public:
+    /// The status of the answer to a request for a picture that does not exist.
+    int statusFor(std::string_view hostHeader) {
+        RawConnection connection(port);
+        connection.send(fmt::format("GET /pictures/none.png HTTP/1.1\r\n{}\r\n", hostHeader));
+        const std::string answer = connection.receiveAll();
+        return answer.starts_with("HTTP/1.1 ") ? std::stoi(answer.substr(9, 3)) : 0;
+    }
+
+    GameServer game{ServerOptions{.dataFolder = support::sourceFolder() / "content/server"}, clock};
+    HttpListener listener{game, 0, 300};
+    const int port = std::stoi(listener.address().substr(listener.address().rfind(':') + 1));
+};
+
+TEST_F(ListenerTest, OnlyRequestsForThisMachineAreAnswered) {
+    const std::pair<std::string, int> hosts[] = {
+        {fmt::format("Host: 127.0.0.1:{}\r\n", port), 404},
+        {"Host: localhost\r\n", 404},
+        {"Host: LocalHost:80\r\n", 404},
+        {"Host: [::1]:8080\r\n", 404},
+        {"Host: vostrane.example\r\n", 421},
+        {fmt::format("Host: 127.0.0.1.vostrane.example:{}\r\n", port), 421},
+        {"Host: localhost:\r\n", 421},
+        {"Host: localhost:80:80\r\n", 421},
+        {"", 421},
+    };
+    for (const auto& [header, status] : hosts) EXPECT_EQ(statusFor(header), status) << header;
+}
+
+TEST_F(ListenerTest, SlowConnectionsAreDroppedAndKeepNobodyWaiting) {
+    std::vector<std::unique_ptr<RawConnection>> slow;
+    for (int index = 0; index < 2 * HttpListener::WORKERS; ++index) {
+        slow.push_back(std::make_unique<RawConnection>(port));
+        slow.back()->send("GET /pictures/none.png HTTP/1.1\r\n");
+    }
+    // Each sends a byte now and then, well within any wait for the next one, until the server hangs up on it.
+    std::atomic<bool> isTrickling = true;
+    std::atomic<int> dropped = 0;
+    std::thread trickle([&] {
+        std::vector<bool> isDropped(slow.size());
+        for (int round = 0; round < 400 && dropped < static_cast<int>(slow.size()); ++round) {
+            for (std::size_t index = 0; index < slow.size(); ++index) {
+                if (!isDropped[index] && !slow[index]->send("X")) {
+                    isDropped[index] = true;
+                    ++dropped;
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        isTrickling = false;
+    });
+
+    EXPECT_EQ(statusFor(fmt::format("Host: 127.0.0.1:{}\r\n", port)), 404);
+    EXPECT_TRUE(isTrickling) << "answered only once the slow connections gave up";
+    trickle.join();
+    EXPECT_EQ(dropped, static_cast<int>(slow.size()));
+}
+
+}  // namespace
+}  // namespace server
