@@ -1,4 +1,5 @@
-// Random play. scripts/soak makes the long run; VOSTRANE_SEED and VOSTRANE_ACTIONS replay one of its games.
+// Random play, also with exceptions thrown at random inside the game's own work. scripts/soak makes the long runs;
+// VOSTRANE_SEED, VOSTRANE_ACTIONS and VOSTRANE_FAULT_RATE replay one of its games.
 #include "support/Monkey.h"
 
 namespace vostrane {
@@ -30,12 +31,30 @@ TEST_P(RandomPlay, NeitherBreaksNorGetsStuck) {
     fmt::print("{}\n", report());
 }
 
-INSTANTIATE_TEST_SUITE_P(On, RandomPlay,
-                         testing::Values(Setup{"Desktop", Device::Desktop, 1024, 768},
-                                         Setup{"Ios", Device::Ios, 480, 320},
-                                         Setup{"Android", Device::Android, 800, 480},
-                                         Setup{"AndroidLite", Device::Android, 854, 480, true}),
-                         [](const auto& info) { return info.param.name; });
+/// One in this many pieces of guarded work throws, by default.
+constexpr int FAULT_RATE = 300;
+
+class RandomPlayWithFaults : public RandomPlay {};
+
+TEST_P(RandomPlayWithFaults, GoesOnAndAgreesWithTheServerWhenItsOwnWorkThrows) {
+    const int seed = support::settingOr("VOSTRANE_SEED", 1);
+    fmt::print(stderr, "seed {}\n", seed);
+    chance.seed(static_cast<std::uint64_t>(seed * GetParam().width + 1));
+    device = GetParam().device;
+    openScreen(GetParam().width, GetParam().height);
+    faultRate = support::settingOr("VOSTRANE_FAULT_RATE", FAULT_RATE);
+
+    run(support::settingOr("VOSTRANE_ACTIONS", 400));
+    fmt::print("{}\n", report());
+}
+
+const auto SETUPS =
+    testing::Values(Setup{"Desktop", Device::Desktop, 1024, 768}, Setup{"Ios", Device::Ios, 480, 320},
+                    Setup{"Android", Device::Android, 800, 480}, Setup{"AndroidLite", Device::Android, 854, 480, true});
+const auto nameOf = [](const auto& info) { return info.param.name; };
+
+INSTANTIATE_TEST_SUITE_P(On, RandomPlay, SETUPS, nameOf);
+INSTANTIATE_TEST_SUITE_P(On, RandomPlayWithFaults, SETUPS, nameOf);
 
 }  // namespace
 }  // namespace vostrane

@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "ostrel/shell/APreloadScreen.h"
+#include "platform/core/FaultInjection.h"
 #include "platform/core/Text.h"
 #include "platform/runtime/Runtime.h"
 #include "vostrane/model/MyProfile.h"
@@ -29,6 +30,32 @@ constexpr Milliseconds DAY = 24 * HOUR;
 constexpr int OTHER_FINGER = Touch::MOUSE_ID + 1;
 constexpr int RESTING_FINGER = Touch::MOUSE_ID + 2;
 
+/// The injector is a plain function: these are its state while a monkey injects.
+Random* faultChance = nullptr;
+int faultRate = 0;
+int* faultCount = nullptr;
+
+void throwAtRandom(std::string_view where) {
+    if (faultChance->below(faultRate) != 0) return;
+    ++*faultCount;
+    throw Error("injected into {}", where.empty() ? "guarded work" : where);
+}
+
+/// What the client and the server must agree on once the client has taken the server's game again.
+std::string figuresOf(const Profile& player) {
+    const GameMgr& game = player.gameMgr();
+    const MissionsMgr& missions = game.getMissionMgr();
+    const Xml inventory = player.toDocument().child("profile").child("inventory");
+    std::string text = fmt::format("coins {}\ntickets {}\nxp {}\nwon {}\nlost {}\n", player.coins(), player.ticket(),
+                                   game.xp(), missions.getNbMissionWin(), missions.getNbMissionLose());
+    text += inventory.child("stock").toString() + inventory.child("vehicles").toString();
+    for (const auto& field : game.getField().getAllFieldDatas()) text += std::to_string(field->step());
+    for (const Product product : PRODUCTS) {
+        text += fmt::format("\nfactory {}", game.getGame().getFactories().getFactory(product).upgrade());
+    }
+    return text;
+}
+
 }  // namespace
 
 void Monkey::start() {
@@ -52,9 +79,11 @@ void Monkey::run(int actions) {
         const Action& action = chooseAction();
         logLines.push_back(fmt::format("action {}: {} [{}]", ++_actionsTaken, action.name, join(popUps(), ", ")));
         if (traces) fmt::print(stderr, "{}\n", logLines.back());
+        injectFaults(true);
         (this->*action.take)();
         if (_actionsTaken >= _slowUntil) web->release();
         stepFrames(anyOf(std::array{0, 1, 1, 2, 3, 8}));
+        injectFaults(false);
 
         if (_actionsTaken % ACTIONS_BETWEEN_DRAWINGS == 0) draw();
         noteProgress();
@@ -104,6 +133,7 @@ void Monkey::checkFarmTakesOrders() {
         returnToFarm();
         if (tryOrder(FieldMgr::NB_FIELDS)) {
             ++_checksPassed;
+            if (faultRate > 0) checkAgreesWithServer();
             noteProgress();
             if (!HasFailure()) forgetHistory();
             return;
@@ -113,6 +143,34 @@ void Monkey::checkFarmTakesOrders() {
     giveUp("the farm takes no orders");
 }
 
+void Monkey::injectFaults(bool on) {
+    if (faultRate <= 0) return;
+    if (on) {
+        allowUncaughtErrors();
+        faultChance = &chance;
+        ::support::faultRate = faultRate;
+        faultCount = &_faultsInjected;
+        platform::faultInjector = throwAtRandom;
+    } else {
+        platform::faultInjector = nullptr;
+    }
+}
+
+void Monkey::checkAgreesWithServer() {
+    // As after a network alert: the game asks for the server's state and, unless a result awaits its check, takes it.
+    web->release();
+    settle();
+    GameMgr& game = profile().gameMgr();
+    if (game.getValidatingMission()) return;
+    engine().recoverFromError();
+    waitUntil([this] { return !sees("PopupWaitForServer"); }, "the server's state");
+    const auto stored = create<Profile>();
+    stored->initialize(server.call(player, "GetProfile", player), profile().catalogues());
+    EXPECT_EQ(figuresOf(profile()), figuresOf(*stored)) << "the game and the server disagree";
+    ++_agreements;
+    uncaughtErrors.clear();
+}
+
 void Monkey::noteProgress() {
     for (std::string& name : popUps()) _popUpsSeen.insert(std::move(name));
     for (std::string& method : std::exchange(server.methodsCalled, {})) _methodsCalled.insert(std::move(method));
@@ -120,10 +178,14 @@ void Monkey::noteProgress() {
 
 std::string Monkey::report() const {
     const GameMgr& game = profile().gameMgr();
-    return fmt::format("{} actions, {} returns to the farm, {} missions won, level {}\n{} popups: {}\n{} methods: {}",
-                       _actionsTaken, _checksPassed, game.getMissionMgr().getNbMissionWin(), game.level(),
-                       _popUpsSeen.size(), fmt::join(_popUpsSeen, " "), _methodsCalled.size(),
-                       fmt::join(_methodsCalled, " "));
+    std::string text = fmt::format(
+        "{} actions, {} returns to the farm, {} missions won, level {}\n{} popups: {}\n{} methods: {}", _actionsTaken,
+        _checksPassed, game.getMissionMgr().getNbMissionWin(), game.level(), _popUpsSeen.size(),
+        fmt::join(_popUpsSeen, " "), _methodsCalled.size(), fmt::join(_methodsCalled, " "));
+    if (faultRate > 0) {
+        text += fmt::format("\n{} faults injected, {} agreements with the server", _faultsInjected, _agreements);
+    }
+    return text;
 }
 
 Point Monkey::anyPoint() {
@@ -273,6 +335,8 @@ void Monkey::receiveGift() {
 }
 
 void Monkey::restart() {
+    // A start that fails is another story, which the network's tests tell.
+    injectFaults(false);
     _restingFinger.reset();
     quit();
     clock->advance(anyOf(std::array<Milliseconds, 4>{0, MINUTE, HOUR, DAY}));

@@ -19,6 +19,11 @@ public:
     /// How far the play has gone, in a few lines.
     std::string report() const;
 
+    /// While it takes its actions, one in that many pieces of guarded work (a listener, a task, a frame module, a
+    /// stage of the tick, a call into a view, a step of a popup) throws; 0 for none. At each check the faults stop,
+    /// every popup must still have a way out, and once the game has taken the server's state again the two agree.
+    int faultRate = 0;
+
 private:
     struct Action {
         std::string_view name;
@@ -34,6 +39,8 @@ private:
     /// Spells of farm work, which win missions, take turns with spells of browsing through the popups.
     bool isBrowsing() const;
     void checkFarmTakesOrders();
+    void checkAgreesWithServer();
+    void injectFaults(bool on);
     void noteProgress();
 
     void tapAnywhere();
@@ -67,6 +74,8 @@ private:
     std::optional<platform::Point> _restingFinger;
     std::set<std::string> _popUpsSeen;
     std::set<std::string> _methodsCalled;
+    int _faultsInjected = 0;
+    int _agreements = 0;
 };
 
 }  // namespace support

@@ -17,7 +17,7 @@ void Module::launch() {
     if (!_isCut && containsLabel(LABEL_OPEN)) {
         open();
     } else {
-        ready();
+        enterContent();
     }
 }
 
@@ -26,9 +26,9 @@ void Module::open() {
     setTouchable(false);
     if (_waitManualReady) return;
     if (transition) {
-        play(*transition, getOpenTween(), &Module::ready);
+        play(*transition, getOpenTween(), &Module::enterContent);
     } else {
-        ready();
+        enterContent();
     }
 }
 

@@ -53,6 +53,9 @@ protected:
 
     virtual bool waitManualReady() const { return false; }
 
+    /// Where the opening calls `ready`: at once, or at the end of the opening transition.
+    virtual void enterContent() { ready(); }
+
     /// Called last by `destroy`.
     virtual void askGC() {}
 

@@ -6,10 +6,15 @@
 namespace ostrel {
 
 /// Built from the GUI asset that bears the name of its class. Sends ModuleEvent::CLOSE when it has closed.
+///
+/// A popup never stays on the screen because a step of its own failed: when its opening, its content or its closing
+/// throws, the error is reported and the popup is gone at once, as if it had closed.
 class PopUp : public Module {
 public:
     PopUp() = default;
 
+    void launch() override;
+    void close() override;
     void hide() override { dispatchEvent(ModuleEvent(ModuleEvent::CLOSE)); }
 
     /// Whether the popup was shown at once rather than queued.
@@ -25,8 +30,13 @@ public:
 
 protected:
     std::string defaultAssetId() const override { return className(typeid(*this)); }
+    void enterContent() override;
 
 private:
+    /// Runs one step; if it throws, reports it under the popup's class and that step, and leaves.
+    template <class Step>
+    void runOrLeave(std::string_view stepName, Step&& step);
+
     bool _isTop = false;
     bool _isModal = false;
     bool _mustBeCentered = false;

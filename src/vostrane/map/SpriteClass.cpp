@@ -28,7 +28,7 @@ SpriteClass SpriteClass::of() {
     return made;
 }
 
-const SpriteClass& SpriteClass::ofAsset(const AssetsMgr& assets, std::string_view assetId) {
+const SpriteClass* SpriteClass::findOfAsset(const AssetsMgr& assets, std::string_view assetId) {
     static const std::array CLASSES{of<MySprite>(),
                                     of<Meteo>(),
                                     of<Tools>(),
@@ -55,12 +55,17 @@ const SpriteClass& SpriteClass::ofAsset(const AssetsMgr& assets, std::string_vie
                                     of<DalleDecorFactoryE85>(),
                                     of<DalleDecorAgrishop>()};
 
-    const std::string name = assets.requireAssetDesc(assetId).getData(Dalle::DATA_CLASS).value_or("");
+    const AssetDesc* desc = assets.getAssetDescById(assetId);
+    if (!desc) return nullptr;
+    const std::string name = desc->getData(Dalle::DATA_CLASS).value_or("");
     const auto* found = std::ranges::find(CLASSES, name, &SpriteClass::_name);
-    if (found == CLASSES.end()) {
-        throw Error("{}: the asset \"{}\" has the unknown tile class \"{}\"", assets.source(), assetId, name);
-    }
-    return *found;
+    return found == CLASSES.end() ? nullptr : found;
+}
+
+const SpriteClass& SpriteClass::ofAsset(const AssetsMgr& assets, std::string_view assetId) {
+    if (const SpriteClass* found = findOfAsset(assets, assetId)) return *found;
+    const std::string name = assets.requireAssetDesc(assetId).getData(Dalle::DATA_CLASS).value_or("");
+    throw Error("{}: the asset \"{}\" has the unknown tile class \"{}\"", assets.source(), assetId, name);
 }
 
 }  // namespace vostrane

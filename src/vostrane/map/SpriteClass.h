@@ -13,6 +13,9 @@ public:
     /// Throws when the catalogue lacks the asset, or gives it no known class.
     static const SpriteClass& ofAsset(const AssetsMgr& assets, std::string_view assetId);
 
+    /// Null when the catalogue lacks the asset, or gives it no known class.
+    static const SpriteClass* findOfAsset(const AssetsMgr& assets, std::string_view assetId);
+
     /// Not initialised yet.
     std::shared_ptr<MySprite> create() const { return _create(); }
 

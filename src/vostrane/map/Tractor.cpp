@@ -4,6 +4,7 @@
 #include "ostrel/assets/AssetsMgr.h"
 #include "ostrel/display/UtilsMovieClip.h"
 #include "platform/core/Error.h"
+#include "platform/core/Log.h"
 #include "vostrane/map/DalleDecorField.h"
 #include "vostrane/map/SpritesMgr.h"
 #include "vostrane/model/Vehicle.h"
@@ -16,13 +17,28 @@ constexpr double DEFAULT_FRAME_TIME = 0.16;
 constexpr std::string_view TRACTOR_BONE = "tractor";
 constexpr std::string_view TOOL_BONE = "mcPosTools";
 
-/// "tractor_2" or "tool_step1_3".
-std::string assetIdOf(const Vehicle& vehicle) {
+/// "tractor_2", or "tool_step1_3" for a tool, which is an animation of its tractor's asset; if the catalogue gives
+/// the vehicle's level a picture that the view has.
+std::optional<std::string> pictureOfLevel(const Vehicle& vehicle, const SpritesMgr& view, bool isTool) {
     const auto item = vehicle.getDescr();
-    if (!item || item->assetId.find('_') == std::string::npos) {
-        throw Error("no item gives a picture to the vehicle \"{}\" at level {}", vehicle.id(), vehicle.upgrade());
+    if (!item) return std::nullopt;
+    const std::size_t split = item->assetId.rfind('_');
+    if (split == std::string::npos || (!isTool && !view.assets().getAssetDescById(item->assetId.substr(0, split)))) {
+        return std::nullopt;
     }
     return item->assetId;
+}
+
+/// The picture of the vehicle's level or, failing that, of its first model: a level that the catalogue lacks still
+/// shows the machine. None when neither has one.
+std::optional<std::string> assetIdOf(const Vehicle& vehicle, const SpritesMgr& view, bool isTool = false) {
+    if (auto picture = pictureOfLevel(vehicle, view, isTool)) return picture;
+    Vehicle firstModel = vehicle.clone();
+    firstModel.askUpgrade(0);
+    auto picture = pictureOfLevel(firstModel, view, isTool);
+    log::warning("Tractor: no picture for the vehicle \"{}\" at level {}; {}", vehicle.id(), vehicle.upgrade(),
+                 picture ? "the first model stands for it" : "nothing is shown");
+    return picture;
 }
 
 Armature* childOfBone(const Armature* armature, std::string_view boneName) {
@@ -48,16 +64,14 @@ void Tractor::initSubField(const std::vector<Vehicle>& vehicles, SpritesMgr& vie
                            bool transport) {
     Sprite& container = *tile.getTractorContainer();
     clear(container);
-    if (transport || vehicles.empty()) return;
-    attach(vehicles, view, container);
+    if (transport || !attach(vehicles, view, container)) return;
     _assetTractor->exportSkeletal()->addEventListener(Event::COMPLETE, this, &Tractor::onTractorLoop);
     _assetTractor->playChildAnimations();
 }
 
 void Tractor::initMenu(const std::vector<Vehicle>& vehicles, SpritesMgr& view, Sprite& container) {
     clear(container);
-    if (vehicles.empty()) return;
-    attach(vehicles, view, container);
+    if (!attach(vehicles, view, container)) return;
     Armature& armature = *_assetTractor->exportSkeletal();
     armature.advanceTime(TRACTOR_STOP_FRAME * DEFAULT_FRAME_TIME);
     armature.animation().setTimeScale(0);
@@ -69,8 +83,11 @@ void Tractor::clear(Sprite& container) {
     UtilsMovieClip::removeAll(shared(&container));
 }
 
-void Tractor::attach(const std::vector<Vehicle>& vehicles, SpritesMgr& view, Sprite& container) {
-    const std::string assetId = assetIdOf(vehicles.front());
+bool Tractor::attach(const std::vector<Vehicle>& vehicles, SpritesMgr& view, Sprite& container) {
+    if (vehicles.empty()) return false;
+    const auto picture = assetIdOf(vehicles.front(), view);
+    if (!picture) return false;
+    const std::string& assetId = *picture;
     const std::size_t split = assetId.rfind('_');
     const auto instance = view.assets().getAssetInstance(assetId.substr(0, split));
     _assetTractor = std::dynamic_pointer_cast<AssetInstanceSkeletal>(instance);
@@ -82,18 +99,20 @@ void Tractor::attach(const std::vector<Vehicle>& vehicles, SpritesMgr& view, Spr
     rewindChildren(*_assetTractor->exportSkeletal());
     container.addChild(_assetTractor);
     if (vehicles.size() > 1) {
-        hitchTool(vehicles[1]);
+        hitchTool(vehicles[1], view);
     } else {
         showTractorBone(false);
     }
     _assetTractor->play();
+    return true;
 }
 
-void Tractor::hitchTool(const Vehicle& tool) {
+void Tractor::hitchTool(const Vehicle& tool, const SpritesMgr& view) {
     const Armature* tractor = childOfBone(_assetTractor->exportSkeletal().get(), TRACTOR_BONE);
-    if (Armature* tools = childOfBone(tractor, TOOL_BONE)) {
-        const std::string assetId = assetIdOf(tool);
-        tools->animation().gotoAndPlay(assetId.substr(assetId.find('_') + 1));
+    Armature* tools = childOfBone(tractor, TOOL_BONE);
+    // Without a picture, the tool keeps the one that the tractor's armature starts with.
+    if (const auto assetId = tools ? assetIdOf(tool, view, true) : std::nullopt) {
+        tools->animation().gotoAndPlay(assetId->substr(assetId->find('_') + 1));
     }
 }
 

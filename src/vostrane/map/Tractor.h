@@ -37,8 +37,9 @@ public:
 
 private:
     void clear(Sprite& container);
-    void attach(const std::vector<Vehicle>& vehicles, SpritesMgr& view, Sprite& container);
-    void hitchTool(const Vehicle& tool);
+    /// False when there is nothing to show.
+    bool attach(const std::vector<Vehicle>& vehicles, SpritesMgr& view, Sprite& container);
+    void hitchTool(const Vehicle& tool, const SpritesMgr& view);
     void showTractorBone(bool visible);
     void onTractorLoop();
 

@@ -114,7 +114,7 @@ void Factories::addGiftBetteraves(std::string_view type, double beets, ServerTim
 void Factories::upgradeFactory(const ItemDesc& item, ServerTime time) {
     const Product product = requireFactory(item.type);
     _factories[product]->askUpgrade(item.upgrade, time, _game);
-    if (const auto cell = _cells[product].lock()) cell->update(true);
+    if (const auto cell = _cells[product].lock()) tellView("view: factory cell", [&] { cell->update(true); });
 }
 
 void Factories::addFactoryCell(const std::shared_ptr<FactoryCell>& cell, std::string_view type) {
@@ -123,7 +123,9 @@ void Factories::addFactoryCell(const std::shared_ptr<FactoryCell>& cell, std::st
 
 void Factories::initFactoriesCells() {
     for (const Product product : PRODUCTS) {
-        if (const auto cell = _cells[product].lock()) cell->initialize(_factories[product]);
+        if (const auto cell = _cells[product].lock()) {
+            tellView("view: factory cell", [&] { cell->initialize(_factories[product]); });
+        }
     }
 }
 

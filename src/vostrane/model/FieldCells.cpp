@@ -32,7 +32,9 @@ void FieldMgr::reload(const Xml& field) {
     _pendingOrders.clear();
 
     for (const auto& each : _fields) {
-        if (const auto cell = getCellFieldAtIJ(each->i(), each->j())) cell->initialize(each);
+        if (const auto cell = getCellFieldAtIJ(each->i(), each->j())) {
+            tellView("view: field cell", [&] { cell->initialize(each); });
+        }
         redraw(*each, true);
     }
     dismissTruck();
@@ -58,7 +60,8 @@ std::vector<std::shared_ptr<FieldCell>> FieldMgr::getAllProgressField(bool sort)
 }
 
 void FieldMgr::redraw(const FieldDatas& field, bool force) const {
-    if (const auto cell = getCellFieldAtIJ(field.i(), field.j())) cell->update(force);
+    if (const auto cell = getCellFieldAtIJ(field.i(), field.j()))
+        tellView("view: field cell", [&] { cell->update(force); });
 }
 
 void FieldMgr::launchDisplay() {
@@ -74,11 +77,11 @@ void FieldMgr::spawnTruck(const FieldDatas& field) {
 }
 
 void FieldMgr::updateTruck() {
-    if (const auto truck = _truck.lock()) truck->askUpdateAsset();
+    if (const auto truck = _truck.lock()) tellView("view: truck", [&] { truck->askUpdateAsset(); });
 }
 
 void FieldMgr::dismissTruck() {
-    if (const auto truck = std::exchange(_truck, {}).lock()) truck->askDestroy();
+    if (const auto truck = std::exchange(_truck, {}).lock()) tellView("view: truck", [&] { truck->askDestroy(); });
 }
 
 /// One step outside the farm, beyond the edge nearest to the sub-field; a tie goes to the side.

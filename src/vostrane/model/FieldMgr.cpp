@@ -191,7 +191,7 @@ ServerTime FieldMgr::farmTime(const FieldDatas& field, ServerTime time) const {
 void FieldMgr::onBuyVehicles(ServerTime time) {
     for (const auto& field : _fields) field->onUpdateVehicles(_game.getGame().getVehicles(), farmTime(*field, time));
     for (const BoundCell& bound : _cells) {
-        if (const auto cell = bound.cell.lock()) cell->updateTractor();
+        if (const auto cell = bound.cell.lock()) tellView("view: field cell", [&] { cell->updateTractor(); });
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "platform/core/EventLoop.h"
 #include "platform/core/Shapes.h"
 #include "vostrane/Namespace.h"
 
@@ -10,6 +11,18 @@ namespace vostrane {
 
 class Factory;
 class FieldDatas;
+
+/// Runs a call into a view of the model. What the view throws is reported under `source` and goes no further: the
+/// model's own bookkeeping never depends on what shows it. Without a loop, as in a test of the rules alone, the call
+/// is plain.
+template <class Call>
+void tellView(std::string_view source, Call&& call) {
+    if (EventLoop* loop = findSingleton<EventLoop>()) {
+        loop->guard(source, std::forward<Call>(call));
+    } else {
+        std::forward<Call>(call)();
+    }
+}
 
 class MapCell {
 public:

@@ -166,8 +166,11 @@ void MyProfile::interpolate() {
     // Seconds without a tick are played as the server plays them. In one leap the farm would start its orders late and
     // work on past the mission's end, paying experience and achievements that the server does not.
     const ServerTime firstMissed = std::max(_lastInterpolateTimestamp + 1, _startTime);
-    if (firstMissed < now && !host().isNoInterpolationActivated()) gameMgr().catchUp(firstMissed, now - 1);
-    gameMgr().interpolate(now);
+    // The profile's own bookkeeping follows whatever the game did: the same second is never played twice.
+    EventLoop::getInstance().guard("tick: game", [&] {
+        if (firstMissed < now && !host().isNoInterpolationActivated()) gameMgr().catchUp(firstMissed, now - 1);
+        gameMgr().interpolate(now);
+    });
     checkAndDoRetrieveTickets();
     _lastInterpolateTimestamp = now;
 }

@@ -26,6 +26,14 @@
 namespace vostrane {
 namespace {
 
+/// A popup of the tutorial, or null when the data name no class of one: that step is reported and passed over, and
+/// the popups behind it come as they would.
+std::shared_ptr<TutoPopUp> makeTutoPopUp(const TutoDatas& datas) {
+    std::shared_ptr<TutoPopUp> popup;
+    EventLoop::getInstance().guard("tutorial popup", [&] { popup = TutoPopUp::createFor(datas); });
+    return popup;
+}
+
 void reportDisplayed(const AchievementDatas& achievement) {
     const MyProfile& profile = MyProfile::getInstance();
     const double beets = profile.records().getProduct(ProfileRecords::PRODUCT_BETTERAVES);
@@ -66,15 +74,16 @@ void EngineHost::addPopUpNetworkError() {
 }
 
 void EngineHost::openMissionList(const std::vector<std::shared_ptr<MissionDatas>>& missions) {
-    _engine.addPopUp(makePopUp<MissionListPopUp>(missions), QUEUED, MODAL);
+    // The game offers the list again at a later tick.
+    tellView("mission list", [&] { _engine.addPopUp(makePopUp<MissionListPopUp>(missions), QUEUED, MODAL); });
 }
 
 void EngineHost::openMissionDetails(const std::shared_ptr<MissionDatas>& mission) {
-    _engine.openMissionDetailsPopUp(mission, QUEUED, MODAL);
+    tellView("mission details", [&] { _engine.openMissionDetailsPopUp(mission, QUEUED, MODAL); });
 }
 
 void EngineHost::openTutoPopUp(const StepTutoDatas& step) {
-    _engine.addPopUp(TutoPopUp::createFor(step), QUEUED, MODAL);
+    if (const auto popup = makeTutoPopUp(step)) _engine.addPopUp(popup, QUEUED, MODAL);
 }
 
 void EngineHost::askConfirmation(const std::string& text, const Callback<>& onOk) {
@@ -87,17 +96,26 @@ void EngineHost::showWarning(const std::string& text) {
     SoundMgrVostrane::play(SoundMgrVostrane::SND_WARNING);
 }
 
+// The model calls these three in the middle of its own work, which must go on whatever the map does.
+
 void EngineHost::checkRunning() {
-    if (MenuInGameMgr* menu = _engine.getMenuInGameMgr()) menu->checkRunning();
+    if (MenuInGameMgr* menu = _engine.getMenuInGameMgr())
+        tellView("view: context menu", [menu] { menu->checkRunning(); });
 }
 
 void EngineHost::displayXp(const std::shared_ptr<FieldCell>& cell, int xp) {
     XpGUIMgr* texts = VostraneEngine::getInstance().getXpGUIMgr();
-    if (texts && cell) texts->displayXp(dynamic_cast<const CellDalle&>(*cell), xp);
+    if (texts && cell) {
+        tellView("view: floating text", [&] { texts->displayXp(dynamic_cast<const CellDalle&>(*cell), xp); });
+    }
 }
 
 std::shared_ptr<FarmTruck> EngineHost::spawnTruck(Point park, Point factory) {
-    return _engine.isInGame() ? _engine.LvlD()->getSpMgr().mobileMgr().spawnTruck(park, factory) : nullptr;
+    std::shared_ptr<FarmTruck> truck;
+    if (_engine.isInGame()) {
+        tellView("view: truck", [&] { truck = _engine.LvlD()->getSpMgr().mobileMgr().spawnTruck(park, factory); });
+    }
+    return truck;
 }
 
 void EngineHost::addAchievementPopUp(const AchievementDatas& achievement) {
@@ -107,9 +125,14 @@ void EngineHost::addAchievementPopUp(const AchievementDatas& achievement) {
 }
 
 void EngineHost::addSuccessTuto(const AchievementDatas& achievement) {
-    const auto popup = TutoPopUp::createFor(achievement);
-    popup->addEventListener(ModuleEvent::CLOSE, this, [] { MyProfile::getInstance().gameMgr().getTutoMgr().reset(); });
-    _engine.addPopUp(popup, QUEUED, MODAL);
+    const auto resetTutorial = [] { MyProfile::getInstance().gameMgr().getTutoMgr().reset(); };
+    if (const auto popup = makeTutoPopUp(achievement)) {
+        popup->addEventListener(ModuleEvent::CLOSE, this, resetTutorial);
+        _engine.addPopUp(popup, QUEUED, MODAL);
+    } else {
+        // As if it had been shown and closed: the next step would otherwise never come.
+        resetTutorial();
+    }
     MyProfile::getInstance().records().displaySuccess(achievement.id());
     reportDisplayed(achievement);
     VlemTracker::getInstance().trackEvent("Game", "Tuto", achievement.id());

@@ -2,6 +2,7 @@
 
 #include "ostrel/assets/AssetJugglerMgr.h"
 #include "ostrel/system/GUIDispatcher.h"
+#include "platform/core/EventLoop.h"
 #include "platform/skeleton/WorldClock.h"
 #include "vostrane/gui/base/GUIMgr.h"
 #include "vostrane/gui/hud/XpGUIMgr.h"
@@ -41,19 +42,24 @@ void VostraneEngine::advanceTime(double seconds) {
 }
 
 void VostraneEngine::interpolate() {
-    // Set first, so that a tick that throws is not tried again on every frame.
     _countdown = TIMER_INTERPO;
+    // Each stage is a bulkhead: a view that throws is reported once, and the stages after it still run.
+    EventLoop& loop = EventLoop::getInstance();
     VostraneGameEngine& engine = VostraneGameEngine::getInstance();
-    MyProfile::getInstance().interpolate();
-    _menu->update();
-    for (const auto type :
-         {GUIGameEvent::UPDATE_SUGAR, GUIGameEvent::UPDATE_ETHANOL10, GUIGameEvent::UPDATE_ETHANOL85}) {
-        GUIDispatcher::getInstance().dispatchEvent(GUIGameEvent(type));
-    }
-    engine.getGUIMgr()->update();
+    loop.guard("tick: model", [] { MyProfile::getInstance().interpolate(); });
+    loop.guard("tick: context menu", [this] { _menu->update(); });
+    loop.guard("tick: product counters", [] {
+        for (const auto type :
+             {GUIGameEvent::UPDATE_SUGAR, GUIGameEvent::UPDATE_ETHANOL10, GUIGameEvent::UPDATE_ETHANOL85}) {
+            GUIDispatcher::getInstance().dispatchEvent(GUIGameEvent(type));
+        }
+    });
+    loop.guard("tick: HUD", [&engine] { engine.getGUIMgr()->update(); });
     // A mission list or a result that waited behind a removed popup would otherwise never show.
-    engine.getPopupMgr().resumeQueue();
-    if (!engine.getPopupMgr().isModal()) MyProfile::getInstance().gameMgr().askNewAction();
+    loop.guard("tick: popup queue", [&engine] { engine.getPopupMgr().resumeQueue(); });
+    loop.guard("tick: autopilot", [&engine] {
+        if (!engine.getPopupMgr().isModal()) MyProfile::getInstance().gameMgr().askNewAction();
+    });
 }
 
 }  // namespace vostrane

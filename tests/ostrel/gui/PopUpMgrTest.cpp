@@ -1,4 +1,5 @@
 #include "SmallGUI.h"
+#include "support/Faults.h"
 
 namespace ostrel {
 namespace {
@@ -113,6 +114,27 @@ TEST_F(PopUps, AThousandOpeningsLeaveEveryCountWhereTheFirstLeftIt) {
     const auto afterTheFirst = counts();
     for (int opening = 1; opening < 1000 && !HasFailure(); ++opening) openAndTapClose();
     EXPECT_EQ(counts(), afterTheFirst);
+}
+
+TEST_F(PopUps, APopupWhoseOpeningContentOrClosingFailsIsReportedAndGoneAndTheQueueGoesOn) {
+    allowUncaughtErrors();
+    for (const std::string step : {"opening", "content", "closing"}) {
+        SCOPED_TRACE(step);
+        uncaughtErrors.clear();
+        const support::FailingWork failing("ostrel::Dialog " + step);
+        const auto broken = add<Dialog>();
+        const auto next = add<Note>({.isModal = false});
+        stepFrames(20);
+        if (step == "closing") {
+            EXPECT_THAT(popups->currentPopUps(), ElementsAre(broken));
+            broken->close();
+        }
+        EXPECT_THAT(uncaughtErrors, ElementsAre("ostrel::Dialog " + step + " failed"));
+        EXPECT_THAT(popups->currentPopUps(), ElementsAre(next));
+        EXPECT_EQ(modalEvents(), "+-");
+        EXPECT_FALSE(broken->parent());
+        next->close();
+    }
 }
 
 }  // namespace

@@ -153,5 +153,35 @@ TEST_F(FarmTest, AMenusPictureStandsStillAndLeavesNoTraceOnThePooledVehicle) {
     EXPECT_TRUE(screenshot() == plain);
 }
 
+TEST_F(FarmTest, LevelsThatTheCatalogueLacksKeepTheirBuildingAndShowTheFirstVehicle) {
+    const auto beyondTheCatalogue = [this](std::string_view itemId) {
+        ItemDesc item = game->catalogues()->items.getItemDesc(itemId).value();
+        item.upgrade = 9;
+        return item;
+    };
+    buy("fact_sucre_1");
+    Factories& factories = game->getGame().getFactories();
+    const auto cell = cellAt(factories.getFactoryIJ("factory_sucre").value());
+    const std::string building = cell->decorAssetId();
+    factories.upgradeFactory(beyondTheCatalogue("fact_sucre_1"), 0);
+    EXPECT_EQ(factories.getFactory(Product::Sugar).upgrade(), 9);
+    cell->clipOut();
+    cell->clipIn();
+    EXPECT_EQ(cell->decorAssetId(), building);
+    EXPECT_EQ(cell->decor()->asset()->desc().id(), building);
+    tap(*dynamic_cast<DalleDecorFactory&>(*cell->decor()).hitArea());
+    EXPECT_EQ(shell->lastMenuCell, cell);
+
+    Vehicles& vehicles = game->getGame().getVehicles();
+    vehicles.addVehicle(beyondTheCatalogue("tractor_2"), 0);
+    vehicles.addVehicle(beyondTheCatalogue("veh_step0_2"), 0);
+    setStep(1, 1, 0, true);
+    const auto& container = tile(1, 1).getTractorContainer();
+    ASSERT_EQ(container->numChildren(), 1);
+    const auto shown = std::dynamic_pointer_cast<AssetInstanceSkeletal>(container->getChildAt(0));
+    EXPECT_EQ(shown->desc().id(), "tractor");
+    EXPECT_EQ(shown->exportSkeletal()->animation().current()->name, "_1");
+}
+
 }  // namespace
 }  // namespace vostrane

@@ -7,9 +7,11 @@
 namespace vostrane {
 
 AssetInstance& BorrowedPicture::show(Sprite& holder, std::string_view assetName, bool greyed) {
+    // Taken first, so that a name that the catalogue lacks leaves the holder as the layout drew it.
+    auto instance = GameShell::getInstance().mapAssets().getAssetInstance(split(assetName, ".").back());
     release();
     holder.removeChildren();
-    _instance = GameShell::getInstance().mapAssets().getAssetInstance(split(assetName, ".").back());
+    _instance = std::move(instance);
     _instance->setMatrix({});
     if (greyed) _instance->applyTint(UNAVAILABLE_TINT);
     holder.addChild(_instance);

@@ -21,7 +21,7 @@ public:
     ~BorrowedPicture() { release(); }
 
     /// Gives the previous picture back, empties `holder` and puts the asset in it. Of a dotted name the last part
-    /// counts.
+    /// counts. An asset that the catalogue lacks throws and changes nothing.
     AssetInstance& show(Sprite& holder, std::string_view assetName, bool greyed = false);
     void release();
 

@@ -10,8 +10,7 @@ void GiftFactoryPopUp::initializeContent() {
     labelAs<GiftFactoryPopUp_inter>()->initialize(_gift);
 }
 
-void GiftFactoryPopUp_inter::onFBProfileReady(const FacebookUserPtr& sender) {
-    GiftPopUp_inter::onFBProfileReady(sender);
+void GiftFactoryPopUp_inter::initButtons() {
     button("btnSugar").addTappedListener({this, [this] { sendTo(Factory::TYPE_SUCRE); }});
     button("btnE85").addTappedListener({this, [this] { sendTo(Factory::TYPE_E85); }});
     button("btnE10").addTappedListener({this, [this] { sendTo(Factory::TYPE_E10); }});

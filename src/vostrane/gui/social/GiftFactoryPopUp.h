@@ -22,8 +22,8 @@ public:
     using GiftPopUp_inter::GiftPopUp_inter;
 
 private:
-    void onFBProfileReady(const FacebookUserPtr& sender) override;
-    void initCloseBtn() override {}
+    /// The three factories are the only ways out.
+    void initButtons() override;
     void closeDialog(Event& /*request*/) override {}
     void sendTo(std::string_view factory);
 };

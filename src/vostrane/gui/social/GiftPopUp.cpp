@@ -1,6 +1,7 @@
 #include "vostrane/gui/social/GiftPopUp.h"
 
 #include "ostrel/viral/FacebookPicture.h"
+#include "platform/core/EventLoop.h"
 #include "vostrane/game/SoundMgrVostrane.h"
 #include "vostrane/gui/social/GiftView.h"
 #include "vostrane/model/MyProfile.h"
@@ -28,7 +29,7 @@ void GiftPopUp_inter::initialize(GiftDatas gift) {
 void GiftPopUp_inter::onFBProfileReady(const FacebookUserPtr& sender) {
     setIsReady(true);
     states->switchLabel(GiftPopUp_states::LABEL_READY);
-    initCloseBtn();
+    initButtons();
 
     GUIContainer& page = *states->label();
     page.child<FacebookPicture>("mcPicture")->initialize(sender->pic_square);
@@ -37,14 +38,15 @@ void GiftPopUp_inter::onFBProfileReady(const FacebookUserPtr& sender) {
     SoundMgrVostrane::play(SoundMgrVostrane::SND_GAIN_GIFT);
 }
 
-void GiftPopUp_inter::initCloseBtn() {
+void GiftPopUp_inter::initButtons() {
     button("btnClose").addTappedListener({this, &GiftPopUp_inter::onClickClose});
 }
 
 void GiftPopUp_inter::showItem(GUIContainer& page) {
     const StockItem item = MyProfile::getInstance().gameMgr().getGame().getStock().getItem(_gift.type);
     if (item.desc) {
-        showGiftItem(page, *item.desc, _picture);
+        // A picture that the catalogue lacks is reported, and the wrapped parcel stands for it.
+        EventLoop::getInstance().guard("gift picture", [&] { showGiftItem(page, *item.desc, _picture); });
     } else {
         // The layout's wrapped parcel stays.
         page.setChildText("txtName", _gift.type);

@@ -44,8 +44,11 @@ protected:
     void bindSlots(Slots& slots) override;
 
     /// Shows the ready state, now that the sender's name and picture are known.
-    virtual void onFBProfileReady(const FacebookUserPtr& sender);
-    virtual void initCloseBtn();
+    void onFBProfileReady(const FacebookUserPtr& sender);
+
+    /// Wires the buttons of the ready state, before anything is shown in it: whatever fails to show, the popup keeps
+    /// its way out.
+    virtual void initButtons();
 
     const GiftDatas& gift() const { return _gift; }
 

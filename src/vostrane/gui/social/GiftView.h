@@ -7,11 +7,12 @@
 
 namespace vostrane {
 
-/// Fills the children "mcItem", "txtName" and "txtNb" of `node`.
+/// Fills the children "mcItem", "txtName" and "txtNb" of `node`. The texts come first: a picture that cannot be
+/// built throws, and leaves the layout's own in "mcItem".
 inline void showGiftItem(GUIContainer& node, const ItemDesc& item, BorrowedPicture& picture) {
-    picture.show(*node.child("mcItem"), item.getSpriteExport());
     node.setChildText("txtName", item.descript());
     node.setChildText("txtNb", std::to_string(item.giftQuantity()));
+    picture.show(*node.child("mcItem"), item.getSpriteExport());
 }
 
 }  // namespace vostrane

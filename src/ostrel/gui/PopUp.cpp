@@ -1,0 +1,26 @@
+#include "ostrel/gui/PopUp.h"
+
+#include "platform/core/EventLoop.h"
+
+namespace ostrel {
+
+template <class Step>
+void PopUp::runOrLeave(std::string_view stepName, Step&& step) {
+    const auto keepAlive = shared(this);
+    const std::string source = fmt::format("{} {}", qualifiedClassName(typeid(*this)), stepName);
+    if (!EventLoop::getInstance().guard(source, std::forward<Step>(step))) hide();
+}
+
+void PopUp::launch() {
+    runOrLeave("opening", [this] { Module::launch(); });
+}
+
+void PopUp::enterContent() {
+    runOrLeave("content", [this] { Module::enterContent(); });
+}
+
+void PopUp::close() {
+    runOrLeave("closing", [this] { Module::close(); });
+}
+
+}  // namespace ostrel
