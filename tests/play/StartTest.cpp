@@ -142,6 +142,7 @@ TEST_F(StartTest, APackageFileThatLacksWhatTheGameNeedsIsNamed) {
         {"lang/fr/mobile_fr.xml", "<xliff version='1.0'/>",
          "lang/fr/mobile_fr.xml:1: the first child of <xliff> is not <file>"},
         {"preload/farm.png", "no picture", "preload/farm.png (preload.symbols:50): it is neither a PNG nor a JPEG"},
+        {"preload.symbols", "<library/>", "preload.symbols: "},
     };
     allowUncaughtErrors();
     for (const Case& each : cases) {
