@@ -30,7 +30,7 @@ Path nameAside(const Path& file, std::string_view suffix, const std::function<bo
 
 /// Under a name that no earlier broken file has.
 Path moveAside(const Path& file) {
-    const Path aside = nameAside(file, BROKEN, [](const Path& name) { return !std::filesystem::exists(name); });
+    Path aside = nameAside(file, BROKEN, [](const Path& name) { return !std::filesystem::exists(name); });
     std::filesystem::rename(file, aside);
     return aside;
 }
@@ -39,7 +39,7 @@ Path moveAside(const Path& file) {
 Path copyAside(const Path& file) {
     const std::string content = readFile(file, MobileSaveMgr::MAX_SAVE_BYTES);
     bool isKept = false;
-    const Path aside = nameAside(file, REFUSED, [&](const Path& name) {
+    Path aside = nameAside(file, REFUSED, [&](const Path& name) {
         isKept = std::filesystem::is_regular_file(name) && readFile(name) == content;
         return isKept || !std::filesystem::exists(name);
     });

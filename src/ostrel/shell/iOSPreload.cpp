@@ -1,5 +1,8 @@
 #include "ostrel/shell/iOSPreload.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "ostrel/assets/VlemTextureMgr.h"
 #include "ostrel/gui/GUIAssetsMgr.h"
 #include "ostrel/gui/GUIEvents.h"
