@@ -127,6 +127,44 @@ TEST_F(StartTest, ABrokenTagTableEndsTheProgram) {
     EXPECT_TRUE(wasLogged("cannot start: interpret.xml"));
 }
 
+TEST_F(StartTest, APackageFileThatLacksWhatTheGameNeedsIsNamed) {
+    struct Case {
+        const char* file;
+        const char* content;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"globalFiles/config.xml", "<system><language>fr</language></system>",
+         "config.xml: no value for languages, langPath"},
+        {"globalFiles/remote_config.xml", "garbage", "remote_config.xml:1: not well-formed XML"},
+        {"globalFiles/remote_config.xml", "<system/>", "remote_config.xml: no value for DEV_FB_ID"},
+        {"globalFiles/GUI_structure.xml", "<gui><assets/></gui>",
+         "GUI_structure.xml: GUIMgr (asset \"GUIMgr\") has no child \"screenContainer\""},
+        {"lang/fr/mobile_fr.xml", "<xliff version='1.0'/>",
+         "lang/fr/mobile_fr.xml:1: the first child of <xliff> is not <file>"},
+        {"preload/farm.png", "no picture", "preload/farm.png (preload.symbols:50): it is neither a PNG nor a JPEG"},
+        {"preload.symbols", "<library/>", "preload.symbols: "},
+    };
+    allowUncaughtErrors();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.file);
+        quit();
+        logLines.clear();
+        packageFiles = {{each.file, each.content}};
+        launch();
+        waitUntil(StartupFailure::wasReported, "the start error");
+        EXPECT_TRUE(wasLogged(each.message));
+    }
+}
+
+TEST_F(StartTest, ABrokenRemoteConfigurationLeavesTheLaunchParametersToReachTheServer) {
+    device = Device::Android;
+    packageFiles = {{"globalFiles/remote_config.xml", "<system><remote_context>"}};
+    startGame();
+    EXPECT_EQ(Config::gateway(), LocalServer::GATEWAY);
+    EXPECT_THAT(server.methodsCalled, Contains("Init"));
+}
+
 TEST_F(StartTest, AThumbnailThatDoesNotLoadIsLeftOutAndTheOthersFitTheTier) {
     openScreen(480, 320);
     launch();

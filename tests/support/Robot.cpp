@@ -51,6 +51,34 @@ std::shared_ptr<native::Node> findNative(const native::Sprite& parent, std::stri
     return nullptr;
 }
 
+/// Makes `target` look like `source`, through links, but for the files of `replaced`, whose paths are relative to it.
+void overlay(const Path& source, const Path& target, const std::map<std::string, std::string>& replaced) {
+    std::filesystem::create_directories(target);
+    std::map<std::string, std::map<std::string, std::string>> below;
+    for (const auto& [relative, content] : replaced) {
+        const auto slash = relative.find('/');
+        if (slash == std::string::npos) {
+            writeFile(target / relative, content);
+        } else {
+            below[relative.substr(0, slash)][relative.substr(slash + 1)] = content;
+        }
+    }
+    for (const auto& [name, files] : below) {
+        if (std::filesystem::is_directory(source / name)) continue;
+        for (const auto& [relative, content] : files) writeFile(target / name / relative, content);
+    }
+    for (const Path& entry : listFolder(source)) {
+        const std::string name = entry.filename();
+        if (replaced.contains(name)) continue;
+        const auto inside = below.find(name);
+        if (inside == below.end()) {
+            std::filesystem::create_symlink(entry, target / name);
+        } else {
+            overlay(entry, target / name, inside->second);
+        }
+    }
+}
+
 /// Null until the engine has its layers.
 PopUpMgr* popUpLayer() {
     const auto root = Display::getInstance().root();
@@ -89,6 +117,12 @@ void Robot::launch() {
     Environment& environment = Environment::getInstance();
     environment.useProfile(device);
     environment.applicationFolder = buildFolder() / "package";
+    if (!packageFiles.empty()) {
+        const Path overlaid = folder.path() / "package";
+        std::filesystem::remove_all(overlaid);
+        overlay(environment.applicationFolder, overlaid, packageFiles);
+        environment.applicationFolder = overlaid;
+    }
     environment.launchParameters = launchParameters;
     environment.launchParameters.insert(
         {{"gateway_live", LocalServer::GATEWAY}, {"streamUrl", LocalServer::STREAM_URL}});

@@ -36,6 +36,8 @@ public:
     platform::Device device = platform::Device::Desktop;
     std::string player = PLAYER;
     std::map<std::string, std::string, std::less<>> launchParameters;
+    /// Files put in place of the shipped package's, by their path in it, such as "globalFiles/config.xml".
+    std::map<std::string, std::string> packageFiles;
 
     /// Starts the program and returns at once.
     void launch();

@@ -15,6 +15,7 @@ namespace ostrel {
 namespace {
 
 constexpr std::string_view HIT_ZONE = "hitZone";
+constexpr std::string_view STRUCTURE_ROOT = "gui";
 
 void registerFrameworkClasses() {
     registerGUIClasses<GUIContainer, GUILabelContainer, Module>("net.korvel.ostrel.gui");
@@ -60,6 +61,9 @@ GUIAssetsMgr& GUIAssetsMgr::getInstance() {
 
 GUIAssetsMgr::GUIAssetsMgr(const Xml& assets, Xml structure, double ratio)
     : AssetsMgr(assets), _structure(std::move(structure)), _ratio(ratio) {
+    if (_structure.name() != STRUCTURE_ROOT) {
+        throw Error("{}: the root element is <{}>, not <{}>", _structure.where(), _structure.name(), STRUCTURE_ROOT);
+    }
     for (const Xml& entry : _structure.child("assets").children("asset")) {
         _containers.try_emplace(entry.attribute("id"), ContainerDesc{entry, entry.child("assets").children("asset")});
     }

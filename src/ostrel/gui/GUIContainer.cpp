@@ -32,7 +32,7 @@ void GUIContainer::onCreated() {
 
     bindSlots(_slots);
     if (const std::vector<Xml>& entries = assets.childrenList(_assetId); !entries.empty()) buildChildren(entries);
-    _slots.checkRequired([this] { return describe(); });
+    _slots.checkRequired([this] { return describeInStructure(); });
     onBuilt();
 }
 
@@ -41,7 +41,7 @@ void GUIContainer::buildChildren(const std::vector<Xml>& entries) {
 }
 
 void GUIContainer::fillSlot(const DisplayObjectPtr& child) {
-    _slots.fill(child, [this] { return describe(); });
+    _slots.fill(child, [this] { return describeInStructure(); });
 }
 
 void GUIContainer::added() {
@@ -102,7 +102,11 @@ std::string GUIContainer::describe() const {
 }
 
 void GUIContainer::throwMissingChild(std::string_view childName, const std::type_info& type) const {
-    throw Error("{} has no child \"{}\" of class {}", describe(), childName, className(type));
+    throw Error("{} has no child \"{}\" of class {}", describeInStructure(), childName, className(type));
+}
+
+std::string GUIContainer::describeInStructure() const {
+    return fmt::format("{}: {}", GUIAssetsMgr::getGUIDesc().source(), describe());
 }
 
 }  // namespace ostrel

@@ -104,6 +104,8 @@ private:
     void applyAnchors();
     void releaseAsset();
     [[noreturn]] void throwMissingChild(std::string_view childName, const std::type_info& type) const;
+    /// `describe`, after the GUI description file whose children it lacks or has wrong.
+    std::string describeInStructure() const;
 
     std::string _assetId;
     std::shared_ptr<AssetInstance> _asset;

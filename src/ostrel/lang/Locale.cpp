@@ -55,11 +55,12 @@ struct Store : Object {
     }
 
     void parse(const std::string& language, const std::string& path) {
-        const Xml document = VlemLoader::getXml(path, Locale::TAG_PATH);
+        std::vector<TranslationUnit> units =
+            readXliff(VlemLoader::getXml(path, Locale::TAG_PATH), settings.antislashNToEnter);
         currentLanguage = language;
         hasParsed = true;
         Table& table = currentTable();
-        for (TranslationUnit& unit : readXliff(document, settings.antislashNToEnter)) {
+        for (TranslationUnit& unit : units) {
             if (unit.text.empty() && settings.ignoreEmptyIDS_OnParse) continue;
             table[unit.id] = {std::move(unit.text), unit.html};
             numericIds[unit.id] = std::move(unit.numericId);

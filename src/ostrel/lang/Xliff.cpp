@@ -1,5 +1,8 @@
 #include "ostrel/lang/Xliff.h"
 
+#include <array>
+
+#include "platform/core/Error.h"
 #include "platform/core/Text.h"
 
 namespace ostrel {
@@ -9,6 +12,12 @@ namespace {
 Xml childAt(const Xml& parent, std::size_t place, std::string_view name) {
     const std::vector<Xml> children = parent.children();
     return place < children.size() && children[place].name() == name ? children[place] : Xml();
+}
+
+Xml requireChildAt(const Xml& parent, std::size_t place, std::string_view name) {
+    if (Xml child = childAt(parent, place, name)) return child;
+    constexpr std::array<std::string_view, 2> PLACES{"first", "second"};
+    throw Error("{}: the {} child of <{}> is not <{}>", parent.where(), PLACES.at(place), parent.name(), name);
 }
 
 std::optional<bool> htmlFlag(const Xml& element, std::optional<bool> inherited) {
@@ -25,8 +34,8 @@ std::string withLineBreaks(std::string_view text) {
 }  // namespace
 
 std::vector<TranslationUnit> readXliff(const Xml& root, bool unescapeLineBreaks) {
-    if (root.name() != "xliff") return {};
-    const Xml body = childAt(childAt(root, 0, "file"), 1, "body");
+    if (root.name() != "xliff") throw Error("{}: the root element is <{}>, not <xliff>", root.where(), root.name());
+    const Xml body = requireChildAt(requireChildAt(root, 0, "file"), 1, "body");
     const std::optional<bool> defaultFlag = htmlFlag(body, std::nullopt);
     std::vector<TranslationUnit> units;
     for (const Xml& unit : body.children("trans-unit")) {
@@ -36,6 +45,7 @@ std::vector<TranslationUnit> readXliff(const Xml& root, bool unescapeLineBreaks)
         units.push_back({unit.attribute("resname"), unit.attribute("id"),
                          unescapeLineBreaks ? withLineBreaks(text) : text, htmlFlag(unit, defaultFlag)});
     }
+    if (units.empty()) throw Error("{}: <body> holds no <trans-unit> with a resname and a <source>", body.where());
     return units;
 }
 

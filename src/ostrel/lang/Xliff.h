@@ -17,7 +17,8 @@ struct TranslationUnit {
     std::optional<bool> html;
 };
 
-/// A document of another shape gives no units. With `unescapeLineBreaks`, \n is a line break and \\n is \n.
+/// A document of another shape, or one without a unit, is an Error that names it and says what is wrong: it would
+/// leave every text blank. With `unescapeLineBreaks`, \n is a line break and \\n is \n.
 std::vector<TranslationUnit> readXliff(const Xml& root, bool unescapeLineBreaks);
 
 }  // namespace ostrel

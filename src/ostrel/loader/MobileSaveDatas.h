@@ -14,6 +14,10 @@ public:
 
     virtual void save() {}
 
+    /// False when the record starts afresh instead of reading the document it was given. The save manager then keeps
+    /// a copy of the stored file, which the next save replaces.
+    virtual bool acceptsDocument() const { return true; }
+
 protected:
     Xml _currentSaveFile;
 };

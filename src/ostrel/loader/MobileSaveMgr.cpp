@@ -1,6 +1,7 @@
 #include "ostrel/loader/MobileSaveMgr.h"
 
 #include <cmath>
+#include <functional>
 
 #include "ostrel/loader/VlemLoader.h"
 #include "platform/core/Convert.h"
@@ -17,13 +18,32 @@ std::optional<double> versionOf(const Xml& document) {
     return std::isnan(version) ? std::nullopt : std::optional(version);
 }
 
+constexpr std::string_view BROKEN = ".broken";
+constexpr std::string_view REFUSED = ".refused";
+
+/// The first name beside the file, with that suffix and then a number, that `isFree` accepts.
+Path nameAside(const Path& file, std::string_view suffix, const std::function<bool(const Path&)>& isFree) {
+    Path aside = file.string() + std::string(suffix);
+    for (int number = 2; !isFree(aside); ++number) aside = fmt::format("{}{}{}", file.string(), suffix, number);
+    return aside;
+}
+
 /// Under a name that no earlier broken file has.
-Path setAside(const Path& file) {
-    Path aside = file.string() + ".broken";
-    for (int number = 2; std::filesystem::exists(aside); ++number) {
-        aside = fmt::format("{}.broken{}", file.string(), number);
-    }
+Path moveAside(const Path& file) {
+    Path aside = nameAside(file, BROKEN, [](const Path& name) { return !std::filesystem::exists(name); });
     std::filesystem::rename(file, aside);
+    return aside;
+}
+
+/// The same content refused at every start is kept once.
+Path copyAside(const Path& file) {
+    const std::string content = readFile(file, MobileSaveMgr::MAX_SAVE_BYTES);
+    bool isKept = false;
+    Path aside = nameAside(file, REFUSED, [&](const Path& name) {
+        isKept = std::filesystem::is_regular_file(name) && readFile(name) == content;
+        return isKept || !std::filesystem::exists(name);
+    });
+    if (!isKept) writeFile(aside, content);
     return aside;
 }
 
@@ -35,9 +55,15 @@ Path MobileSaveMgr::saveFile() {
 
 void MobileSaveMgr::initialise(RecordClass recordClass) {
     _saveFileClass = std::move(recordClass);
-    const Xml stored = std::filesystem::exists(saveFile()) ? readFromFile(saveFile()) : Xml();
+    const Xml stored =
+        std::filesystem::exists(std::filesystem::symlink_status(saveFile())) ? readFromFile(saveFile()) : Xml();
     if (!stored) return startFromTemplate();
-    _savedDatas = _saveFileClass(checkVersion(stored));
+    const Xml document = checkVersion(stored);
+    _savedDatas = _saveFileClass(document);
+    const bool isTemplate = stored.toString() == templateSaveFile().toString();
+    if (!isTemplate && (document != stored || !_savedDatas->acceptsDocument())) {
+        log::info("{} was refused; a copy is kept as {}", saveFile().string(), copyAside(saveFile()).string());
+    }
 }
 
 void MobileSaveMgr::saveDatas(const Xml& document) {
@@ -58,11 +84,12 @@ void MobileSaveMgr::startFromTemplate() {
 }
 
 Xml MobileSaveMgr::readFromFile(const Path& file) const {
-    const std::string text = readFile(file);
     try {
-        return Xml::parse(text, file.string());
+        // Opening a pipe would wait for a writer.
+        if (!std::filesystem::is_regular_file(file)) throw Error("{} is not a file", file.string());
+        return Xml::parse(readFile(file, MAX_SAVE_BYTES), file.string());
     } catch (const Error& error) {
-        log::error("{}; set aside as {}", error.what(), setAside(file).string());
+        log::error("{}; set aside as {}", error.what(), moveAside(file).string());
         return {};
     }
 }
@@ -73,6 +100,11 @@ void MobileSaveMgr::writeToFile(const Path& file, const Xml& document) const {
 
 Xml MobileSaveMgr::checkVersion(const Xml& document) const {
     Xml fresh = templateSaveFile();
+    if (document.name() != fresh.name()) {
+        log::info("the save's root <{}> is not the template's <{}>: replaced with the template", document.name(),
+                  fresh.name());
+        return fresh;
+    }
     if (versionOf(fresh) == versionOf(document)) return document;
     log::info("SAVEDDATAS::TEMPLATE VERSION DIFERENT FROM LOCAL::SAVE REPLACED WITH TEMPLATE");
     return fresh;

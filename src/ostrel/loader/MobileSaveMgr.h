@@ -22,9 +22,14 @@ public:
 
 class MobileSaveMgr : public EventDispatcher, public Singleton<MobileSaveMgr> {
 public:
+    /// The record is a few lines long; a longer file is refused unread.
+    static constexpr std::size_t MAX_SAVE_BYTES = 64 * 1024;
+
     static std::filesystem::path saveFile();
 
-    /// Builds the record from the stored document, or from the template when there is none of the same version.
+    /// Builds the record from the stored document, or from the template when there is none of the same version and
+    /// root. A stored file that is refused is kept beside it: one that cannot be read is moved to
+    /// "savedData.xml.broken", one of another version or that the record refuses is copied to "savedData.xml.refused".
     template <class Record>
     void initialise() {
         initialise([](const Xml& document) { return std::make_shared<Record>(document); });
@@ -39,9 +44,10 @@ public:
     void resetSavedDatas(const Value& argument = {});
 
 protected:
-    /// A file that is not well formed is set aside, and gives the null element.
+    /// A file that is not well formed, too long or no file at all is set aside, and gives the null element.
     Xml readFromFile(const std::filesystem::path& file) const;
     void writeToFile(const std::filesystem::path& file, const Xml& document) const;
+    /// The template, unless the document has its version and its root.
     Xml checkVersion(const Xml& document) const;
     Xml templateSaveFile() const;
 

@@ -59,7 +59,7 @@ std::string VlemLoader::getText(std::string_view file, std::string_view tagPath)
 Xml VlemLoader::getXml(std::string_view file, std::string_view tagPath) {
     const Content content = getContent(file, tagPath);
     const auto* document = content.as<Xml>();
-    return document ? *document : Xml::parse(getText(file, tagPath), file);
+    return document ? *document : Xml::parse(getText(file, tagPath), getIdUrl(file, tagPath));
 }
 
 std::shared_ptr<Bitmap> VlemLoader::getBitmap(std::string_view file, std::string_view tagPath) {

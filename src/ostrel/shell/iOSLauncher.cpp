@@ -83,7 +83,13 @@ void iOSLauncher::loadEmbeddedAssets() {
 }
 
 void iOSLauncher::loadConfig() {
-    _preloadScreen = getPreloadScreenClass()();
+    try {
+        _preloadScreen = getPreloadScreenClass()();
+    } catch (const Error& error) {
+        // The screen is made of what the preload library defines.
+        if (std::string_view(error.what()).find(PRELOAD_LIBRARY) != std::string_view::npos) throw;
+        throw Error("{}: {}", PRELOAD_LIBRARY, error.what());
+    }
     _preload = getPreloadClass()();
     _preload->addEventListener(ShellEvent::READY, this, [this] {
         _preload->removeEventListeners(this);

@@ -1,5 +1,8 @@
 #include "ostrel/shell/iOSPreload.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "ostrel/assets/VlemTextureMgr.h"
 #include "ostrel/gui/GUIAssetsMgr.h"
 #include "ostrel/gui/GUIEvents.h"
@@ -79,9 +82,21 @@ void iOSPreload::loadConfig(const std::shared_ptr<EventDispatcher>& stage) {
 }
 
 void iOSPreload::onLoadConfig() {
+    checkRequiredConfig();
     VlemTextureMgr::getInstance().init(getTextureRatio());
     initFiles();
     onLaunch();
+}
+
+void iOSPreload::checkRequiredConfig() const {
+    Names faults;
+    for (const auto& [file, keys] : getRequiredConfigKeys()) {
+        Names missing;
+        std::ranges::copy_if(keys, std::back_inserter(missing),
+                             [](const std::string& key) { return Config::get(key).toText().empty(); });
+        if (!missing.empty()) faults.push_back(fmt::format("{}: no value for {}", file, join(missing, ", ")));
+    }
+    if (!faults.empty()) throw Error("{}", join(faults, "\n"));
 }
 
 void iOSPreload::initFiles() {

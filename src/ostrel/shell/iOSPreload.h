@@ -1,6 +1,7 @@
 /// The start-up chain: from the package's files to a game that may begin. Each step's end starts the next.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -63,6 +64,9 @@ protected:
     virtual ClassOf<Sprite> getOstrelBaseClass() const;
     virtual std::string getRestoreLoadingTexture() const { return {}; }
     virtual Names getConfigFiles() const { return {"config.xml"}; }
+    /// The keys that each configuration file must give, unless a launch parameter does. Read once the files are loaded,
+    /// so the keys may depend on others. A key missing ends the start with an error that names its file.
+    virtual std::map<std::string, Names> getRequiredConfigKeys() const { return {}; }
     virtual std::string getGraphicLoaderAssetsGroupId() const { return {}; }
     virtual Names getGUIAssetsGroupId() const { return {}; }
     virtual int getTextureRatio() const { return 1; }
@@ -165,6 +169,7 @@ private:
 
     void watchForFailures();
     void fail(const std::string& message);
+    void checkRequiredConfig() const;
     void initFiles();
     void loadDescription(const std::string& file, std::string_view tagVersion, std::function<void()> use);
     void loadGUIGroups(const Names& groups, Step onLoaded);

@@ -218,17 +218,22 @@ Symbol SymbolReader::readSymbol(const Xml& element, int depth) const {
 }
 
 std::shared_ptr<const Font> SymbolReader::readFont(const Xml& element) const {
-    return std::make_shared<Font>(readBytes(element), element.where());
+    return std::make_shared<Font>(readBytes(element), nameOfData(element));
 }
 
 Symbol::Content SymbolReader::readContent(const Xml& element, int depth) const {
     const std::string kind = element.name();
     if (kind == "rect" || kind == "ellipse" || kind == "path") return readFigure(element);
-    if (kind == "bitmap") return std::make_shared<Bitmap>(Bitmap::decode(readBytes(element), element.where()));
+    if (kind == "bitmap") return std::make_shared<Bitmap>(Bitmap::decode(readBytes(element), nameOfData(element)));
     if (kind == "text") return readText(element);
     if (kind == "instance") return Symbol::Instance{element.requireAttribute("of")};
     if (kind == "clip") return std::make_shared<const Symbol>(readSymbol(element, depth + 1));
     failUnknownElement(element);
+}
+
+std::string SymbolReader::nameOfData(const Xml& element) {
+    const auto file = element.findAttribute("file");
+    return file ? fmt::format("{} ({})", *file, element.where()) : element.where();
 }
 
 std::string SymbolReader::readBytes(const Xml& element) const {

@@ -27,6 +27,8 @@ public:
 private:
     Symbol::Content readContent(const Xml& element, int depth) const;
     std::string readBytes(const Xml& element) const;
+    /// What errors in the data call it: its file, if it has one, and its element.
+    static std::string nameOfData(const Xml& element);
 
     Path _folder;
 };

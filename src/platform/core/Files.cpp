@@ -32,13 +32,15 @@ File openAndWrite(const Path& file, const char* mode, std::string_view content) 
 
 }  // namespace
 
-std::string readFile(const Path& file) {
+std::string readFile(const Path& file, std::size_t maxBytes) {
     const File stream(std::fopen(file.c_str(), "rb"));
     if (!stream) fail("read", file);
     std::string content;
     std::array<char, 65536> block;
     while (const auto count = std::fread(block.data(), 1, block.size(), stream.get())) {
         content.append(block.data(), count);
+        if (content.size() > maxBytes)
+            throw Error("cannot read {}: it holds more than {} bytes", file.string(), maxBytes);
     }
     if (std::ferror(stream.get())) fail("read", file);
     return content;

@@ -11,7 +11,11 @@ namespace platform {
 
 using Path = std::filesystem::path;
 
-std::string readFile(const Path& file);
+/// More than any file of the package or of the storage folder holds; a device or a link to one may be endless.
+inline constexpr std::size_t MAX_FILE_BYTES = std::size_t{256} << 20;
+
+/// A file longer than `maxBytes` is an Error, and is read no further than that.
+std::string readFile(const Path& file, std::size_t maxBytes = MAX_FILE_BYTES);
 
 /// Writes a temporary file, syncs it and renames it, so that an interruption leaves the previous content.
 /// Makes the missing folders.

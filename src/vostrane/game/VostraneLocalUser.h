@@ -28,6 +28,7 @@ public:
     void logout();
 
     void save() override;
+    bool acceptsDocument() const override { return !_isNewInstall; }
 
 private:
     std::string _idFacebook{VALUE_UNDEFINED};

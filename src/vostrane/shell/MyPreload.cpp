@@ -2,6 +2,7 @@
 
 #include "ostrel/system/Config.h"
 #include "ostrel/system/Constants.h"
+#include "ostrel/system/UtilsDevice.h"
 #include "platform/core/Convert.h"
 #include "platform/core/Environment.h"
 #include "platform/services/LocalAnalytics.h"
@@ -31,7 +32,15 @@ int MyPreload::getTextureRatio() const {
     return toInt32(Constants::getInstance().GameRatio);
 }
 
+std::map<std::string, iOSPreload::Names> MyPreload::getRequiredConfigKeys() const {
+    Names remote{"gateway_" + Config::text("remote_context")};
+    // The desktop's player, who logs in to no social network.
+    if (UtilsDevice::isDestktop()) remote.emplace_back("DEV_FB_ID");
+    return {{"config.xml", {"languages", "langPath", "streamUrl"}}, {"remote_config.xml", remote}};
+}
+
 void MyPreload::onLoadConfig() {
+    if (Config::text("remote_context").empty()) Config::set("remote_context", DEFAULT_CONTEXT);
     const std::string context = Config::text("remote_context");
     const std::string audience = context == "live" ? "_public" : "_private";
     Config::set("FBAPIId", Config::get("FBAPIId" + audience));

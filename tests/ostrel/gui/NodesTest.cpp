@@ -79,13 +79,15 @@ TEST_F(Nodes, FaultyDescriptionsAreErrorsThatNameTheFault) {
     container("Garbled", "", child("Face", "", "<matrix><a>wide</a></matrix>"));
     load();
 
-    EXPECT_ERROR(build<Card>("NoTitle"), "Card (asset \"NoTitle\") has no child \"title\"");
-    EXPECT_ERROR(build<Card>("WrongTitle"), "cannot take a GUIContainer as its child \"title\"");
+    EXPECT_ERROR(build<Card>("NoTitle"), "structure.xml: Card (asset \"NoTitle\") has no child \"title\"");
+    EXPECT_ERROR(build<Card>("WrongTitle"), "structure.xml: Card (asset \"WrongTitle\") cannot take a GUIContainer");
     EXPECT_ERROR(build("Stranger"), "assets.xml: the asset \"Stranger\" names the unknown class \"no.such.Class\"");
     EXPECT_ERROR(build("Orphan"), "Nowhere");
     EXPECT_ERROR(build("Ouroboros"), "\"Ouroboros\" contains itself");
     EXPECT_ERROR(build("Garbled"), "structure.xml:1: \"wide\" is not a number");
     EXPECT_EQ(build("Undescribed")->numChildren(), 0);
+    EXPECT_ERROR(GUIAssetsMgr::init(Xml::parse("<xml/>"), Xml::parse("<xml/>", "structure.xml")),
+                 "structure.xml:1: the root element is <xml>, not <gui>");
 }
 
 TEST_F(Nodes, AnchorsApplyAtEveryArrivalAndTheFarSidesWin) {

@@ -53,9 +53,7 @@ TEST_F(LocaleTest, ReadsTextsAndFlags) {
 TEST_F(LocaleTest, LaterFilesWinAndRegistryFilesCompleteAtOnce) {
     writePackageFile("lang/fr/one_fr.xml", xliff(unit("IDS_A", "1") + unit("IDS_B", "1")));
     writePackageFile("lang/fr/two_fr.xml", xliff(unit("IDS_B", "2")));
-    writePackageFile("lang/fr/odd_fr.xml",
-                     "<xliff><file><body>" + unit("IDS_A", "no header") + "</body></file></xliff>");
-    load({"one", "two", "odd"});
+    load({"one", "two"});
     EXPECT_EQ(ExtendedLocale::text("A") + ExtendedLocale::text("B"), "12");
 
     VlemLoader::setContent("lang/fr/two_fr.xml", xliff(unit("IDS_B", "3")), true);
@@ -64,6 +62,28 @@ TEST_F(LocaleTest, LaterFilesWinAndRegistryFilesCompleteAtOnce) {
     ExtendedLocale::getInstance().initialize({});
     EXPECT_EQ(completions, 3);
     EXPECT_EQ(ExtendedLocale::text("B"), "3");
+}
+
+TEST_F(LocaleTest, AFileThatWouldGiveNoTextIsNamedAndChangesNothing) {
+    const std::pair<std::string, std::string> faults[] = {
+        {"<texts/>", "lang/fr/odd_fr.xml:1: the root element is <texts>, not <xliff>"},
+        {"<xliff><header/><file/></xliff>", "the first child of <xliff> is not <file>"},
+        {"<xliff><file><body>" + unit("IDS_A", "no header") + "</body></file></xliff>",
+         "the second child of <file> is not <body>"},
+        {xliff(""), "<body> holds no <trans-unit>"},
+        {xliff("<trans-unit resname='IDS_A'><target>x</target></trans-unit>"), "<body> holds no <trans-unit>"},
+    };
+    writePackageFile("lang/fr/one_fr.xml", xliff(unit("IDS_A", "1")));
+    load({"one"});
+    allowUncaughtErrors();
+    for (const auto& [content, message] : faults) {
+        SCOPED_TRACE(content);
+        VlemLoader::setContent("lang/fr/odd_fr.xml", content, true);
+        uncaughtErrors.clear();
+        load({"odd"});
+        EXPECT_THAT(uncaughtErrors, testing::ElementsAre(testing::HasSubstr(message)));
+        EXPECT_EQ(ExtendedLocale::text("A"), "1");
+    }
 }
 
 TEST_F(LocaleTest, FallsBackOnTheFirstOrThePlainLanguage) {

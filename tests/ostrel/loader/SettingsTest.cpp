@@ -1,4 +1,5 @@
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 
@@ -44,9 +45,11 @@ TEST_F(ConfigTest, FilesAreTypedAndLaunchParametersWin) {
     EXPECT_TRUE(wasLogged("broken.xml:1"));
 }
 
+/// Refuses the note "old", as a record refuses a document of an earlier format.
 struct Note : MobileSaveDatas {
     using MobileSaveDatas::MobileSaveDatas;
     std::string text() const { return _currentSaveFile.child("note").text(); }
+    bool acceptsDocument() const override { return text() != "old"; }
 };
 
 class SaveTest : public support::WorldTest {
@@ -86,20 +89,47 @@ TEST_F(SaveTest, SurvivesARestartUntilItIsReset) {
     EXPECT_EQ(start(), "template");
 }
 
-TEST_F(SaveTest, AnotherVersionGivesTheTemplateAndLeavesTheFile) {
+TEST_F(SaveTest, ARefusedDocumentGivesTheTemplateAndACopyIsKept) {
+    const std::string file = MobileSaveMgr::saveFile().string();
     save("mine", "<userData version='3'/>");
+    const std::string mine = readFile(file);
     EXPECT_EQ(start("<userData version='4'/>"), "template");
     EXPECT_EQ(start(), "template");
+    EXPECT_EQ(readFile(file), mine) << "until the next save";
+    EXPECT_EQ(readFile(file + ".refused"), mine);
     EXPECT_EQ(start("<userData version='3.0b'/>"), "mine");
+
+    writeFile(file, "<other><note>theirs</note></other>");
+    EXPECT_EQ(start(), "template");
+    EXPECT_EQ(readFile(file + ".refused2"), "<other><note>theirs</note></other>");
+
+    save("old");
+    EXPECT_EQ(start(), "old");
+    EXPECT_EQ(readFile(file + ".refused3"), readFile(file));
+    EXPECT_FALSE(std::filesystem::exists(file + ".refused4")) << "the same document is kept once";
 }
 
-TEST_F(SaveTest, ABrokenFileIsSetAside) {
-    for (const char* content : {"<first", "<second"}) {
-        writeFile(MobileSaveMgr::saveFile(), content);
+TEST_F(SaveTest, AFileThatCannotBeReadIsSetAside) {
+    const Path file = MobileSaveMgr::saveFile();
+    const std::string tooLong = "<save>" + std::string(MobileSaveMgr::MAX_SAVE_BYTES, ' ') + "</save>";
+    const std::vector<std::pair<std::string, std::function<void()>>> cases{
+        {"not well formed", [&] { writeFile(file, "<first"); }},
+        {"too long", [&] { writeFile(file, tooLong); }},
+        {"endless", [&] { std::filesystem::create_symlink("/dev/zero", file); }},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+        {"a folder", [&] { std::filesystem::create_directory(file); }}};
+    for (const auto& [name, make] : cases) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove(file);
+        make();
+        EXPECT_EQ(start(), "template");
         EXPECT_EQ(start(), "template");
     }
-    EXPECT_EQ(readFile(MobileSaveMgr::saveFile().string() + ".broken"), "<first");
-    EXPECT_EQ(readFile(MobileSaveMgr::saveFile().string() + ".broken2"), "<second");
+    EXPECT_EQ(readFile(file.string() + ".broken"), "<first");
+    EXPECT_EQ(readFile(file.string() + ".broken2"), tooLong);
+    EXPECT_TRUE(std::filesystem::is_symlink(file.string() + ".broken3"));
+    EXPECT_TRUE(std::filesystem::is_fifo(file.string() + ".broken4"));
+    EXPECT_TRUE(std::filesystem::is_directory(file.string() + ".broken5"));
 }
 
 TEST_F(SaveTest, AnInterruptedWriteLeavesThePreviousSave) {

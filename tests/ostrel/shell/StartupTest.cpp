@@ -25,7 +25,7 @@ const std::map<std::string, std::string> PACKAGE{
     {"globalFiles/config.xml", R"(<system><languages type="Array">EN</languages><langPath>lang/</langPath></system>)"},
     {"globalFiles/GUI_assets.xml", R"(<xml><groups><group><id>main</id><assets><asset><id>dot</id><instance>1</instance>
         <export>dot</export></asset></assets></group></groups></xml>)"},
-    {"globalFiles/GUI_structure.xml", "<structure/>"},
+    {"globalFiles/GUI_structure.xml", "<gui/>"},
     {"globalFiles/sound.xml", R"(<sounds><files><main/></files><groups><general volume="100"/></groups></sounds>)"},
     {"globalFiles/fonts.xml", "<fonts/>"},
     {"lang/EN/main_EN.xml", R"(<xliff><file><header/><body><trans-unit resname="IDS_OK"><source>Fine</source>

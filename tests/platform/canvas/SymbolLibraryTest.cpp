@@ -111,9 +111,11 @@ TEST_F(SymbolLibraryTest, AFaultyLibraryIsNamedAndDefinesNothing) {
         {"<root base='Absent'/>", "no known sprite class"},
         {"<root><bitmap file='../secret.png'/></root>", "library's folder"},
         {"<font class='F' name='F'>AAAA</font>", "not an OpenType"},
+        {"<root><bitmap file='broken.png'/></root>", "broken.png (test.symbols:1): it is neither a PNG"},
         {"<symbol class='Loop'><instance of='Loop'/></symbol><root><instance of='Loop'/></root>", "holds itself"},
         {doubling, "nodes"},
     };
+    writeFile(folder.path() / "broken.png", "no picture");
     for (const auto& fault : faults) {
         const std::string message =
             support::errorOf([&] { load("<symbol class='Good'/>" + fault.first, folder.path()); });

@@ -98,6 +98,15 @@ TEST(Files, AFailedWriteKeepsThePreviousContent) {
     EXPECT_ERROR(readFile(folder.path() / "deep"), "deep");
 }
 
+TEST(Files, AReadStopsAtItsBound) {
+    const support::TemporaryFolder folder;
+    const Path file = folder.path() / "five.txt";
+    writeFile(file, "12345");
+    EXPECT_EQ(readFile(file, 5), "12345");
+    EXPECT_ERROR(readFile(file, 4), "five.txt: it holds more than 4 bytes");
+    EXPECT_ERROR(readFile("/dev/zero", 100'000), "/dev/zero");
+}
+
 TEST(Files, APathFromOutsideStaysInItsFolder) {
     EXPECT_EQ(pathInside("/data", "a/../b.png"), Path("/data/b.png"));
     for (const char* escape : {"../x", "a/../../x", "/etc/passwd"}) EXPECT_FALSE(pathInside("/data", escape)) << escape;
