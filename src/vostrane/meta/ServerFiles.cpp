@@ -1,6 +1,7 @@
 #include "vostrane/meta/ServerFiles.h"
 
 #include "ostrel/lang/ExtendedLocale.h"
+#include "ostrel/lang/Xliff.h"
 #include "ostrel/loader/VlemLoader.h"
 #include "ostrel/system/Config.h"
 #include "platform/core/Error.h"
@@ -34,7 +35,8 @@ ServerFiles ServerFiles::check(const Value& answer, const PackageNames& package)
     }
     for (const auto& [name, record] : membersOf(answer, "lang")) {
         const std::string& text = requireText(record["file"], fmt::format("the language file {}", name));
-        Xml::parse(text, name);
+        // Read as the locale will read it, so that a file that would leave every text blank is refused by name.
+        readXliff(Xml::parse(text, name), false);
         files._languageFiles.emplace_back(name, text);
         files._languageIds.push_back(requireText(record["id"], fmt::format("the id of the language file {}", name)));
     }

@@ -1,0 +1,41 @@
+#include "ostrel/loader/VlemLoader.h"
+#include "platform/core/Files.h"
+#include "support/Paths.h"
+#include "support/WorldTest.h"
+#include "vostrane/meta/ServerFiles.h"
+
+namespace vostrane {
+namespace {
+
+const PackageNames EVERY_NAME{
+    .isTutorialPopUp = [](std::string_view) { return true; },
+    .isMapPicture = [](std::string_view) { return true; },
+    .isInterfacePicture = [](std::string_view) { return true; },
+};
+
+using ServerFilesTest = support::WorldTest;
+
+/// The shipped data files, with one language file.
+Value answerWithLanguageFile(std::string_view text) {
+    Value conf = Value::map();
+    for (const Path& file : listFolder(support::sourceFolder() / "content/server/conf")) {
+        conf.set(file.filename().string(), readFile(file));
+    }
+    return Value::map(
+        {{"conf", conf}, {"lang", Value::map({{"game_fr.xml", Value::map({{"file", text}, {"id", "game"}})}})}});
+}
+
+// A language file that would leave every text blank is refused with its name, and nothing of the answer is kept.
+TEST_F(ServerFilesTest, ALanguageFileOfAnotherShapeIsRefusedByNameBeforeAnythingIsRegistered) {
+    const std::string good = readFile(support::sourceFolder() / "content/server/lang/fr/farm_fr.xml");
+    EXPECT_NO_THROW(ServerFiles::check(answerWithLanguageFile(good), EVERY_NAME));
+    for (const char* bad : {"<xliff><file><body/></file></xliff>", "<html/>"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_ERROR(ServerFiles::check(answerWithLanguageFile(bad), EVERY_NAME), "game_fr.xml");
+        EXPECT_TRUE(VlemLoader::getContent("game_fr.xml").isNull());
+        EXPECT_TRUE(VlemLoader::getContent("items.xml").isNull());
+    }
+}
+
+}  // namespace
+}  // namespace vostrane
