@@ -199,6 +199,23 @@ TEST_P(BadNetworkTest, ThePlayerIsToldGoesOnAndIsPaidOnce) {
 INSTANTIATE_TEST_SUITE_P(Calls, BadNetworkTest, testing::ValuesIn(trials()),
                          [](const auto& each) { return each.param.name; });
 
+using OneAlertTest = support::Robot;
+
+// The failure of a purchase reaches both the call's own handler and the bus. The player is told once.
+TEST_F(OneAlertTest, AFailedPurchaseShowsOneNetworkAlert) {
+    const ServerCall& buy = *std::ranges::find(serverCalls(), "BuySeeds", &ServerCall::name);
+    player = buy.player;
+    buy.prepare(*this);
+    web->failNext();
+    buy.send(*this);
+    waitForPopUp("AlertNoChoicePopUp");
+    play(300);
+    EXPECT_EQ(std::ranges::count(analytics(), "trackEvent::Game::Error::NETWORK_ERROR"), 1);
+    closePopUp();
+    play(300);
+    EXPECT_THAT(popUps(), testing::Not(testing::Contains("AlertNoChoicePopUp")));
+}
+
 using LostAnswerTest = support::Robot;
 
 TEST_F(LostAnswerTest, AMissionThatTheServerHasWonMeanwhileIsShownAndPaid) {

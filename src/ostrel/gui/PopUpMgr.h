@@ -40,6 +40,7 @@ public:
     bool currentPopUpIsCut() const;
 
     /// These look at queued and shown popups alike.
+    bool holds(const PopUpPtr& popup) const { return isStacked(popup) || isDisplayed(popup); }
     bool hasPopUpofClass(PopUpClass popupClass) const;
     bool hasModalPopUp(PopUpClass popupClass) const;
 

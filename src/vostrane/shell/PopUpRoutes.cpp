@@ -58,10 +58,15 @@ PopUpPtr VostraneGameEngine::openAlertChoice(const std::string& message, bool is
 }
 
 void VostraneGameEngine::addPopUpNetworkError(const std::optional<std::string>& message, bool isWarning) {
+    // One failure may reach both its call's own handler and the bus: a second alert would make the player close it
+    // twice and the game take the server's state twice.
+    if (const auto open = _networkAlert.lock(); !isWarning && open && getPopupMgr().holds(open)) return;
     const AlertMessage alert{.txt = message ? *message : ExtendedLocale::text("IDS_NETWORK_ERROR"),
                              .error = !isWarning,
                              .debug = message.has_value()};
-    addPopUp(makePopUp<AlertNoChoicePopUp>(alert), TOP, MODAL);
+    const auto popup = makePopUp<AlertNoChoicePopUp>(alert);
+    if (!isWarning) _networkAlert = popup;
+    addPopUp(popup, TOP, MODAL);
     VlemTracker::getInstance().trackEvent("Game", "Error", "NETWORK_ERROR");
 }
 

@@ -139,6 +139,8 @@ private:
     std::shared_ptr<GUIMgr> _guiMgr;
     std::shared_ptr<ScreenMgr> _screenMgr;
     std::shared_ptr<MyPopupMgr> _popupMgr;
+    /// The last alert of a failed call, while it may still be waiting or shown.
+    std::weak_ptr<PopUp> _networkAlert;
     bool _inGame = false;
 
     std::unique_ptr<SessionStart> _session;
