@@ -1,7 +1,9 @@
 #include "ostrel/lang/ExtendedLocale.h"
+#include "ostrel/loader/VlemLoader.h"
 #include "ostrel/sound/SoundManager.h"
 #include "ostrel/system/Config.h"
 #include "ostrel/system/GUIDispatcher.h"
+#include "platform/core/Text.h"
 #include "platform/services/LocalNetwork.h"
 #include "support/Robot.h"
 #include "vostrane/map/LvlDParser.h"
@@ -109,6 +111,46 @@ TEST_F(EngineTest, ARefreshWaitsForTheLastPopUpAndANewDayUpdatesTheProfile) {
     EXPECT_THAT(server.methodsCalled, Contains("Update").Times(1));
     EXPECT_GT(profile().coins(), coins);
     EXPECT_FALSE(profile().mustUpdateProfile());
+}
+
+// The files of an answer hold together, or nothing of the answer is kept: the player is told, and plays on as before.
+TEST_F(EngineTest, AnUpdateWhoseFilesDoNotHoldTogetherIsRefusedAndNothingOfItIsKept) {
+    allowUncaughtErrors();
+    const std::string items = VlemLoader::getText("items.xml");
+    using support::LocalServer;
+    bool isBroken = false;
+    web->route(LocalServer::GATEWAY, [this, &isBroken](HttpRequest request) {
+        const bool isUpdate = request.body && request.body->find("Update") != std::string::npos;
+        request.url.erase(0, std::string_view(LocalServer::ADDRESS).size());
+        HttpResponse response = server.handle(request);
+        // Of the same length, so that the encoded texts keep their sizes.
+        if (isUpdate && !std::exchange(isBroken, true)) {
+            response.body = replaceAll(response.body, "item_semence_0", "item_semence_X");
+        }
+        return response;
+    });
+    leaveFor(DAY);
+    // The mission ended meanwhile; the refresh waits for the last popup.
+    closePopUpsBefore("MissionListPopUp");
+    closePopUp();
+    waitForPopUp("AlertNoChoicePopUp");
+    EXPECT_EQ(VlemLoader::getText("items.xml"), items);
+    EXPECT_TRUE(wasLogged("items.xml: the item \"semence_0\" shows the picture \"item_semence_X\""));
+    closePopUp();
+    waitUntilGone("PopupWaitForServer");
+    EXPECT_THAT(popUps(), IsEmpty());
+
+    int updates = 0;
+    web->route(LocalServer::GATEWAY, [this, &updates](HttpRequest request) {
+        if (request.body && request.body->find("Update") != std::string::npos) ++updates;
+        request.url.erase(0, std::string_view(LocalServer::ADDRESS).size());
+        return server.handle(request);
+    });
+    leaveFor(1000);
+    closePopUps();
+    waitUntilGone("PopupWaitForServer");
+    EXPECT_EQ(updates, 1) << "the refresh is asked for again";
+    EXPECT_EQ(VlemLoader::getText("items.xml"), items);
 }
 
 TEST_F(EngineTest, APopUpThatWaitsBehindARefreshStillShows) {

@@ -95,17 +95,26 @@ TEST_F(StartTest, WithTheServerDownTheGameSaysSoAndGetsInOnceItIsUp) {
     EXPECT_THAT(server.methodsCalled, Contains("Init").Times(1));
 }
 
+// A file that cannot be read, or that names what the package lacks, ends the start with its name.
 TEST_F(StartTest, AMalformedAnswerFailsTheStartByName) {
-    launch();
-    web->route(LocalServer::GATEWAY, [this](HttpRequest request) {
-        request.url.erase(0, std::string_view(LocalServer::ADDRESS).size());
-        HttpResponse response = server.handle(request);
-        response.body.replace(response.body.find("</items>"), 2, "<<");
-        return response;
-    });
-    EXPECT_THAT(alertText(), HasSubstr("items.xml"));
-    shoot("start-bad-answer");
-    EXPECT_FALSE(engine().isInGame());
+    // Each edit keeps the length, so that the encoded texts keep their sizes.
+    const std::pair<std::string, std::string> edits[] = {{"</items>", "<<items>"},
+                                                         {"item_semence_0", "item_semence_X"}};
+    for (const auto& [before, after] : edits) {
+        SCOPED_TRACE(after);
+        if (&before != &edits[0].first) quit();
+        launch();
+        web->route(LocalServer::GATEWAY, [this, &before, &after](HttpRequest request) {
+            request.url.erase(0, std::string_view(LocalServer::ADDRESS).size());
+            HttpResponse response = server.handle(request);
+            response.body = replaceAll(response.body, before, after);
+            return response;
+        });
+        EXPECT_THAT(alertText(), HasSubstr("items.xml"));
+        EXPECT_FALSE(engine().isInGame());
+        play(500);
+        shoot(&before == &edits[0].first ? "start-bad-answer" : "start-missing-picture");
+    }
 }
 
 TEST_F(StartTest, ALevelWithoutAFarmEndsTheProgram) {

@@ -63,8 +63,9 @@ void ProfileRefresh::askGifts() {
 void ProfileRefresh::ask(std::string_view method, void (ProfileRefresh::*take)(const Value&)) {
     const auto onAnswer = [this, take, closeNotice = _engine.addPopupWaitForServer()](const Value& answer) {
         MyProfile::getInstance().setMustAskGifts(false);
-        if (!succeeds([&] { (this->*take)(answer); })) return _engine.addPopUpNetworkError();
+        // The wait is over either way; left up, the notice would hide the alert queued behind it.
         closeNotice();
+        if (!succeeds([&] { (this->*take)(answer); })) _engine.addPopUpNetworkError();
     };
     RemoteClient::getInstance().call(method, {}, {this, onAnswer});
 }
