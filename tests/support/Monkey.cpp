@@ -8,6 +8,7 @@
 #include "platform/core/Text.h"
 #include "platform/runtime/Runtime.h"
 #include "vostrane/model/MyProfile.h"
+#include "vostrane/shell/VostraneEngine.h"
 #include "vostrane/shell/VostraneGameEngine.h"
 
 namespace support {
@@ -23,6 +24,8 @@ constexpr int ACTIONS_BETWEEN_DRAWINGS = 100;
 constexpr int FAVOURITE_FIELDS = 4;
 
 constexpr int SECOND = 1000;
+/// Two seconds of frames: more than the two clocks can stand apart.
+constexpr int FRAMES_TO_MEET = 2 * EventLoop::FRAMES_PER_SECOND;
 constexpr int MINUTE = 60 * SECOND;
 constexpr Milliseconds HOUR = Milliseconds{60} * MINUTE;
 constexpr Milliseconds DAY = 24 * HOUR;
@@ -165,10 +168,33 @@ void Monkey::checkAgreesWithServer() {
     engine().recoverFromError();
     waitUntil([this] { return !sees("PopupWaitForServer"); }, "the server's state");
     const auto stored = create<Profile>();
-    stored->initialize(server.call(player, "GetProfile", player), profile().catalogues());
+    stored->initialize(serverGameAtTheGamesSecond(), profile().catalogues());
     EXPECT_EQ(figuresOf(profile()), figuresOf(*stored)) << "the game and the server disagree";
     ++_agreements;
     uncaughtErrors.clear();
+}
+
+// The server plays the account up to the second of each call, and the game plays a second at its next tick; each
+// counts whole seconds its own way, up to a second apart. So the ticks stop while the check brings both to one second.
+Value Monkey::serverGameAtTheGamesSecond() {
+    const auto serverSecond = [this] { return static_cast<ServerTime>(clock->epoch() / SECOND); };
+    const auto gameSecond = [] { return MyProfile::getInstance().getDayTimeSec(); };
+    VostraneEngine& ticks = VostraneEngine::getInstance();
+    ticks.interpolate();
+    ticks.pauseInterPolate();
+    const ServerTime played = gameSecond();
+    if (played < serverSecond()) {
+        Value answer = server.call(player, "GetProfile", player);
+        const ServerTime wanted = serverSecond();
+        stepUntil([&] { return gameSecond() >= wanted; }, FRAMES_TO_MEET);
+        ticks.interpolate();
+        ticks.startInterPolate();
+        return answer;
+    }
+    stepUntil([&] { return serverSecond() >= played; }, FRAMES_TO_MEET);
+    Value answer = server.call(player, "GetProfile", player);
+    ticks.startInterPolate();
+    return answer;
 }
 
 void Monkey::noteProgress() {

@@ -40,6 +40,7 @@ private:
     bool isBrowsing() const;
     void checkFarmTakesOrders();
     void checkAgreesWithServer();
+    platform::Value serverGameAtTheGamesSecond();
     void injectFaults(bool on);
     void noteProgress();
 

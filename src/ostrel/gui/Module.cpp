@@ -88,13 +88,9 @@ std::shared_ptr<TransitionLabel> Module::showTransition(std::string_view suffix,
 
 void Module::play(TransitionLabel& transition, std::shared_ptr<Tween> tween, void (Module::*onEnd)()) {
     // Only the latest transition counts: a module closed while it opens must not become ready.
-    if (const auto earlier = _playing.lock()) earlier->removeEventListeners(TransitionLabelEvent::END, this);
+    if (const auto earlier = _playing.lock()) earlier->forgetThen();
     _playing = shared(&transition);
-    transition.addEventListener(TransitionLabelEvent::END, this, [this, onEnd](Event& event) {
-        event.target()->removeEventListeners(TransitionLabelEvent::END, this);
-        (this->*onEnd)();
-    });
-    transition.start(std::move(tween));
+    transition.start(std::move(tween), {this, [this, onEnd] { (this->*onEnd)(); }});
 }
 
 }  // namespace ostrel

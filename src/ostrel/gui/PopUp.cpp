@@ -19,6 +19,12 @@ void PopUp::enterContent() {
     runOrLeave("content", [this] { Module::enterContent(); });
 }
 
+void PopUp::hide() {
+    const auto keepAlive = shared(this);
+    dispatchEvent(ModuleEvent(ModuleEvent::CLOSE));
+    std::exchange(_onClosed, {})();
+}
+
 void PopUp::close() {
     runOrLeave("closing", [this] { Module::close(); });
 }

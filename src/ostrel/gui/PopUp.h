@@ -15,7 +15,11 @@ public:
 
     void launch() override;
     void close() override;
-    void hide() override { dispatchEvent(ModuleEvent(ModuleEvent::CLOSE)); }
+    /// Sends CLOSE, then tells the manager as a plain call: a listener that fails cannot leave it shown.
+    void hide() override;
+
+    /// The manager's own hook, told once.
+    void setOnClosed(Callback<> onClosed) { _onClosed = std::move(onClosed); }
 
     /// Whether the popup was shown at once rather than queued.
     bool isTop() const { return _isTop; }
@@ -37,6 +41,7 @@ private:
     template <class Step>
     void runOrLeave(std::string_view stepName, Step&& step);
 
+    Callback<> _onClosed;
     bool _isTop = false;
     bool _isModal = false;
     bool _mustBeCentered = false;

@@ -13,7 +13,7 @@ void PopUpMgr::onCreated() {
 }
 
 void PopUpMgr::addPopUp(const PopUpPtr& popup, const PopUpOptions& options) {
-    popup->addEventListener(ModuleEvent::CLOSE, this, &PopUpMgr::onCloseEvent);
+    popup->setOnClosed({this, [this, popup = popup.get()] { onClosePopUp(shared(popup)); }});
     popup->setIsCut(options.isCut);
     popup->setIsTop(options.isTop);
     popup->setIsModal(options.isModal);
@@ -93,10 +93,6 @@ void PopUpMgr::printPopUp(const PopUpPtr& popup) {
     popup->launch();
 }
 
-void PopUpMgr::onCloseEvent(ModuleEvent& event) {
-    onClosePopUp(shared(static_cast<PopUp*>(event.target())));
-}
-
 void PopUpMgr::onClosePopUp(const PopUpPtr& popup) {
     cleanPopUp(popup);
     if (popup->isModal() && !hasModalPopUp(popUpClass<PopUp>)) dispatchEvent(PopUpMgrEvent(PopUpMgrEvent::MODAL_OFF));
@@ -107,7 +103,7 @@ void PopUpMgr::cleanPopUp(const PopUpPtr& popup) {
     const PopUpPtr leaving = shared(popup.get());  // The argument may be an element of one of the lists.
     std::erase(_queue, leaving);
     std::erase(_displayed, leaving);
-    leaving->removeEventListener(ModuleEvent::CLOSE, this, &PopUpMgr::onCloseEvent);
+    leaving->setOnClosed({});
     removeChild(*leaving);
     leaving->destroy();
 }

@@ -64,7 +64,6 @@ protected:
     virtual void center(PopUp& popup);
 
 private:
-    void onCloseEvent(ModuleEvent& event);
     std::vector<PopUpPtr> queuedThenShown() const;
 
     std::weak_ptr<Sprite> _container;

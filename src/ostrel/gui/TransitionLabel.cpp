@@ -15,6 +15,8 @@ namespace {
 
 constexpr double MILLISECONDS_PER_SECOND = 1000;
 constexpr int PASSES_AFTER_TWEEN = 2;
+/// How long past its time a transition waits for a tween that has yet to report.
+constexpr Milliseconds TWEEN_GRACE = 1'000;
 
 Milliseconds toMilliseconds(double seconds) {
     return toInt64(roundHalfUp(seconds * MILLISECONDS_PER_SECOND));
@@ -22,7 +24,8 @@ Milliseconds toMilliseconds(double seconds) {
 
 }  // namespace
 
-void TransitionLabel::start(std::shared_ptr<Tween> tween) {
+void TransitionLabel::start(std::shared_ptr<Tween> tween, Callback<> then) {
+    _then = std::move(then);
     const auto frames = clip();
     if (!frames && !tween) return end();
     if (frames) frames->stop();
@@ -57,7 +60,7 @@ void TransitionLabel::playFrames() {
     if (const auto frames = clip()) {
         frames->setCurrentFrame(static_cast<int>(std::min(elapsed, _duration) * frames->numFrames() / _duration));
     }
-    const bool tweenWillReport = _tween && _tween->isActive();
+    const bool tweenWillReport = _tween && _tween->isActive() && elapsed < _duration + TWEEN_GRACE;
     if (elapsed >= _duration && !tweenWillReport) end();
 }
 
@@ -74,7 +77,9 @@ void TransitionLabel::waitEnd() {
 void TransitionLabel::end() {
     const auto keepAlive = shared(this);
     if (_tween && _tween->isActive()) _tween->complete();
+    const Callback<> then = std::exchange(_then, {});
     destroy();
+    then();
     dispatchEvent(TransitionLabelEvent(TransitionLabelEvent::END));
 }
 

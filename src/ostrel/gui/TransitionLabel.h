@@ -12,12 +12,18 @@ class Tween;
 namespace ostrel {
 
 /// Sends TransitionLabelEvent::START, then END once it has destroyed itself.
+///
+/// It always ends: a tween that never reports its completion (one whose steps keep failing, say) is given up a
+/// moment after the transition's time.
 class TransitionLabel : public GUILabel {
 public:
     using GUILabel::GUILabel;
 
-    /// With neither a clip nor a tween the transition ends inside this call.
-    void start(std::shared_ptr<Tween> tween = nullptr);
+    /// With neither a clip nor a tween the transition ends inside this call. At the end `then` runs before the
+    /// listeners of END, as a plain call, so that the owner's next step is never lost with one of them.
+    void start(std::shared_ptr<Tween> tween = nullptr, Callback<> then = {});
+    /// The owner no longer waits for this transition.
+    void forgetThen() { _then = {}; }
 
     /// One pass of the frame scheduler.
     void doAction();
@@ -47,6 +53,7 @@ private:
     Milliseconds _startTime = 0;
     Milliseconds _duration = 0;
     std::shared_ptr<Tween> _tween;
+    Callback<> _then;
     int _passesLeft = 0;
 };
 

@@ -6,6 +6,7 @@
 
 #include "platform/core/FaultInjection.h"
 #include "platform/core/Log.h"
+#include "platform/core/Timer.h"
 
 namespace platform {
 
@@ -55,7 +56,8 @@ void EventLoop::runDueTasks() {
     while (!_tasks.empty() && _tasks.begin()->first < firstOfNextTurn) {
         const auto task = _tasks.extract(_tasks.begin());
         try {
-            maybeInjectFault("task");
+            // A timer takes its fault after it has set its next tick, where its own work would throw.
+            if (!dynamic_cast<const Timer*>(task.mapped().owner().get())) maybeInjectFault("task");
             task.mapped()();
         } catch (...) {
             const Object* owner = task.mapped().owner().get();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/FaultInjection.h"
+
 namespace platform {
 
 Timer::~Timer() {
@@ -37,7 +39,8 @@ void Timer::tick() {
         _task =
             EventLoop::getInstance().postAfter(*_interval - lateness % *_interval, {Owner(this), [this] { tick(); }});
     }
-    // Last, because the call may end this timer.
+    // Last, because the call may end this timer, and a call that throws leaves the next tick set.
+    maybeInjectFault("timer");
     _onTick();
 }
 

@@ -8,7 +8,7 @@
 namespace platform {
 
 /// Starting a running timer starts it afresh. Ticks missed while the program was busy are not made up for.
-class Timer final : private Object {
+class Timer final : public Object {
 public:
     Timer() = default;
     ~Timer() override;

@@ -137,5 +137,20 @@ TEST_F(PopUps, APopupWhoseOpeningContentOrClosingFailsIsReportedAndGoneAndTheQue
     }
 }
 
+TEST_F(PopUps, APopupOpensAndClosesWhateverTheListenersOfItsTransitionsAndItsClosingThrow) {
+    allowUncaughtErrors();
+    for (const std::string_view source : {TransitionLabelEvent::END, ModuleEvent::CLOSE}) {
+        SCOPED_TRACE(source);
+        const auto dialog = add<Dialog>();
+        dialog->addEventListener(ModuleEvent::CLOSE, this, [] {});
+        const support::FailingWork failing{std::string(source)};
+        EXPECT_TRUE(stepUntil([&] { return dialog->touchable(); }));
+        dialog->close();
+        EXPECT_TRUE(stepUntil([&] { return !dialog->parent(); }));
+        EXPECT_THAT(popups->currentPopUps(), IsEmpty());
+        EXPECT_EQ(modalEvents(), "+-");
+    }
+}
+
 }  // namespace
 }  // namespace ostrel

@@ -40,6 +40,13 @@ void MyPopupMgr::removeAll() {
     PopUpMgr::removeAll();
 }
 
+void MyPopupMgr::resumeQueue() {
+    askUnstackPopUp();
+    if (_isModal && std::ranges::none_of(currentPopUps(), &PopUp::isModal)) {
+        dispatchEvent(PopUpMgrEvent(PopUpMgrEvent::MODAL_OFF));
+    }
+}
+
 void MyPopupMgr::onClosePopUp(const PopUpPtr& popup) {
     cleanPopUp(popup);
     if (popup->isModal()) dispatchEvent(PopUpMgrEvent(PopUpMgrEvent::MODAL_OFF));

@@ -22,8 +22,10 @@ public:
     void removeCurrent();
     void removeAll() override;
 
-    /// Shows the oldest queued popup when none is shown, as is the case after `removeAll`.
-    void resumeQueue() { askUnstackPopUp(); }
+    /// Once a second: shows the oldest queued popup when none is shown, as is the case after `removeAll`, and sends
+    /// MODAL_OFF again while the modal state outlives every shown modal popup, as it does when a listener of the
+    /// first one failed.
+    void resumeQueue();
 
 private:
     void onClosePopUp(const PopUpPtr& popup) override;
