@@ -76,7 +76,9 @@ std::vector<std::string> seeds() {
     add(QUIZ, members["quiz"]["current"].asText());
     for (const auto& [name, text] : members["conf"].asMap()) add(name, text.asText());
     for (const auto& [name, file] : members["lang"].asMap()) add(name, file["file"].asText());
-    add(MEMBERS, R"({"lang":{"lang/fr/a_fr.xml":{"id":"a","file":"<xliff><file><body/></file></xliff>"}}})");
+    add(MEMBERS,
+        R"({"lang":{"lang/fr/a_fr.xml":{"id":"a","file":)"
+        R"("<xliff><file><header/><body><trans-unit resname=\"A\"><source>a</source></trans-unit></body></file></xliff>"}}})");
     for (const char* key : {"profile", "conf", "lang"}) members.erase(key);
     members.set("quiz", with(members["quiz"], "current", ""));
     add(MEMBERS, toJson(members));
