@@ -25,16 +25,27 @@ GOALS = {
     "rss_vs_bare": 1.4,
 }
 
+# The same game with llvmpipe's rasterising switched off: what is left is the processor's work, which is what a device
+# with a GPU pays.
+CPU_GOALS = {
+    "cpu_frame_vs_bare": 1.5,
+    "cpu_draw_calls": 45,
+    "cpu_popup_open_vs_frame": 3,
+    "cpu_rss_vs_bare": 1.3,
+}
+CPU_ONLY = {"LP_NO_RAST": "1"}
 
-def run(program, *arguments):
-    result = subprocess.run([PROGRAMS / program, *arguments], capture_output=True, text=True)
+
+def run(program, *arguments, env=None):
+    result = subprocess.run([PROGRAMS / program, *arguments], capture_output=True, text=True,
+                            env={**os.environ, **(env or {})})
     if result.returncode != 0:
         sys.exit(f"{result.stdout}{result.stderr}bench: {program} failed with status {result.returncode}")
     return result.stdout
 
 
-def play(case):
-    run("bench-game", f"--gtest_filter=Game.{case}")
+def play(case, env=None):
+    run("bench-game", f"--gtest_filter=Game.{case}", env=env)
     return json.loads((PROGRAMS / f"bench-{case}.json").read_text())
 
 
@@ -61,27 +72,37 @@ def slowest_frames(sessions):
     return sorted(((max(frames), name) for name, frames in openings.items()), reverse=True)
 
 
-def memory(sessions):
+def memory(sessions, env=None):
     session = max(sessions, key=lambda each: each["peak_bytes"])
     sizes = [session["screen"], *session["textures"]]
-    ours, bare = session["peak_bytes"], int(run("bench-bare", *(f"{width}x{height}" for width, height in sizes)))
+    bare = int(run("bench-bare", *(f"{width}x{height}" for width, height in sizes), env=env))
+    ours = session["peak_bytes"]
     textures = sum(4 * width * height for width, height in session["textures"])
     return ours / bare, (f"{ours / MEGABYTE:.0f} MB against {bare / MEGABYTE:.0f} MB; "
                          f"{len(session['textures'])} textures hold {textures / MEGABYTE:.0f} MB")
 
 
-def figures_of(sessions, start, micro):
-    """For each key, the figure and what lies behind it."""
+def frame_figures(sessions, prefix="", env=None):
+    """The figures of the scrolling frames, the popups and memory, under their keys with `prefix`."""
     ours, bare, calls = (scrolling(sessions, reading) for reading in ("ours", "bare", "draw_calls"))
     slowest, popup = slowest_frames(sessions)[0]
+    return {
+        f"{prefix}frame_vs_bare": (sum(ours) / sum(bare), f"{mean(ours):.2f} ms against {mean(bare):.2f} ms"),
+        f"{prefix}draw_calls": (math.ceil(max(calls)), f"in the worst frame; {median(calls):.0f} in the median one"),
+        f"{prefix}popup_open_vs_frame": (slowest / median(ours),
+                                         f"{slowest:.1f} ms ({popup}) against {median(ours):.2f} ms"),
+        f"{prefix}rss_vs_bare": memory(sessions, env),
+    }
+
+
+def figures_of(sessions, cpu_sessions, start, micro):
+    """For each key, the figure and what lies behind it."""
     client, server = micro["catchUpADay/client"]["ratio"], micro["catchUpADay/server"]["ratio"]
     return {
-        "frame_vs_bare": (sum(ours) / sum(bare), f"{mean(ours):.2f} ms against {mean(bare):.2f} ms"),
-        "draw_calls": (math.ceil(max(calls)), f"in the worst frame; {median(calls):.0f} in the median one"),
-        "popup_open_vs_frame": (slowest / median(ours), f"{slowest:.1f} ms ({popup}) against {median(ours):.2f} ms"),
+        **frame_figures(sessions),
         "start_frames": (start["frames"], f"{start['milliseconds'] / 1000:.1f} s of work"),
         "catch_up_24h_vs_1h": (max(client, server), f"client {client:.2f}, server {server:.2f}"),
-        "rss_vs_bare": memory(sessions),
+        **frame_figures(cpu_sessions, "cpu_", CPU_ONLY),
     }
 
 
@@ -96,19 +117,25 @@ def main():
     os.environ.setdefault("LP_NUM_THREADS", "2")
 
     sessions = [play("play") for _ in range(options.runs)]
+    cpu_sessions = [play("play", CPU_ONLY) for _ in range(options.runs)]
     micro = micro_benchmarks()
-    figures = figures_of(sessions, play("start"), micro)
-    (BUILD / "bench.json").write_text(json.dumps({key: round(figures[key][0], 3) for key in GOALS}, indent=2) + "\n")
+    figures = figures_of(sessions, cpu_sessions, play("start"), micro)
+    goals = {**GOALS, **CPU_GOALS}
+    (BUILD / "bench.json").write_text(json.dumps({key: round(figures[key][0], 3) for key in goals}, indent=2) + "\n")
 
-    print(f"{'':20} {'measured':>8} {'at most':>8}")
-    for key, goal in GOALS.items():
+    print(f"{'':24} {'measured':>8} {'at most':>8}")
+    for key, goal in goals.items():
+        if key == next(iter(CPU_GOALS)):
+            print("without rasterising, as a device with a GPU pays it:")
         value, detail = figures[key]
-        print(f"{key:20} {round(value, 2):8g} {goal:8g}  {'met' if value <= goal else 'MISSED':6}  {detail}")
+        print(f"{key:24} {round(value, 2):8g} {goal:8g}  {'met' if value <= goal else 'MISSED':6}  {detail}")
     town = micro["townFrame"]
     print(f"\nThe display list alone, on {town['sprites']:.0f} made-up sprites: {town['real_time']:.2f} ms, "
           f"{town['ratio']:.2f} times the bare calls")
     if options.popups:
         print("", *(f"{slowest:6.1f} ms  {name}" for slowest, name in slowest_frames(sessions)), sep="\n")
+        print("\nwithout rasterising:", *(f"{slowest:6.1f} ms  {name}" for slowest, name in slowest_frames(cpu_sessions)),
+              sep="\n")
 
 
 main()

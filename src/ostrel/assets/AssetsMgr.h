@@ -7,6 +7,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "ostrel/assets/AssetDesc.h"
@@ -14,6 +15,7 @@
 #include "ostrel/assets/INotifyMallocAssets.h"
 #include "ostrel/assets/PatternAsset.h"
 #include "ostrel/assets/VarPool.h"
+#include "ostrel/utils/TextHash.h"
 #include "platform/core/Callback.h"
 #include "platform/core/Clock.h"
 
@@ -93,7 +95,8 @@ private:
     std::map<std::string, AssetGroupDesc> _groups;
     std::shared_ptr<AssetDesc> _voidAsset;
     std::vector<std::shared_ptr<AssetDesc>> _assets;
-    std::map<std::string, std::size_t, std::less<>> _assetIndex;
+    /// Asked for several times for each node that a popup builds.
+    std::unordered_map<std::string, std::size_t, TextHash, std::equal_to<>> _assetIndex;
     std::optional<MallocRun> _mallocRun;
     Milliseconds _mallocLimitTime = DEFAULT_MALLOC_LIMIT_TIME;
 };

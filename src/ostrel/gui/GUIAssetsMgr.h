@@ -1,15 +1,16 @@
 /// The GUI's asset catalogue, with the builder of nodes and the pool of text nodes.
 #pragma once
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "ostrel/assets/AssetsMgr.h"
 #include "ostrel/gui/GUIClasses.h"
+#include "ostrel/utils/TextHash.h"
 
 namespace ostrel {
 
@@ -69,8 +70,8 @@ private:
 
     Xml _structure;
     double _ratio;
-    std::map<std::string, ContainerDesc, std::less<>> _containers;
-    std::map<std::string, TextNodes, std::less<>> _textPool;
+    std::unordered_map<std::string, ContainerDesc, TextHash, std::equal_to<>> _containers;
+    std::unordered_map<std::string, TextNodes, TextHash, std::equal_to<>> _textPool;
     /// The assets whose nodes are being built, outermost first.
     std::vector<std::string> _underConstruction;
 };

@@ -71,7 +71,10 @@ std::vector<float> blurAndTurn(const std::vector<float>& plane, int width, int h
     std::vector<float> turned(plane.size());
     std::vector<float> padded(width + span);
     for (int y = 0; y < height; ++y) {
-        std::copy_n(&plane[static_cast<std::size_t>(y) * width], width, &padded[margin]);
+        const float* row = &plane[static_cast<std::size_t>(y) * width];
+        // The margins round a text are wide and empty, and a blank row stays blank.
+        if (std::all_of(row, row + width, [](float value) { return value == 0; })) continue;
+        std::copy_n(row, width, &padded[margin]);
         float inside = 0;
         for (int i = 1; i < span; ++i) {
             inside += padded[i];
@@ -110,6 +113,11 @@ void applyShadow(const DropShadowFilter& shadow, Bitmap& bitmap) {
     const auto pixels = bitmap.pixels();
     for (std::size_t i = 0; i < pixels.size(); ++i) {
         const std::uint32_t object = pixels[i];
+        // Outside, no halo reaches where nothing was blurred, nor shows through an opaque object.
+        if (!shadow.inner && (blurred[i] == 0 || (!shadow.knockout && pixel::alpha(object) == pixel::FULL))) {
+            if (shadow.knockout) pixels[i] = 0;
+            continue;
+        }
         const double cover = shadow.inner ? pixel::FULL - blurred[i] : blurred[i];
         const std::uint32_t halo = pixel::scale(tint, pixel::channel(cover * shadow.strength));
         const std::uint32_t shown = shadow.knockout ? 0 : object;

@@ -15,6 +15,9 @@ namespace {
 constexpr std::size_t CELL_SIZE = 16;
 constexpr std::size_t CORNERS = 4;
 constexpr std::array<std::int32_t, 6> TWO_TRIANGLES{0, 1, 2, 1, 3, 2};
+/// In pixels round the frame. A patch that `paint` keeps takes its part in the batching even when it covers no
+/// pixel, so what is passed over unseen must lie clearly outside, whatever the rounding.
+constexpr double UNSEEN_MARGIN = 1;
 
 /// Top left, top right, bottom left, bottom right.
 std::array<Point, CORNERS> cornersOf(const Rect& area, const Matrix& m) {
@@ -61,6 +64,13 @@ void BatchRenderer::paint(const Patch& patch, const Placement& placement) {
                           {vertex(corners[0], uv.left, uv.top), vertex(corners[1], uv.right, uv.top),
                            vertex(corners[2], uv.left, uv.bottom), vertex(corners[3], uv.right, uv.bottom)});
     ++_stats.patchesDrawn;
+}
+
+bool BatchRenderer::reaches(const Rect& area, const Matrix& matrix) const {
+    const Rect box = matrix.transformBounds(area);
+    // Written so that an edge that is not a number counts as reaching.
+    return !(box.right() < -UNSEEN_MARGIN || box.left() > _width + UNSEEN_MARGIN || box.bottom() < -UNSEEN_MARGIN ||
+             box.top() > _height + UNSEEN_MARGIN);
 }
 
 void BatchRenderer::end() {

@@ -42,16 +42,13 @@ void DisplayObject::setAlpha(double alpha) {
     _alpha = alpha > 0 ? std::min(alpha, 1.0) : 0;
 }
 
-const Matrix& DisplayObject::matrix() const {
-    if (_matrixIsStale) {
-        const double across = _rotation + _skew.y;
-        const double down = _rotation + _skew.x;
-        _matrix = Matrix::translation(-_pivot.x, -_pivot.y)
-                      .then({_scale.x * std::cos(across), _scale.x * std::sin(across), -_scale.y * std::sin(down),
-                             _scale.y * std::cos(down), _position.x, _position.y});
-        _matrixIsStale = false;
-    }
-    return _matrix;
+void DisplayObject::composeMatrix() const {
+    const double across = _rotation + _skew.y;
+    const double down = _rotation + _skew.x;
+    _matrix = Matrix::translation(-_pivot.x, -_pivot.y)
+                  .then({_scale.x * std::cos(across), _scale.x * std::sin(across), -_scale.y * std::sin(down),
+                         _scale.y * std::cos(down), _position.x, _position.y});
+    _matrixIsStale = false;
 }
 
 void DisplayObject::setMatrix(const Matrix& matrix) {

@@ -55,8 +55,11 @@ public:
     void setSkewX(double angle) { change(_skew.x, angle); }
     void setSkewY(double angle) { change(_skew.y, angle); }
 
-    /// From the object's coordinates to its parent's.
-    const Matrix& matrix() const;
+    /// From the object's coordinates to its parent's. Read for every object of every frame, so kept inline.
+    const Matrix& matrix() const {
+        if (_matrixIsStale) composeMatrix();
+        return _matrix;
+    }
     /// Splits the matrix into position, scales, rotation and skews; the pivot becomes (0, 0).
     void setMatrix(const Matrix& matrix);
 
@@ -123,6 +126,7 @@ private:
         property = value;
         _matrixIsStale = true;
     }
+    void composeMatrix() const;
     /// Tells the object, then all below it, unless it knows already.
     virtual void announceStage(bool onStage);
 

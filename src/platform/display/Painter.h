@@ -32,6 +32,9 @@ class Painter {
 public:
     virtual ~Painter() = default;
     virtual void paint(const Patch& patch, const Placement& placement) = 0;
+    /// False when nothing that lies within `area`, once `matrix` has placed it, can take part in the picture: the
+    /// patches there may then be passed over. A painter that keeps everything it is given says true.
+    virtual bool reaches(const Rect& /*area*/, const Matrix& /*matrix*/) const { return true; }
 };
 
 }  // namespace platform

@@ -1,16 +1,41 @@
 #include "platform/display/Recording.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/display/Texture.h"
 
 namespace platform {
 
 void Recording::paint(const Patch& patch, const Placement& placement) {
     _strokes.push_back({patch, placement, patch.texture ? patch.texture->shared_from_this() : nullptr});
+    const Rect corners = placement.matrix.transformBounds(patch.area);
+    const bool isNumber = std::isfinite(corners.x + corners.y + corners.width + corners.height);
+    if (_runs.empty() || _runs.back().end % RUN_LENGTH == 0) {
+        _runs.push_back({_strokes.size() - 1, corners});
+    }
+    Run& run = _runs.back();
+    ++run.end;
+    if (!isNumber) {
+        run.box.reset();
+    } else if (run.box) {
+        const double left = std::min(run.box->left(), corners.left());
+        const double top = std::min(run.box->top(), corners.top());
+        run.box = Rect{left, top, std::max(run.box->right(), corners.right()) - left,
+                       std::max(run.box->bottom(), corners.bottom()) - top};
+    }
 }
 
 void Recording::replay(Painter& painter, const Placement& placement) const {
-    for (const Stroke& stroke : _strokes) {
-        painter.paint(stroke.patch, placement.nested(stroke.placement.matrix, stroke.placement.alpha));
+    std::size_t first = 0;
+    for (const Run& run : _runs) {
+        if (!run.box || painter.reaches(*run.box, placement.matrix)) {
+            for (std::size_t i = first; i < run.end; ++i) {
+                const Stroke& stroke = _strokes[i];
+                painter.paint(stroke.patch, placement.nested(stroke.placement.matrix, stroke.placement.alpha));
+            }
+        }
+        first = run.end;
     }
 }
 

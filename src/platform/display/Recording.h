@@ -1,7 +1,10 @@
 /// A painter that keeps what it is given, to paint it again later: the picture of a flattened sprite.
+/// The strokes are kept in runs of neighbours in the order of painting, each with the box round them, so that a run
+/// that cannot reach the painter's picture is passed over whole: a flattened map is mostly off screen.
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/display/Painter.h"
@@ -13,6 +16,9 @@ public:
     void paint(const Patch& patch, const Placement& placement) override;
     void replay(Painter& painter, const Placement& placement) const;
 
+    /// Strokes per run.
+    static constexpr std::size_t RUN_LENGTH = 16;
+
 private:
     struct Stroke {
         Patch patch;
@@ -21,7 +27,15 @@ private:
         std::shared_ptr<const Texture> texture;
     };
 
+    struct Run {
+        /// One past its last stroke.
+        std::size_t end = 0;
+        /// Round the corners of its patches, in the recording's coordinates; none when a corner is not a number.
+        std::optional<Rect> box;
+    };
+
     std::vector<Stroke> _strokes;
+    std::vector<Run> _runs;
 };
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include "platform/core/Random.h"
 #include "platform/display/Clip.h"
 #include "platform/display/Gpu.h"
+#include "platform/display/Recording.h"
 #include "support/ScreenTest.h"
 
 namespace platform {
@@ -113,6 +114,29 @@ TEST_F(Rendering, AFlattenedSpriteKeepsItsPictureButStillMoves) {
     EXPECT_EQ(pixel(60, 10), BLACK);
     EXPECT_EQ(pixel(160, 10), GREEN);
     EXPECT_EQ(liveTextureCount(), 0U);
+}
+
+TEST_F(Rendering, AFlattenedSpritePassesOverWhatLiesFarOffScreenAndDrawsTheSame) {
+    const std::array textures{solidTexture(10, 10, OPAQUE | RED), solidTexture(10, 10, OPAQUE | GREEN)};
+    const auto layer = show<Sprite>();
+    constexpr int COLUMNS = static_cast<int>(Recording::RUN_LENGTH) / 2;
+    for (int index = 0; index < 8 * COLUMNS; ++index) {
+        const auto image = create<Image>(textures[static_cast<std::size_t>(index / 3 % 2)]);
+        image->setPosition(12.0 * (index % COLUMNS), 24.0 * (index / COLUMNS) - 100);
+        layer->addChild(image);
+    }
+    // From far above the screen to below it, so that different runs are passed over.
+    for (const double y : {0.0, -40.0, 130.0}) {
+        layer->setY(y);
+        const Bitmap expected = screenshot();
+        const FrameStats whole = frameStats();
+        layer->flatten();
+        EXPECT_TRUE(screenshot() == expected) << y;
+        EXPECT_EQ(frameStats().drawCalls, whole.drawCalls) << y;
+        EXPECT_EQ(frameStats().patchesDrawn, whole.patchesDrawn) << y;
+        EXPECT_LT(frameStats().patchesOffScreen, whole.patchesOffScreen) << y;
+        layer->unflatten();
+    }
 }
 
 TEST_F(Rendering, ALostContextEmptiesTexturesUntilTheyAreRefilled) {
