@@ -1,6 +1,8 @@
 /// Registers node classes under the names that the game's layouts give them.
 #pragma once
 
+#include <fmt/core.h>
+
 #include "ostrel/gui/GUIClasses.h"
 #include "vostrane/Namespace.h"
 
@@ -17,7 +19,7 @@ void registerGameGUIClasses() {
 /// The name under which `registerGameGUIClasses` puts the class.
 template <class Node>
 std::string gameGUIClassName() {
-    return std::string(GAME_GUI_PACKAGE) + "." + className(typeid(Node));
+    return fmt::format("{}.{}", GAME_GUI_PACKAGE, className(typeid(Node)));
 }
 
 void registerBaseGUIClasses();
