@@ -73,6 +73,10 @@ TEST(Xml, FindsElementsAndPlacesMistakes) {
     EXPECT_ERROR(root.select("c/b[@id='2']").at(0).number("n", 0), "f.xml:3");
     EXPECT_ERROR(Xml::parse("<a>\n<b></a>", "g.xml"), "g.xml:2");
     EXPECT_ERROR(Xml::parse("", "empty.xml"), "empty.xml");
+    EXPECT_EQ(root.requireName("a").requireChildren("b").size(), 1U);
+    EXPECT_ERROR(root.requireName("tags"), "f.xml:1: the element is <a>, not <tags>");
+    EXPECT_ERROR(root.child("c").requireChildren("d"), "f.xml:3: <c> holds no <d>");
+    EXPECT_ERROR(root.child("c").child("b").requireChildren(), "f.xml:3: <b> holds no element");
 
     Xml made = Xml::create("save");
     made.append("id").setAttribute("n", 2).setText("<&>");
