@@ -26,7 +26,8 @@ double readNumber(const Xml& entry, std::string_view name, std::string_view fall
 }  // namespace
 
 void FrameLibrary::parseTextures(const Texture& sheet, const Xml& atlas) {
-    for (const Xml& entry : atlas.children("SubTexture")) {
+    // The root may have any name, but an atlas without a picture is another file.
+    for (const Xml& entry : atlas.requireChildren("SubTexture")) {
         const std::string name = entry.attribute("name");
         const std::string label = labelOf(name);
         const std::string frameName = name.substr(name.rfind('/') + 1);
