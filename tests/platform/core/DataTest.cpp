@@ -88,6 +88,14 @@ TEST(Zip, RoundTripsAndRejectsDamage) {
     std::string archive = writeZip(entries);
     EXPECT_EQ(readZip(archive, "gui.zip"), entries);
     EXPECT_ERROR(readZip(archive.substr(0, 40), "gui.zip"), "gui.zip");
+    // The sizes that the directory at the end gives, more or less than what is packed.
+    constexpr std::size_t UNPACKED_SIZE_PLACE = 24;
+    for (const std::uint32_t size : {200U << 20, 4000U}) {
+        std::string lying = archive;
+        const std::size_t place = lying.find("PK\x01\x02") + UNPACKED_SIZE_PLACE;
+        for (std::size_t byte = 0; byte < 4; ++byte) lying[place + byte] = static_cast<char>(size >> (8 * byte));
+        EXPECT_ERROR(readZip(lying, "gui.zip"), "gui.zip: cannot unpack a.xml");
+    }
     archive[40] ^= 0x55;
     EXPECT_ERROR(readZip(archive, "gui.zip"), "a.xml");
 }
