@@ -34,6 +34,10 @@ void FrameLibrary::parseTextures(const Texture& sheet, const Xml& atlas) {
         const Point pivot{readNumber(entry, "pivotX", "0"), readNumber(entry, "pivotY", "0")};
         const Rect region{readNumber(entry, "x"), readNumber(entry, "y"), readNumber(entry, "width"),
                           readNumber(entry, "height")};
+        if (!sheet.holds(region)) {
+            throw Error("{}: \"{}\" lies outside its sheet of {}x{} pixels", entry.where(), name, sheet.width(),
+                        sheet.height());
+        }
         const int quantity = toInt32(parseInt(entry.attribute("quantity")));
         if (quantity > MAX_QUANTITY) throw Error("{}: \"{}\" lasts too many frames", entry.where(), name);
 
