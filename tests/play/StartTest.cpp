@@ -147,6 +147,9 @@ TEST_F(StartTest, APackageFileThatLacksWhatTheGameNeedsIsNamed) {
         {"globalFiles/interpret.xml", "<commands/>", "interpret.xml:1: the element is <commands>, not <tags>"},
         {"textures/MD/Decor/Decor_1.xml", "<TextureAtlas/>", "Decor_1.xml:1: <TextureAtlas> holds no <SubTexture>"},
         {"globalFiles/sound.xml", "<sounds/>", "sound.xml:1: <sounds> has no <files>"},
+        {"globalFiles/assets.xml", "<xml/>", "assets.xml:1: <xml> describes no asset"},
+        {"textures/MD/vehicle_db/vehicle_db_1.xml", "<TextureAtlas name='vehicle_db'/>",
+         "vehicle_db_1.xml:1: <TextureAtlas> holds no <SubTexture>"},
         {"globalFiles/saveTemplate.xml", "<userData/>",
          "saveTemplate.xml:1: the element is <userData>, not <savedDatas>"},
     };
