@@ -153,6 +153,14 @@ TEST_F(StartTest, APackageFileThatLacksWhatTheGameNeedsIsNamed) {
          "lang/fr/mobile_fr.xml:1: the first child of <xliff> is not <file>"},
         {"preload/farm.png", "no picture", "preload/farm.png (preload.symbols:50): it is neither a PNG nor a JPEG"},
         {"preload.symbols", "<library/>", "preload.symbols: "},
+        {"globalFiles/interpret.xml", "<commands/>", "interpret.xml:1: the element is <commands>, not <tags>"},
+        {"textures/MD/Decor/Decor_1.xml", "<TextureAtlas/>", "Decor_1.xml:1: <TextureAtlas> holds no <SubTexture>"},
+        {"globalFiles/sound.xml", "<sounds/>", "sound.xml:1: <sounds> has no <files>"},
+        {"globalFiles/assets.xml", "<xml/>", "assets.xml:1: <xml> describes no asset"},
+        {"textures/MD/vehicle_db/vehicle_db_1.xml", "<TextureAtlas name='vehicle_db'/>",
+         "vehicle_db_1.xml:1: <TextureAtlas> holds no <SubTexture>"},
+        {"globalFiles/saveTemplate.xml", "<userData/>",
+         "saveTemplate.xml:1: the element is <userData>, not <savedDatas>"},
     };
     allowUncaughtErrors();
     for (const Case& each : cases) {

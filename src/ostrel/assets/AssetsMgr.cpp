@@ -16,6 +16,8 @@ AssetsMgr::AssetsMgr(const Xml& config) : _source(config.source()), _voidAsset(c
     _voidAsset->malloc();
     parseGlobal(config);
     parseGroups(config, nullptr);
+    // A file of another shape would leave every picture missing, each one blamed on whoever asks for it.
+    if (_assets.empty()) throw Error("{}: <{}> describes no asset", config.where(), config.name());
 }
 
 AssetsMgr::~AssetsMgr() = default;

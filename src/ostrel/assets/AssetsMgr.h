@@ -28,6 +28,7 @@ class AssetsMgr : public Object {
 public:
     static constexpr std::string_view VOID_ASSET = "asset_vide";
 
+    /// A catalogue that describes no asset is an Error that names its file.
     explicit AssetsMgr(const Xml& config);
     ~AssetsMgr() override;
 

@@ -26,13 +26,18 @@ double readNumber(const Xml& entry, std::string_view name, std::string_view fall
 }  // namespace
 
 void FrameLibrary::parseTextures(const Texture& sheet, const Xml& atlas) {
-    for (const Xml& entry : atlas.children("SubTexture")) {
+    // The root may have any name, but an atlas without a picture is another file.
+    for (const Xml& entry : atlas.requireChildren("SubTexture")) {
         const std::string name = entry.attribute("name");
         const std::string label = labelOf(name);
         const std::string frameName = name.substr(name.rfind('/') + 1);
         const Point pivot{readNumber(entry, "pivotX", "0"), readNumber(entry, "pivotY", "0")};
         const Rect region{readNumber(entry, "x"), readNumber(entry, "y"), readNumber(entry, "width"),
                           readNumber(entry, "height")};
+        if (!sheet.holds(region)) {
+            throw Error("{}: \"{}\" lies outside its sheet of {}x{} pixels", entry.where(), name, sheet.width(),
+                        sheet.height());
+        }
         const int quantity = toInt32(parseInt(entry.attribute("quantity")));
         if (quantity > MAX_QUANTITY) throw Error("{}: \"{}\" lasts too many frames", entry.where(), name);
 

@@ -17,7 +17,8 @@ using FrameLists = std::map<std::string, FrameList, std::less<>>;
 
 class FrameLibrary {
 public:
-    /// Gathers an atlas's frames until `sortFrames`. Of two frames with the same name, the later wins.
+    /// Gathers an atlas's frames until `sortFrames`. Of two frames with the same name, the later wins. An atlas with no
+    /// <SubTexture>, or one whose place or size is no number or lies outside the sheet, is an Error that names it.
     void parseTextures(const Texture& sheet, const Xml& atlas);
 
     /// Turns what was gathered into frame lists, which replace earlier lists of their labels. Frames are in the order

@@ -53,8 +53,9 @@ Path MobileSaveMgr::saveFile() {
     return Environment::getInstance().storageFolder / "userData" / "savedData.xml";
 }
 
-void MobileSaveMgr::initialise(RecordClass recordClass) {
+void MobileSaveMgr::initialise(RecordClass recordClass, std::string_view documentRoot) {
     _saveFileClass = std::move(recordClass);
+    _documentRoot = documentRoot;
     const Xml stored =
         std::filesystem::exists(std::filesystem::symlink_status(saveFile())) ? readFromFile(saveFile()) : Xml();
     if (!stored) return startFromTemplate();
@@ -111,7 +112,9 @@ Xml MobileSaveMgr::checkVersion(const Xml& document) const {
 }
 
 Xml MobileSaveMgr::templateSaveFile() const {
-    return VlemLoader::getXml("saveTemplate.xml").copy();
+    const Xml fresh = VlemLoader::getXml("saveTemplate.xml");
+    if (!_documentRoot.empty()) fresh.requireName(_documentRoot);
+    return fresh.copy();
 }
 
 }  // namespace ostrel

@@ -32,7 +32,7 @@ public:
     /// "savedData.xml.broken", one of another version or that the record refuses is copied to "savedData.xml.refused".
     template <class Record>
     void initialise() {
-        initialise([](const Xml& document) { return std::make_shared<Record>(document); });
+        initialise([](const Xml& document) { return std::make_shared<Record>(document); }, Record::DOCUMENT_ROOT);
     }
 
     void saveDatas(const Xml& document);
@@ -49,15 +49,17 @@ protected:
     void writeToFile(const std::filesystem::path& file, const Xml& document) const;
     /// The template, unless the document has its version and its root.
     Xml checkVersion(const Xml& document) const;
+    /// Throws when its root is not the record's.
     Xml templateSaveFile() const;
 
 private:
     using RecordClass = std::function<std::shared_ptr<MobileSaveDatas>(const Xml&)>;
 
-    void initialise(RecordClass recordClass);
+    void initialise(RecordClass recordClass, std::string_view documentRoot);
     void startFromTemplate();
 
     RecordClass _saveFileClass;
+    std::string _documentRoot;
     std::shared_ptr<MobileSaveDatas> _savedDatas;
 };
 

@@ -63,11 +63,16 @@ void SoundManager::initialize(std::string fileName) {
 }
 
 void SoundManager::onInit() {
+    Xml description;
     try {
-        _description = Xml::parse(VlemLoader::getText(_fileName, TAG_PATH), _fileName);
+        description = Xml::parse(VlemLoader::getText(_fileName, TAG_PATH), _fileName);
     } catch (const Error&) {
         return displayError("SoundManager", "description xml not well-formed");
     }
+    // A description of another shape would give a game without a sound, and no word of why.
+    description.requireChild("files");
+    description.requireChild("groups").requireChildren();
+    _description = description;
     createGroups(_description);
     onReady();
 }
@@ -84,7 +89,10 @@ void SoundManager::createGroups(const Xml& description) {
 
 void SoundManager::addSoundFiles(std::vector<std::string> fileIds, std::string_view /*type*/) {
     _currentFileIds = std::move(fileIds);
-    for (const std::string& id : _currentFileIds) _files[id] = _description.child("files").child(id);
+    for (const std::string& id : _currentFileIds) {
+        _files[id] = _description.child("files").child(id);
+        if (!_files[id]) log::warning("{}: no sound file <{}>, so none of its sounds", _fileName, id);
+    }
     onLoadSoundFiles();
 }
 

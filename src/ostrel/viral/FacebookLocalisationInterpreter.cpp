@@ -48,12 +48,14 @@ FacebookLocalisationInterpreter::FacebookLocalisationInterpreter() {
 }
 
 void FacebookLocalisationInterpreter::onCreated() {
-    parse(VlemLoader::getXml(getPathDefTagXml()));
+    _operationOfTag = readTable(VlemLoader::getXml(getPathDefTagXml()));
     ALocalisationInterpreter::onCreated();
 }
 
-void FacebookLocalisationInterpreter::parse(const Xml& table) {
-    for (const Xml& entry : table.children()) _operationOfTag[entry.name()] = entry.text();
+std::map<std::string, std::string> FacebookLocalisationInterpreter::readTable(const Xml& table) {
+    std::map<std::string, std::string> operationOfTag;
+    for (const Xml& entry : table.requireName("tags").requireChildren()) operationOfTag[entry.name()] = entry.text();
+    return operationOfTag;
 }
 
 std::string FacebookLocalisationInterpreter::doInterpret(std::string_view sourceId, const Context& context, bool) {

@@ -16,6 +16,10 @@ class FacebookMgr;
 /// would expand to itself, stays as it stands.
 class FacebookLocalisationInterpreter : public ALocalisationInterpreter {
 public:
+    /// Tag name to operation name. A table that is no <tags> of at least one tag is an Error that names its file:
+    /// every tag would stay unexpanded.
+    static std::map<std::string, std::string> readTable(const Xml& table);
+
     /// The tag operations see `context` only while this interpreter is the one in force.
     std::string doInterpret(std::string_view sourceId, const Context& context = {}, bool purgeTag = true) override;
 
@@ -69,7 +73,6 @@ protected:
     FacebookLocalisationInterpreter();
 
 private:
-    void parse(const Xml& table);
     std::string interprete(std::string text);
 
     /// Expands the tag that opens at `start`; answers where the scan goes on, or npos for "at the closing mark".

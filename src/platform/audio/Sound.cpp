@@ -12,6 +12,7 @@ namespace platform {
 
 namespace {
 
+constexpr const char* ASSET_FOLDER = "sounds";
 constexpr std::size_t RIFF_HEADER_SIZE = 12;
 constexpr std::size_t CHUNK_HEADER_SIZE = 8;
 constexpr int MAX_SAMPLE_RATE = 384'000;
@@ -89,17 +90,21 @@ std::shared_ptr<const Sound> Sound::fromWav(std::string name, std::string_view b
 }
 
 std::shared_ptr<const Sound> Sound::findAsset(const std::string& name) {
-    const auto file = pathInside(Environment::getInstance().applicationFolder / "sounds", name + ".wav");
+    const auto file = pathInside(Environment::getInstance().applicationFolder / ASSET_FOLDER, name + ".wav");
     if (!file || !std::filesystem::exists(*file)) return nullptr;
-    const std::string bytes = readFile(*file);
-    const Wav wav = parseWav(name, bytes);
-    if (wav.data.size() <= MOST_BYTES_HELD) return fromWav(name, bytes);
+    try {
+        const std::string bytes = readFile(*file);
+        const Wav wav = parseWav(name, bytes);
+        if (wav.data.size() <= MOST_BYTES_HELD) return fromWav(name, bytes);
 
-    auto sound = std::make_shared<Sound>(name, wav.sampleRate, wav.trackCount, std::vector<std::int16_t>());
-    sound->_frameCount = wav.data.size() / SAMPLE_SIZE / sound->_trackCount;
-    sound->_file = std::make_shared<std::ifstream>(*file, std::ios::binary);
-    sound->_dataOffset = static_cast<std::size_t>(wav.data.data() - bytes.data());
-    return sound;
+        auto sound = std::make_shared<Sound>(name, wav.sampleRate, wav.trackCount, std::vector<std::int16_t>());
+        sound->_frameCount = wav.data.size() / SAMPLE_SIZE / sound->_trackCount;
+        sound->_file = std::make_shared<std::ifstream>(*file, std::ios::binary);
+        sound->_dataOffset = static_cast<std::size_t>(wav.data.data() - bytes.data());
+        return sound;
+    } catch (const Error& error) {
+        throw Error("{}/{}.wav: {}", ASSET_FOLDER, name, error.what());
+    }
 }
 
 /// What can no longer be read is silence.

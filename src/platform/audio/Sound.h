@@ -25,6 +25,7 @@ public:
     static std::shared_ptr<const Sound> fromWav(std::string name, std::string_view bytes);
 
     /// The package's "sounds/<name>.wav"; null when there is none. A long one stays on disk and is read as it plays.
+    /// One that cannot be decoded is an Error that names the file.
     static std::shared_ptr<const Sound> findAsset(const std::string& name);
 
     const std::string& name() const { return _name; }

@@ -149,6 +149,19 @@ Xml Xml::requireChild(std::string_view childName) const {
     return found;
 }
 
+const Xml& Xml::requireName(std::string_view expected) const {
+    if (!*this) throw Error("{}: no element where <{}> was expected", where(), expected);
+    if (name() != expected) throw Error("{}: the element is <{}>, not <{}>", where(), name(), expected);
+    return *this;
+}
+
+std::vector<Xml> Xml::requireChildren(std::string_view childName) const {
+    std::vector<Xml> found = children(childName);
+    if (found.empty() && childName.empty()) throw Error("{}: <{}> holds no element", where(), name());
+    if (found.empty()) throw Error("{}: <{}> holds no <{}>", where(), name(), childName);
+    return found;
+}
+
 std::string Xml::requireAttribute(std::string_view attributeName) const {
     auto found = findAttribute(attributeName);
     if (!found) throw Error("{}: <{}> has no attribute \"{}\"", where(), name(), attributeName);

@@ -53,6 +53,10 @@ public:
 
     /// These throw an Error that gives `where()` when the thing is missing, or is no finite number.
     Xml requireChild(std::string_view name) const;
+    /// The element itself, when it has that name. The way to refuse a document of another shape by its file's name.
+    const Xml& requireName(std::string_view name) const;
+    /// At least one child of that name; an empty name takes any element.
+    std::vector<Xml> requireChildren(std::string_view name = {}) const;
     std::string requireAttribute(std::string_view name) const;
     double number(std::string_view attributeName) const;
 

@@ -11,6 +11,7 @@ namespace platform {
 namespace {
 
 constexpr zip_uint64_t MAX_UNPACKED_BYTES = 256 << 20;
+constexpr std::size_t BLOCK_BYTES = 64 << 10;
 constexpr zip_uint16_t FIRST_DOS_DATE = (1 << 5) | 1;
 
 using Source = std::unique_ptr<zip_source_t, decltype(&zip_source_free)>;
@@ -27,15 +28,20 @@ Archive open(const Source& source, int flags) {
     return archive;
 }
 
+/// Unpacked a block at a time: the size in the archive's header may lie, and only what is really unpacked takes memory.
 std::string readEntry(zip_t* archive, const zip_stat_t& entry, std::string_view source) {
     const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive, entry.index, 0),
                                                                   &zip_fclose);
-    // Asking for one byte more reaches the end, where the checksum is verified.
-    std::string content(entry.size + 1, '\0');
-    if (!file || zip_fread(file.get(), content.data(), content.size()) != static_cast<zip_int64_t>(entry.size)) {
-        throw Error("{}: cannot unpack {}", source, entry.name);
+    const auto fail = [&] { return Error("{}: cannot unpack {}", source, entry.name); };
+    if (!file) throw fail();
+    std::string content;
+    std::string block(BLOCK_BYTES, '\0');
+    // Reading on to the end, where the checksum is verified.
+    for (zip_int64_t read = 0; (read = zip_fread(file.get(), block.data(), block.size())) != 0;) {
+        if (read < 0 || entry.size - content.size() < static_cast<zip_uint64_t>(read)) throw fail();
+        content.append(block, 0, static_cast<std::size_t>(read));
     }
-    content.pop_back();
+    if (content.size() != entry.size) throw fail();
     return content;
 }
 

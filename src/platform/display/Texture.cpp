@@ -68,6 +68,11 @@ bool Texture::hasMipmaps() const {
     return _picture->hasMipmaps();
 }
 
+bool Texture::holds(const Rect& region) const {
+    return region.x >= 0 && region.y >= 0 && region.x + region.width <= _region.width &&
+           region.y + region.height <= _region.height;
+}
+
 bool Texture::hasPixels() const {
     return _picture->handle() != nullptr;
 }

@@ -50,6 +50,9 @@ public:
     const Coordinates& coordinates() const { return _coordinates; }
     const std::shared_ptr<GpuPicture>& picture() const { return _picture; }
 
+    /// Whether `region` (in this texture's pixels) lies wholly inside it, as an atlas's pictures must.
+    bool holds(const Rect& region) const;
+
     bool hasMipmaps() const;
     bool hasPixels() const;
     bool isDisposed() const;

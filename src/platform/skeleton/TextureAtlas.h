@@ -12,6 +12,7 @@ namespace platform {
 
 class TextureAtlas {
 public:
+    /// A description without a <SubTexture>, or with one outside the texture, is an Error that names it.
     TextureAtlas(const Texture& texture, const Xml& description);
 
     /// The `name` of the description's root: the skeleton that the pictures belong to.

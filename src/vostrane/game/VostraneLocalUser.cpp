@@ -29,7 +29,7 @@ void VostraneLocalUser::logout() {
 }
 
 void VostraneLocalUser::save() {
-    Xml document = Xml::create("savedDatas");
+    Xml document = Xml::create(DOCUMENT_ROOT);
     document.append("version").setText(Config::versionSo());
     document.append("id_facebook").setText(_idFacebook);
     document.append("publishFB").setText(_publishFB);

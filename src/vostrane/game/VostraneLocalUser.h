@@ -12,6 +12,7 @@ namespace vostrane {
 class VostraneLocalUser final : public MobileSaveDatas {
 public:
     static constexpr std::string_view VALUE_UNDEFINED = "none";
+    static constexpr std::string_view DOCUMENT_ROOT = "savedDatas";
 
     /// A document of another version than `Config::versionSo` makes a new install.
     explicit VostraneLocalUser(const Xml& document);

@@ -7,6 +7,7 @@
 #include "platform/canvas/FontRegistry.h"
 #include "platform/core/Environment.h"
 #include "vostrane/gui/all/AllGUIClasses.h"
+#include "vostrane/meta/VostraneLocalisationInterpreter.h"
 #include "vostrane/shell/MyPreload.h"
 #include "vostrane/shell/MyResourceMgr.h"
 #include "vostrane/shell/PreloadScreen.h"
@@ -49,7 +50,7 @@ ClassOf<ResourceMgr> vostrane_mobile::getResourceMgrClass() const {
 
 void vostrane_mobile::launchGame() {
     // Tried while a faulty file still ends the start by name: without its tag table not even an alert can be shown.
-    VlemLoader::getXml("interpret.xml");
+    VostraneLocalisationInterpreter::readTable(VlemLoader::getXml("interpret.xml"));
 
     VostraneGameEngine& engine = VostraneGameEngine::getInstance();
     engine.buildContainer();

@@ -169,7 +169,9 @@ TEST_F(CatalogueTest, MistakesAreNamedWithTheirFile) {
          "assets.xml: asset \"a\": no armature \"boat\""},
     };
     for (const auto& [body, message] : cases) EXPECT_ERROR(catalogue(body)->mallocAssets(nullptr), message);
-    EXPECT_ERROR(catalogue("")->getAssetInstance("tree"), "no asset \"tree\" in assets.xml");
+    EXPECT_ERROR(catalogue("<groups><group><id>g</id></group></groups>"), "assets.xml:1: <xml> describes no asset");
+    EXPECT_ERROR(catalogue("<assets><asset><id>a</id></asset></assets>")->getAssetInstance("tree"),
+                 "no asset \"tree\" in assets.xml");
 }
 
 }  // namespace

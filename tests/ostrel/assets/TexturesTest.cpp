@@ -87,9 +87,15 @@ TEST_F(TexturesTest, MistakesAreNamedAndDoNotStallTheBatch) {
     writeSheet("Decor_2", R"(<SubTexture name="bush/1" x="0" y="0" width="3"/>)");
     writePackageFile(sheetPath("Decor_3") + ".png", pattern(4, 4).encodePng());
     writePackageFile(sheetPath("Decor_4") + ".xml", "<TextureAtlas/>");
+    writePackageFile(sheetPath("Decor_5") + ".png", pattern(4, 4).encodePng());
+    writePackageFile(sheetPath("Decor_5") + ".xml", R"(<TextureAtlas><Sprite name="tree/1"/></TextureAtlas>)");
+    writePackageFile(sheetPath("Decor_6") + ".png", pattern(4, 4).encodePng());
+    writePackageFile(sheetPath("Decor_6") + ".xml", "<TextureAtlas>" + entry("tree/2", 0) + "</TextureAtlas>");
     upload({"Decor"});
     EXPECT_THAT(uncaughtErrors,
-                ElementsAre(testing::HasSubstr("Decor_4: this file is missing"), testing::HasSubstr("Decor_3.xml"),
+                ElementsAre(testing::HasSubstr("Decor_6.xml:1: \"tree/2\" lies outside its sheet of 4x4 pixels"),
+                            testing::HasSubstr("Decor_5.xml:1: <TextureAtlas> holds no <SubTexture>"),
+                            testing::HasSubstr("Decor_4: this file is missing"), testing::HasSubstr("Decor_3.xml"),
                             testing::HasSubstr("Decor_2.xml:1: \"bush/1\" has no valid height")));
     EXPECT_THAT(framesOf("tree"), ElementsAre(0));
 }

@@ -11,6 +11,9 @@
 namespace ostrel {
 namespace {
 
+/// The smallest catalogue: one that describes no asset is refused.
+constexpr const char* ONE_ASSET = "<xml><assets><asset><id>a</id></asset></assets></xml>";
+
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -146,7 +149,7 @@ TEST_F(GeneratorTest, AnErrorEndsTheRunWithNothingSaved) {
 
 TEST_F(GeneratorTest, AGUIRatioBecomesTheScaleOfBitmapClips) {
     for (const auto& [ratio, id] : {std::pair(1.0, "Tree"), {0.5, "Tree_0.5x0.5"}, {1.0, "Tree_0.5x0.5"}}) {
-        GUIAssetsMgr::init(Xml::parse("<xml/>"), Xml::parse("<gui/>"), ratio);
+        GUIAssetsMgr::init(Xml::parse(ONE_ASSET), Xml::parse("<gui/>"), ratio);
         EXPECT_EQ(BitmapMovieClip::getBuildId("Tree"), id);
     }
 }

@@ -8,6 +8,9 @@
 namespace ostrel {
 namespace {
 
+/// The smallest catalogue: one that describes no asset is refused.
+constexpr const char* ONE_ASSET = "<xml><assets><asset><id>a</id></asset></assets></xml>";
+
 using Nodes = SmallGUI;
 
 class Card final : public GUILabelContainer {
@@ -86,7 +89,7 @@ TEST_F(Nodes, FaultyDescriptionsAreErrorsThatNameTheFault) {
     EXPECT_ERROR(build("Ouroboros"), "\"Ouroboros\" contains itself");
     EXPECT_ERROR(build("Garbled"), "structure.xml:1: \"wide\" is not a number");
     EXPECT_EQ(build("Undescribed")->numChildren(), 0);
-    EXPECT_ERROR(GUIAssetsMgr::init(Xml::parse("<xml/>"), Xml::parse("<xml/>", "structure.xml")),
+    EXPECT_ERROR(GUIAssetsMgr::init(Xml::parse(ONE_ASSET), Xml::parse("<xml/>", "structure.xml")),
                  "structure.xml:1: the root element is <xml>, not <gui>");
 }
 

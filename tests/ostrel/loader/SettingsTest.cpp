@@ -47,6 +47,7 @@ TEST_F(ConfigTest, FilesAreTypedAndLaunchParametersWin) {
 
 /// Refuses the note "old", as a record refuses a document of an earlier format.
 struct Note : MobileSaveDatas {
+    static constexpr std::string_view DOCUMENT_ROOT = "save";
     using MobileSaveDatas::MobileSaveDatas;
     std::string text() const { return _currentSaveFile.child("note").text(); }
     bool acceptsDocument() const override { return text() != "old"; }
@@ -107,6 +108,23 @@ TEST_F(SaveTest, ARefusedDocumentGivesTheTemplateAndACopyIsKept) {
     EXPECT_EQ(start(), "old");
     EXPECT_EQ(readFile(file + ".refused3"), readFile(file));
     EXPECT_FALSE(std::filesystem::exists(file + ".refused4")) << "the same document is kept once";
+}
+
+TEST_F(SaveTest, ATemplateOfAnotherRootIsRefusedByNameAndTheSaveIsLeftAlone) {
+    for (const bool isStored : {false, true}) {
+        SCOPED_TRACE(isStored);
+        restartWorld();
+        if (isStored) save("mine");
+        const std::string stored = isStored ? readFile(MobileSaveMgr::saveFile()) : "";
+        VlemLoader::setContent("saveTemplate.xml", "<other><note>template</note></other>");
+        EXPECT_ERROR(MobileSaveMgr::getInstance().initialise<Note>(),
+                     "saveTemplate.xml:1: the element is <other>, not <save>");
+        EXPECT_EQ(std::filesystem::exists(MobileSaveMgr::saveFile()), isStored);
+        if (isStored) {
+            EXPECT_EQ(readFile(MobileSaveMgr::saveFile()), stored);
+        }
+        EXPECT_FALSE(std::filesystem::exists(MobileSaveMgr::saveFile().string() + ".refused"));
+    }
 }
 
 TEST_F(SaveTest, AFileThatCannotBeReadIsSetAside) {

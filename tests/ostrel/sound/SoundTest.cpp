@@ -19,6 +19,7 @@ constexpr const char* DESCRIPTION = R"(
       <fxs>
         <_Buy volume="120"><_BuySoftly volume="30"/></_Buy>
         <_Missing volume="100"><_MissingToo/></_Missing>
+        <_Garbled volume="100"/>
         <_Duet volume="100" double="true"><_DuetAlias/></_Duet>
       </fxs>
       <musics><_theme volume="75"/></musics>
@@ -42,6 +43,7 @@ public:
         for (const char* id : {"_Buy", "_Duet", "_theme", "_Free"}) {
             writePackageFile(fmt::format("sounds/Sound{}.wav", id), support::steadyWav(LEFT, RIGHT, LENGTH));
         }
+        writePackageFile("sounds/Sound_Garbled.wav", "no sound");
         Config::set("dev", true);
         Mixer::getInstance().setOutputAttached(true);
         VlemLoader::setContent("sound.xml", std::string(DESCRIPTION));
@@ -80,6 +82,13 @@ TEST_F(SoundTest, ALevelIsScaledByEveryGroupAboveIt) {
     }
     EXPECT_FALSE(sounds["_MissingToo"]);
     EXPECT_TRUE(wasLogged("no audio asset Sound_Missing"));
+    EXPECT_FALSE(sounds["_Garbled"]);
+    EXPECT_EQ(std::ranges::count_if(
+                  logLines,
+                  [](const std::string& line) {
+                      return line.find("sounds/Sound_Garbled.wav: sound Sound_Garbled is not a whole WAV") != line.npos;
+                  }),
+              1);
     EXPECT_TRUE(std::dynamic_pointer_cast<VlemSoundDouble>(sounds["_DuetAlias"]));
 }
 
@@ -217,6 +226,28 @@ TEST_F(SoundTest, SoundsCanBeRebuiltUnloadedAndDestroyed) {
     EXPECT_THAT(heard, ElementsAre("complete"));
     EXPECT_FALSE(next.getGroup("general"));
     EXPECT_TRUE(wasLogged("SoundManager : description xml not well-formed"));
+}
+
+TEST_F(SoundTest, ADescriptionOfAnotherShapeIsRefusedByName) {
+    allowUncaughtErrors();
+    const std::pair<const char*, const char*> cases[] = {
+        {"<sounds><groups><general/></groups></sounds>", "other.xml:1: <sounds> has no <files>"},
+        {"<sounds><files/></sounds>", "other.xml:1: <sounds> has no <groups>"},
+        {"<sounds><files/><groups/></sounds>", "other.xml:1: <groups> holds no element"},
+    };
+    for (const auto& [description, message] : cases) {
+        SoundManager::getInstance().destroy();
+        SoundManager& next = SoundManager::getInstance();
+        hear(next, {SoundManagerEvent::ON_READY});
+        VlemLoader::setContent("other.xml", std::string(description), true);
+        next.initialize("other.xml");
+        EXPECT_THAT(uncaughtErrors, ElementsAre(testing::HasSubstr(message)));
+        uncaughtErrors.clear();
+    }
+    EXPECT_THAT(heard, testing::IsEmpty());
+
+    SoundManager::getInstance().addSoundFiles({"main"});
+    EXPECT_TRUE(wasLogged("other.xml: no sound file <main>"));
 }
 
 }  // namespace

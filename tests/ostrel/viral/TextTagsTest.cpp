@@ -63,6 +63,17 @@ TEST_F(TextTagsTest, TheScanExpandsKnownTagsAndLeavesTheRest) {
     EXPECT_ERROR(interpreter->doInterpretText("#broken#"), "evalFunct::command not found::nothing");
 }
 
+TEST_F(TextTagsTest, ATableOfAnotherShapeIsRefusedByName) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"<commands><name>getPlayerName</name></commands>", "interpret.xml:1: the element is <commands>, not <tags>"},
+        {"<tags><!-- none --></tags>", "interpret.xml:1: <tags> holds no element"},
+    };
+    for (const auto& [table, message] : cases) {
+        VlemLoader::setContent("interpret.xml", table, true);
+        EXPECT_ERROR(create<Interpreter>(), message);
+    }
+}
+
 TEST_F(TextTagsTest, AContextOutlastsANestedExpansionAndEndsWithItsOwn) {
     const auto interpreter = create<Interpreter>();
     const auto hugo = std::make_shared<FacebookGraphUser>(FacebookGraphUser{.first_name = "Hugo"});

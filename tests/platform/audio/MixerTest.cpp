@@ -81,7 +81,7 @@ TEST_F(MixerTest, FindsAssetsInThePackageAndNamesBrokenOnes) {
     EXPECT_EQ(Sound::findAsset("Bell")->length(), 250);
     EXPECT_FALSE(Sound::findAsset("Horn"));
     EXPECT_FALSE(Sound::findAsset("../Outside"));
-    EXPECT_ERROR(Sound::findAsset("Cut"), "sound Cut is not a whole WAV");
+    EXPECT_ERROR(Sound::findAsset("Cut"), "sounds/Cut.wav: sound Cut is not a whole WAV");
 }
 
 TEST_F(MixerTest, ALongSoundReadAsItPlaysSoundsLikeOneHeldInMemory) {

@@ -73,6 +73,10 @@ TEST(Xml, FindsElementsAndPlacesMistakes) {
     EXPECT_ERROR(root.select("c/b[@id='2']").at(0).number("n", 0), "f.xml:3");
     EXPECT_ERROR(Xml::parse("<a>\n<b></a>", "g.xml"), "g.xml:2");
     EXPECT_ERROR(Xml::parse("", "empty.xml"), "empty.xml");
+    EXPECT_EQ(root.requireName("a").requireChildren("b").size(), 1U);
+    EXPECT_ERROR(root.requireName("tags"), "f.xml:1: the element is <a>, not <tags>");
+    EXPECT_ERROR(root.child("c").requireChildren("d"), "f.xml:3: <c> holds no <d>");
+    EXPECT_ERROR(root.child("c").child("b").requireChildren(), "f.xml:3: <b> holds no element");
 
     Xml made = Xml::create("save");
     made.append("id").setAttribute("n", 2).setText("<&>");
@@ -84,6 +88,14 @@ TEST(Zip, RoundTripsAndRejectsDamage) {
     std::string archive = writeZip(entries);
     EXPECT_EQ(readZip(archive, "gui.zip"), entries);
     EXPECT_ERROR(readZip(archive.substr(0, 40), "gui.zip"), "gui.zip");
+    // The sizes that the directory at the end gives, more or less than what is packed.
+    constexpr std::size_t UNPACKED_SIZE_PLACE = 24;
+    for (const std::uint32_t size : {200U << 20, 4000U}) {
+        std::string lying = archive;
+        const std::size_t place = lying.find("PK\x01\x02") + UNPACKED_SIZE_PLACE;
+        for (std::size_t byte = 0; byte < 4; ++byte) lying[place + byte] = static_cast<char>(size >> (8 * byte));
+        EXPECT_ERROR(readZip(lying, "gui.zip"), "gui.zip: cannot unpack a.xml");
+    }
     archive[40] ^= 0x55;
     EXPECT_ERROR(readZip(archive, "gui.zip"), "a.xml");
 }

@@ -1,4 +1,5 @@
 #include "platform/canvas/Bitmap.h"
+#include "platform/core/Text.h"
 #include "platform/skeleton/SkeletalFactory.h"
 #include "platform/skeleton/WorldClock.h"
 #include "support/WorldTest.h"
@@ -123,6 +124,12 @@ TEST_F(ArmatureTest, MistakesAreNamedWithTheirFile) {
             fmt::format(R"(<s name="farm"><armature name="a"><bone name="b"/>{}</armature></s>)", body);
         EXPECT_ERROR(build(text, "a"), message);
     }
+
+    const auto picture = Texture::fromBitmap(Bitmap(8, 8));
+    EXPECT_ERROR(TextureAtlas(*picture, Xml::parse("<TextureAtlas name='farm'/>", "farm_1.xml")),
+                 "farm_1.xml:1: <TextureAtlas> holds no <SubTexture>");
+    EXPECT_ERROR(TextureAtlas(*picture, Xml::parse(replaceAll(ATLAS, "width=\"6\"", "width=\"7\""), "farm_1.xml")),
+                 "farm_1.xml:3: \"big\" lies outside its picture of 8x8 pixels");
 }
 
 }  // namespace
