@@ -30,7 +30,8 @@ public:
     Content(std::string_view text) : Content(std::string(text)) {}
 
     template <class T>
-    requires(!std::is_same_v<T, Content>) Content(T value) : _value(std::make_shared<std::any>(std::move(value))) {}
+        requires(!std::is_same_v<T, Content>)
+    Content(T value) : _value(std::make_shared<std::any>(std::move(value))) {}
 
     bool isNull() const { return !_value; }
 

@@ -153,7 +153,7 @@ std::optional<FacebookUserMap> FacebookMgr::getFriendsProfile() {
         graphGet("/me/friends", {this, &FacebookMgr::onFriends});
         return std::nullopt;
     }
-    const FacebookUserMap friends = getMapFriends();
+    FacebookUserMap friends = getMapFriends();
     raise(FacebookMgrEvent::ON_GET_FRIENDS, friends);
     return friends;
 }

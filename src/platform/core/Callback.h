@@ -22,11 +22,12 @@ public:
     Callback(std::nullptr_t) {}
 
     template <class Function>
-    requires(!std::is_member_function_pointer_v<Function>) Callback(Owner owner, Function function)
-        : _owner(std::move(owner)), _function(wrap(std::move(function))) {}
+        requires(!std::is_member_function_pointer_v<Function>)
+    Callback(Owner owner, Function function) : _owner(std::move(owner)), _function(wrap(std::move(function))) {}
 
     template <class T, class Method>
-    requires std::is_member_function_pointer_v<Method> Callback(T* owner, Method method) : _owner(owner) {
+        requires std::is_member_function_pointer_v<Method>
+    Callback(T* owner, Method method) : _owner(owner) {
         if constexpr (std::is_invocable_v<Method, T*, Args...>) {
             _function = wrap([owner, method](Args... all) { return (owner->*method)(std::forward<Args>(all)...); });
         } else {

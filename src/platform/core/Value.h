@@ -42,7 +42,8 @@ public:
     Value(Date date);
 
     template <class T>
-    requires std::is_integral_v<T> Value(T whole) : Value(static_cast<double>(whole)) {
+        requires std::is_integral_v<T>
+    Value(T whole) : Value(static_cast<double>(whole)) {
         if constexpr (std::is_same_v<T, bool>) setBool(whole);
     }
 

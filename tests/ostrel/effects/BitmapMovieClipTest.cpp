@@ -76,7 +76,7 @@ protected:
 TEST_F(BitmapMovieClipTest, TrimmedAndSharedFramesPlayBackAsTheVectorsDraw) {
     const auto vectors = make("fx.Ball");
     BitmapMovieClip::generate("Ball", *vectors, optimised());
-    const auto& frames = record("Ball").framesData();
+    const auto frames = record("Ball").framesData();
     EXPECT_EQ(frames[0]->bmp()->rect(), (PixelRect{0, 0, 12, 8}));
     EXPECT_EQ(frames[2]->bmp(), frames[0]->bmp());
     EXPECT_EQ(frames[2]->id(), "Ball_fr1");
