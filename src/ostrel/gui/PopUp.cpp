@@ -1,5 +1,7 @@
 #include "ostrel/gui/PopUp.h"
 
+#include <fmt/core.h>
+
 #include "platform/core/EventLoop.h"
 
 namespace ostrel {

@@ -103,8 +103,8 @@ void MobileMgr::settle(Car& car) const {
     const Route& path = car.currentPath();
     const auto cellAt = [this](Point ab) { return _spritesMgr->getCellAtIJ(CellDalle::ijDiag2ij(ab)); };
     const auto next = cellAt(path.front());
-    if (!next) {
-        // A road that the grids have and the map lacks holds nobody up.
+    // A road that the grids have and the map lacks holds nobody up.
+    if (!next || (next->cellClear(car) && next->isRegister(car) && path.size() == 1)) {
         car.leaveCell();
         letMove(car);
     } else if (!next->cellClear(car)) {
@@ -115,9 +115,6 @@ void MobileMgr::settle(Car& car) const {
         }
     } else if (!next->isRegister(car)) {
         letIn(car, next);
-    } else if (path.size() == 1) {
-        car.leaveCell();
-        letMove(car);
     } else if (const auto after = cellAt(path[1]); !after || after->cellClear(car)) {
         car.leaveCell();
         next->addMobile(car);

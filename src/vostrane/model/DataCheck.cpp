@@ -70,12 +70,9 @@ void checkVehicle(const ItemDesc& item, bool isTractor, const PackageNames& pack
     }
 }
 
-void checkMachines(const Catalogues& catalogues, const PackageNames& package) {
+/// Each step needs only its own tool, and stock of categories that the catalogue has.
+void checkSteps(const Catalogues& catalogues, const PackageNames& package) {
     const ItemsMgr& items = catalogues.items;
-    const auto tractors = items.getItemDescsTractor();
-    checkLevels(items, tractors, ItemsMgr::TYPE_TRACTOR);
-    for (const ItemDesc& tractor : tractors) checkVehicle(tractor, true, package);
-
     for (int step = 0; step < catalogues.steps.getNbSteps(); ++step) {
         for (const std::string& vehicle : catalogues.steps.getRequiredVehicles(step)) {
             if (vehicle.empty() || vehicle == ItemsMgr::TYPE_TRACTOR) continue;
@@ -93,7 +90,9 @@ void checkMachines(const Catalogues& catalogues, const PackageNames& package) {
             }
         }
     }
+}
 
+void checkFactories(const ItemsMgr& items, const PackageNames& package) {
     for (const Product product : PRODUCTS) {
         const ProductNames& names = namesOf(product);
         const auto levels = items.getItemDescsByCategory(ItemsMgr::FAMILY_FACTORIES, names.factoryType);
@@ -110,6 +109,15 @@ void checkMachines(const Catalogues& catalogues, const PackageNames& package) {
             }
         }
     }
+}
+
+void checkMachines(const Catalogues& catalogues, const PackageNames& package) {
+    const ItemsMgr& items = catalogues.items;
+    const auto tractors = items.getItemDescsTractor();
+    checkLevels(items, tractors, ItemsMgr::TYPE_TRACTOR);
+    for (const ItemDesc& tractor : tractors) checkVehicle(tractor, true, package);
+    checkSteps(catalogues, package);
+    checkFactories(items, package);
 }
 
 void checkPopUp(std::string_view file, std::string_view what, std::string_view popupClass,
