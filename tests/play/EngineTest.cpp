@@ -191,7 +191,8 @@ TEST_F(EngineTest, ALostContextIsRestoredBehindOneNotice) {
 TEST_F(EngineTest, AFailedCallRaisesAnAlertAndALongQueueTheBusyNotice) {
     server.isUp = false;
     leaveFor(1000);
-    EXPECT_THAT(popUps(), Contains("PopupWaitForServer"));
+    // The refresh's wait notice leaves with its call.
+    EXPECT_THAT(popUps(), ElementsAre("AlertNoChoicePopUp"));
     EXPECT_EQ(textOf("AlertNoChoicePopUp/txt"), ExtendedLocale::text("IDS_NETWORK_ERROR"));
     EXPECT_THAT(analytics(), Contains("trackEvent::Game::Error::NETWORK_ERROR"));
     closePopUp();

@@ -92,9 +92,7 @@ void StandaloneTextures::reloadNext() {
 
 void StandaloneTextures::reload(const std::string& id) {
     const auto loader = _loaders[id] = create<VlemLoader>(false);
-    for (const std::string_view outcome : {VlemLoaderEvent::COMPLETE, VlemLoaderEvent::ERROR}) {
-        loader->addEventListener(outcome, this, [this, id] { onFileLoaded(id); });
-    }
+    loader->whenEnded({this, [this, id] { onFileLoaded(id); }});
     if (const std::string& url = _records.at(id).url; url.ends_with(".atf")) {
         loader->addByteArrayFile(url, {}, {}, id);
     } else {

@@ -1,5 +1,7 @@
 #include "ostrel/gui/GUIContainer.h"
 
+#include <utility>
+
 #include "ostrel/assets/AssetInstance.h"
 #include "ostrel/display/FramingModule.h"
 #include "ostrel/gui/DescriptionValues.h"
@@ -28,7 +30,6 @@ void GUIContainer::onCreated() {
         addChild(_asset);
     }
     _hashId = UtilsObject::generateHashCode(*this);
-    addEventListener(DisplayEvent::ADDED_TO_STAGE, this, &GUIContainer::added);
 
     bindSlots(_slots);
     if (const std::vector<Xml>& entries = assets.childrenList(_assetId); !entries.empty()) buildChildren(entries);
@@ -44,9 +45,17 @@ void GUIContainer::fillSlot(const DisplayObjectPtr& child) {
     _slots.fill(child, [this] { return describeInStructure(); });
 }
 
+void GUIContainer::stageChanged(bool onStage) {
+    if (onStage) {
+        _awaitsRemoval = true;
+        added();
+    } else if (std::exchange(_awaitsRemoval, false)) {
+        removedFromStage();
+    }
+}
+
 void GUIContainer::added() {
     applyAnchors();
-    addEventListener(DisplayEvent::REMOVED_FROM_STAGE, this, &GUIContainer::removedFromStage);
 }
 
 void GUIContainer::applyAnchors() {
@@ -62,8 +71,8 @@ void GUIContainer::destroy() {
     dispatchEvent(GUIContainerEvent(GUIContainerEvent::DESTROY));
     if (const auto framingModule = std::exchange(_framingModule, nullptr)) framingModule->destroy();
     dropCallbacks();
-    // The one listener that lasts: a node that comes back gets its anchors again.
-    addEventListener(DisplayEvent::ADDED_TO_STAGE, this, &GUIContainer::added);
+    // A node that comes back gets its anchors again, and is destroyed again when it leaves.
+    _awaitsRemoval = false;
 }
 
 void GUIContainer::releaseAsset() {

@@ -92,9 +92,12 @@ protected:
 
     virtual void buildChildren(const std::vector<Xml>& entries);
 
-    /// Runs on every arrival on the stage: applies the anchors and starts to listen for the removal.
+    /// Runs on every arrival on the stage, before its listeners: applies the anchors.
     virtual void added();
+    /// Runs on the removal that follows an arrival, unless the node was destroyed in between.
     virtual void removedFromStage() { destroy(); }
+
+    void stageChanged(bool onStage) override;
 
     /// The class and the asset id, for errors.
     std::string describe() const;
@@ -108,6 +111,7 @@ private:
     std::string describeInStructure() const;
 
     std::string _assetId;
+    bool _awaitsRemoval = false;
     std::shared_ptr<AssetInstance> _asset;
     /// False once the instance is back in its pool, where another node may already have taken it.
     bool _holdsAsset = false;

@@ -193,8 +193,10 @@ void VlemLoader::fail(const std::string& reason) {
     close();
     VlemLoaderEvent event(VlemLoaderEvent::ERROR, _current.name);
     event.reason = reason;
+    const Owner self(this);
     dispatchEvent(VlemLoaderEvent(event));
     common().dispatchEvent(event);
+    if (self.alive()) std::exchange(_whenEnded, {})();
 }
 
 void VlemLoader::finish() {
@@ -203,6 +205,7 @@ void VlemLoader::finish() {
     const Owner self(this);
     dispatchEvent(VlemLoaderEvent(VlemLoaderEvent::COMPLETE, join(std::exchange(_names, {}), ",")));
     if (self.alive()) dispatchEvent(VlemLoaderEvent(VlemLoaderEvent::END));
+    if (self.alive()) std::exchange(_whenEnded, {})();
 }
 
 void VlemLoader::reportCurrentComplete() {

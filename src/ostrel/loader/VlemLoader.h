@@ -11,6 +11,7 @@
 
 #include "ostrel/loader/ContentRegistry.h"
 #include "ostrel/loader/VlemLoaderEvent.h"
+#include "platform/core/Callback.h"
 #include "platform/core/Clock.h"
 #include "platform/core/EventDispatcher.h"
 #include "platform/core/Xml.h"
@@ -92,6 +93,9 @@ public:
                     std::string_view tagVersion = {}, ApplicationDomain domain = nullptr);
 
     void load(double totalSize = -1);
+    /// Runs once the loader has finished or stopped on a failure, after COMPLETE or ERROR, as a plain call: what must
+    /// go on after a load does not depend on a listener that may fail.
+    void whenEnded(Callback<> ended) { _whenEnded = std::move(ended); }
 
     /// Both stop the transfer in flight and the progress reports, and leave the queue as it is.
     void close();
@@ -136,6 +140,7 @@ private:
 
     bool _version;
     bool _running = false;
+    Callback<> _whenEnded;
     std::deque<Entry> _queue;
     Entry _current;
     std::vector<std::string> _names;

@@ -132,6 +132,7 @@ EventDispatcher* DisplayObject::eventParent() const {
 void DisplayObject::announceStage(bool onStage) {
     if (_onStage == onStage) return;
     _onStage = onStage;
+    stageChanged(onStage);
     const std::string_view type = onStage ? DisplayEvent::ADDED_TO_STAGE : DisplayEvent::REMOVED_FROM_STAGE;
     if (hasEventListener(type)) dispatchEvent(DisplayEvent(type));
 }

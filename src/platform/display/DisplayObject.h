@@ -118,6 +118,10 @@ protected:
 
     EventDispatcher* eventParent() const override;
 
+    /// The object's own step on arriving on the stage or leaving it, before any listener hears of it. A plain call,
+    /// so that no failing listener can make an object miss its own arrival.
+    virtual void stageChanged(bool /*onStage*/) {}
+
 private:
     friend class Sprite;
     friend class Stage;

@@ -101,7 +101,6 @@ private:
         FieldState before;
         /// Item id and quantity.
         std::vector<std::pair<std::string, double>> taken;
-        Callback<> closeWaitNotice;
     };
 
     struct BoundCell {

@@ -49,12 +49,13 @@ void FieldMgr::nextStep(int i, int j, const FieldChoiceDatas& choice, bool reset
                                 {"step", field.step()},
                                 {"subfield", before},
                                 {"factories", _game.getGame().getFactories().toObject()}});
-    RemoteClient::getInstance().call(RemoteClientMethods::FIELD_ASK_NEXT_STEP, std::move(request),
-                                     {this, [this, pending](const Value& answer) { onOrderAnswer(pending, answer); }},
-                                     {}, true);
+    RemoteClient& client = RemoteClient::getInstance();
+    const int call =
+        client.call(RemoteClientMethods::FIELD_ASK_NEXT_STEP, std::move(request),
+                    {this, [this, pending](const Value& answer) { onOrderAnswer(pending, answer); }}, {}, true);
 
     GameHost& host = _game.profile().host();
-    if (host.isInGame()) pending->closeWaitNotice = host.addPopupWaitForServer();
+    if (host.isInGame()) client.whenDone(call, host.addPopupWaitForServer());
 }
 
 void FieldMgr::onOrderAnswer(const std::shared_ptr<PendingOrder>& pending, const Value& answer) {
@@ -75,7 +76,6 @@ void FieldMgr::onOrderAnswer(const std::shared_ptr<PendingOrder>& pending, const
         if (isRefused) topUpStockToGoals();
         if (isApplied) undo(*pending);
     }
-    pending->closeWaitNotice();
 
     if (isMalformed) {
         log::warning("FieldMgr::onOrderAnswer::the answer to sub-field {} is malformed", field.id());

@@ -25,7 +25,8 @@ public:
     virtual bool hasAnyPopUp() const { return false; }
     virtual bool hasMissionPopUp() const { return false; }
 
-    /// Opens the wait notice. The answer closes that very notice, and does nothing once it is gone.
+    /// Opens the wait notice and answers what closes that very notice, or does nothing once it is gone. Given to
+    /// `RemoteClient::whenDone`, so that the notice leaves with its call whatever the call's callbacks do.
     virtual Callback<> addPopupWaitForServer() { return {}; }
     virtual void addPopUpNetworkError() {}
 

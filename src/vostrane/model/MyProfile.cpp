@@ -199,15 +199,14 @@ Value MyProfile::purchaseRequest(const ItemDesc& item) const {
 }
 
 void MyProfile::buyItem(const ItemDesc& item, Callback<> callback) {
-    const auto closeWaitNotice = std::make_shared<Callback<>>();
-    const auto onBought = [this, item, callback = std::move(callback), closeWaitNotice] {
+    const auto onBought = [this, item, callback = std::move(callback)] {
         applyPurchase(item, getDayTimeSec());
         callback();
-        (*closeWaitNotice)();
     };
-    RemoteClient::getInstance().call(RemoteClientMethods::BUY_ITEM, purchaseRequest(item), {this, onBought},
-                                     {this, [this] { host().addPopUpNetworkError(); }}, true);
-    if (host().isInGame()) *closeWaitNotice = host().addPopupWaitForServer();
+    RemoteClient& client = RemoteClient::getInstance();
+    const int request = client.call(RemoteClientMethods::BUY_ITEM, purchaseRequest(item), {this, onBought},
+                                    {this, [this] { host().addPopUpNetworkError(); }}, true);
+    if (host().isInGame()) client.whenDone(request, host().addPopupWaitForServer());
 }
 
 void MyProfile::buyTicket() {

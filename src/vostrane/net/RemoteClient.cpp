@@ -100,8 +100,18 @@ int RemoteClient::enqueue(Call call) {
 }
 
 void RemoteClient::cancelCall(int requestId) {
-    if (headId() == requestId) return shiftStack(requestId);
-    std::erase_if(_callStack, [&](const Call& call) { return call.id == requestId; });
+    if (headId() == requestId) return guarded(shiftStack(requestId));
+    const auto call = std::ranges::find(_callStack, requestId, &Call::id);
+    if (call == _callStack.end()) return;
+    const Callback<> done = std::move(call->done);
+    _callStack.erase(call);
+    guarded(done);
+}
+
+void RemoteClient::whenDone(int requestId, Callback<> done) {
+    const auto call = std::ranges::find(_callStack, requestId, &Call::id);
+    if (call == _callStack.end()) return guarded(done);
+    call->done = std::move(done);
 }
 
 Value RemoteClient::getCallDatas(const Call& call) const {
@@ -130,16 +140,19 @@ void RemoteClient::askNextCall() {
                            .onFault = {this, [this, id](const std::string& text) { onFault(id, text); }}});
 }
 
-/// Does nothing when a callback has already cancelled that call.
-void RemoteClient::shiftStack(std::optional<int> requestId) {
-    if (headId() != requestId) return;
+/// Does nothing, and answers nothing to run, when a callback has already cancelled that call.
+Callback<> RemoteClient::shiftStack(std::optional<int> requestId) {
+    if (headId() != requestId) return {};
+    Callback<> done;
     if (requestId) {
         // A call given up before its answer would otherwise report, late, as if it were the one now in flight.
         if (const auto& flight = _callStack.front().flight) _connection->cancel(flight->callNumber);
+        done = std::move(_callStack.front().done);
         _callStack.pop_front();
     }
     askNextCall();
     if (_callStack.empty()) announce(RemoteClientEvent::EMPTY_STACK);
+    return done;
 }
 
 std::optional<int> RemoteClient::headId() const {
@@ -163,7 +176,7 @@ void RemoteClient::onSuccess(int requestId, const Value& answer) {
         return onFailed(RemoteClientError(RemoteClientError::VERIFY_ERROR, optionalText(payload["error"])));
     }
     guarded([&] { _callStack.front().success(payload); });
-    shiftStack(requestId);
+    guarded(shiftStack(requestId));
 }
 
 void RemoteClient::onFailed(const RemoteClientError& error) {
@@ -172,7 +185,7 @@ void RemoteClient::onFailed(const RemoteClientError& error) {
     const int id = head.id;
     log::warning("{}: {}", head.method, error.getTrackingMessage());
     guarded([&] { head.failed(error); });
-    shiftStack(id);
+    guarded(shiftStack(id));
 }
 
 void RemoteClient::onFault(int requestId, const std::string& text) {
@@ -187,8 +200,11 @@ void RemoteClient::onError(const RemoteClientError& error) {
     const auto listener =
         std::ranges::find_if(_callStack, [](const Call& call) { return call.failed && !call.isQuiet; });
     if (listener != _callStack.end()) guarded([&] { listener->failed(error); });
-    shiftStack(id);
+    const Callback<> done = shiftStack(id);
+    // The alert first: a popup that waits behind the wait notice would otherwise show in between, only to be swept
+    // away when the alert is closed.
     announce(RemoteClientEvent::FAILED);
+    guarded(done);
 }
 
 void RemoteClient::routeReports(std::string_view eventType, std::string_view prefix) {

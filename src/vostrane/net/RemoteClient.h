@@ -54,6 +54,10 @@ public:
     /// When the call was in flight, its transfer is stopped and the next one is sent at once.
     void cancelCall(int requestId);
 
+    /// Runs `done` once the call has left the queue, however it left: answered, failed, timed out or cancelled,
+    /// whatever its own callbacks did. At once if it has already left. A wait notice closes so.
+    void whenDone(int requestId, Callback<> done);
+
     /// No call is queued or in flight.
     bool isIdle() const { return _callStack.empty(); }
 
@@ -73,6 +77,7 @@ private:
         Value args;
         Success success;
         Failed failed;
+        Callback<> done;
         bool isQuiet = false;
         std::optional<Flight> flight;
     };
@@ -80,7 +85,8 @@ private:
     int enqueue(Call call);
     Value getCallDatas(const Call& call) const;
     void askNextCall();
-    void shiftStack(std::optional<int> requestId);
+    /// Takes that call off the queue and sends the next; answers what must run now that it has left.
+    [[nodiscard]] Callback<> shiftStack(std::optional<int> requestId);
     std::optional<int> headId() const;
     /// Only the head can be in flight, and a call that has left the queue never reports again.
     bool isInFlight(int requestId) const;

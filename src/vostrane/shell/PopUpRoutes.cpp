@@ -13,6 +13,7 @@
 #include "vostrane/gui/shop/PopUpShop.h"
 #include "vostrane/gui/social/GiftMenuPopUp.h"
 #include "vostrane/meta/QuizzMgr.h"
+#include "vostrane/net/RemoteClient.h"
 #include "vostrane/shell/Routing.h"
 #include "vostrane/shell/VostraneGameEngine.h"
 
@@ -80,6 +81,10 @@ Callback<> VostraneGameEngine::addPopupWaitForServer() {
     const auto notice = create<PopupWaitForServer>();
     addPopUp(notice, TOP, NOT_MODAL);
     return {notice, [this, popup = notice.get()] { getPopupMgr().removePopup(shared(popup)); }};
+}
+
+void VostraneGameEngine::closeIdleWaitNotices() {
+    if (RemoteClient::getInstance().isIdle()) getPopupMgr().removeAllPopupFromClass(popUpClass<PopupWaitForServer>);
 }
 
 }  // namespace vostrane

@@ -61,13 +61,12 @@ void ProfileRefresh::askGifts() {
 }
 
 void ProfileRefresh::ask(std::string_view method, void (ProfileRefresh::*take)(const Value&)) {
-    const auto onAnswer = [this, take, closeNotice = _engine.addPopupWaitForServer()](const Value& answer) {
+    const auto onAnswer = [this, take](const Value& answer) {
         MyProfile::getInstance().setMustAskGifts(false);
-        // The wait is over either way; left up, the notice would hide the alert queued behind it.
-        closeNotice();
         if (!succeeds([&] { (this->*take)(answer); })) _engine.addPopUpNetworkError();
     };
-    RemoteClient::getInstance().call(method, {}, {this, onAnswer});
+    RemoteClient& client = RemoteClient::getInstance();
+    client.whenDone(client.call(method, {}, {this, onAnswer}), _engine.addPopupWaitForServer());
 }
 
 // Of an answer that fails, nothing is kept: its files are registered only once the profile has taken it.
@@ -88,17 +87,18 @@ void ProfileRefresh::onGifts(const Value& answer) {
 
 void ProfileRefresh::resynchronise() {
     _isOutOfStep = true;
-    const auto finish = [this, closeNotice = _engine.addPopupWaitForServer()] {
+    const auto finish = [this] {
         // The alert may have swept away the popup on whose closing the tutorial waits.
         _engine.getPopupMgr().removeAllPopupFromClass(popUpClass<TutoPopUp>);
         MyProfile::getInstance().gameMgr().getTutoMgr().reset();
-        closeNotice();
     };
     const auto onAnswer = [this, finish](const Value& answer) {
         if (succeeds([&] { onGifts(answer); })) _engine.getGUIMgr()->restoreFriendsNav();
         finish();
     };
-    RemoteClient::getInstance().callQuietly(RemoteClientMethods::GET_GIFTS, {this, onAnswer}, {this, finish});
+    RemoteClient& client = RemoteClient::getInstance();
+    const int call = client.callQuietly(RemoteClientMethods::GET_GIFTS, {this, onAnswer}, {this, finish});
+    client.whenDone(call, _engine.addPopupWaitForServer());
 }
 
 /// Of the popups that wait in the queue, those go that speak of the game as it was.

@@ -56,7 +56,10 @@ void VostraneEngine::interpolate() {
     });
     loop.guard("tick: HUD", [&engine] { engine.getGUIMgr()->update(); });
     // A mission list or a result that waited behind a removed popup would otherwise never show.
-    loop.guard("tick: popup queue", [&engine] { engine.getPopupMgr().resumeQueue(); });
+    loop.guard("tick: popup queue", [&engine] {
+        engine.getPopupMgr().resumeQueue();
+        engine.closeIdleWaitNotices();
+    });
     loop.guard("tick: autopilot", [&engine] {
         if (!engine.getPopupMgr().isModal()) MyProfile::getInstance().gameMgr().askNewAction();
     });

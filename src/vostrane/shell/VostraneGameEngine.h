@@ -80,6 +80,8 @@ public:
 
     /// Opens the wait notice; what it answers closes that very notice.
     Callback<> addPopupWaitForServer();
+    /// Each wait notice leaves with its call; should its closing have failed, it goes once no call is left.
+    void closeIdleWaitNotices();
 
     // GameShell.
 

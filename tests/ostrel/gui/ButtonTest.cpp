@@ -1,5 +1,7 @@
 #include "SmallGUI.h"
 #include "ostrel/sound/AGUIButtonSoundStateMgr.h"
+#include "platform/display/DisplayEvent.h"
+#include "support/Faults.h"
 
 namespace ostrel {
 namespace {
@@ -40,6 +42,20 @@ TEST_F(Button, TapsFireOnReleaseFromThePictureAndFromTheTouchArea) {
     EXPECT_EQ(button->getChildByName("hit"), nullptr);
     EXPECT_EQ(button->getChildAt(0), button->hit());
     EXPECT_THAT(pixel(90, 50), support::IsColor(stage().color()));
+}
+
+TEST_F(Button, AListenerThatFailsOnItsArrivalLeavesItWorking) {
+    allowUncaughtErrors();
+    const auto button = build<VlemButton>("Btn");
+    button->addTappedListener({this, [this](VlemButton& tapped) { taps.push_back(tapped.suffix()); }});
+    button->addEventListener(platform::DisplayEvent::ADDED_TO_STAGE, this, [] {});
+    {
+        const support::FailingWork failing("addedToStage");
+        stage().addChild(button);
+    }
+    tap(FACE);
+    EXPECT_THAT(taps, testing::ElementsAre("_up"));
+    EXPECT_THAT(uncaughtErrors, testing::ElementsAre("addedToStage failed"));
 }
 
 TEST_F(Button, ALongOrWanderingPressIsATapButNoClick) {

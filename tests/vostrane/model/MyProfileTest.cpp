@@ -126,7 +126,7 @@ TEST_F(MyProfileTest, AFailedPurchaseCostsNothingButAWarningIsAPurchase) {
     web->failNext();
     player.buyItem(support::itemOf(player, "sucre"));
     exchange();
-    EXPECT_THAT(host->take(), ElementsAre("wait 1", "network error"));
+    EXPECT_THAT(host->take(), ElementsAre("wait 1", "network error", "close 1"));
     EXPECT_THAT(takeEvents(), IsEmpty());
 
     scripted["BuyItem"] = Value::map({{"warning", "odd"}});

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "ostrel/loader/VlemLoader.h"
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
@@ -7,8 +9,10 @@
 namespace vostrane {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::StartsWith;
 
 /// Whole missions and single orders, from the player's model to the server's and back.
 class PlayTest : public support::PlayerTest {
@@ -192,8 +196,8 @@ TEST_F(PlayTest, AnOrderThatIsNotConfirmedIsUndone) {
         EXPECT_EQ(stock().count("semence_0"), 9) << each.answer;
         EXPECT_EQ(game().getTotalSugar(), each.sugar) << each.answer;
         const auto asked = host->take();
-        EXPECT_TRUE(asked.at(1).starts_with("close")) << each.answer;
-        EXPECT_EQ(asked.back() == "network error", each.isError) << each.answer;
+        EXPECT_THAT(asked, Contains(StartsWith("close"))) << each.answer;
+        EXPECT_EQ(std::ranges::count(asked, "network error"), each.isError ? 1 : 0) << each.answer;
     }
 }
 
@@ -209,7 +213,7 @@ TEST_F(PlayTest, OnlyTheOrderWhoseCallFailedIsUndoneAndOnlyOnce) {
     EXPECT_FALSE(field(0, 0).isWaiting());
     EXPECT_EQ(stock().count("semence_0"), 9);
     EXPECT_TRUE(field(0, 1).isValidated(now()));
-    EXPECT_THAT(host->take(), ElementsAre("wait 1", "wait 2", "close 2"));
+    EXPECT_THAT(host->take(), ElementsAre("wait 1", "wait 2", "close 1", "close 2"));
 }
 
 TEST_F(PlayTest, AnOrderUndoneWhileTheServerAcceptedItStands) {

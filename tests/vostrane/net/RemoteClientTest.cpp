@@ -1,6 +1,7 @@
 #include "vostrane/net/RemoteClient.h"
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 
 #include "ostrel/system/Config.h"
@@ -262,6 +263,70 @@ TEST_F(RemoteClientTest, TheLateFailureOfAnAbandonedCallSparesTheNextOne) {
     call("Ask", R"({"response": 1})");
     client.cancelCall(abandoned);
     EXPECT_THAT(outcome(), ElementsAre("1", "EMPTY_STACK"));
+}
+
+TEST_F(RemoteClientTest, WhatWaitsOnACallRunsOnceItLeavesTheQueueHoweverItLeaves) {
+    allowUncaughtErrors();
+    const auto web = support::FakeWeb::install();
+    web->route(Config::gateway(), [](const HttpRequest& request) {
+        const RemotingMessage call = RemotingPacket::decode(request.body.value()).messages.at(0);
+        Value answer = call.body[0]["args"];
+        answer.set("id", call.body[0]["id"]);
+        return HttpResponse{200, RemotingPacket{.messages = {call.result(answer)}}.encode()};
+    });
+    const auto queueOne = [&] {
+        web->hold();
+        return call("Ask");
+    };
+    const struct {
+        const char* name;
+        std::function<int()> start;
+        std::function<void(int)> end;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"answered, by a callback that throws",
+         [this] {
+             return client.call("Ask", {}, {this, [](const Value&) { throw Error("bad answer"); }});
+         },
+         {},
+         {"EMPTY_STACK", "done"}},
+        {"refused",
+         [this] { return call("Ask", R"({"response": {"error": "no"}})"); },
+         {},
+         {"RemoteClientError.VERIFY_ERROR::no", "EMPTY_STACK", "done"}},
+        // The alert comes first, so that nothing that waited behind a notice shows in between.
+        {"failed",
+         [&] {
+             web->failNext();
+             return call("Ask", "{}", false);
+         },
+         {},
+         {"EMPTY_STACK", "FAILED", "done"}},
+        {"timed out", queueOne, {}, {TIMED_OUT, "EMPTY_STACK", "FAILED", "done"}},
+        {"cancelled in flight", queueOne, [this](int id) { client.cancelCall(id); }, {"EMPTY_STACK", "done"}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        const int id = each.start();
+        client.whenDone(id, {this, [this] { heard.push_back("done"); }});
+        if (each.end) each.end(id);
+        advance(15'500);
+        web->release();
+        settle();
+        EXPECT_EQ(std::exchange(heard, {}), each.expected);
+    }
+    EXPECT_THAT(uncaughtErrors, ElementsAre("bad answer"));
+
+    // Waiting behind another, and cancelled there; or already gone.
+    web->hold();
+    call("Ask");
+    const int queued = call("Ask");
+    client.whenDone(queued, {this, [this] { heard.push_back("done"); }});
+    client.cancelCall(queued);
+    EXPECT_THAT(heard, ElementsAre("done"));
+    client.whenDone(queued, {this, [this] { heard.push_back("done again"); }});
+    EXPECT_THAT(heard, ElementsAre("done", "done again"));
+    web->release();
 }
 
 }  // namespace

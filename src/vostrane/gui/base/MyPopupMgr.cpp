@@ -42,7 +42,11 @@ void MyPopupMgr::removeAll() {
 
 void MyPopupMgr::resumeQueue() {
     askUnstackPopUp();
-    if (_isModal && std::ranges::none_of(currentPopUps(), &PopUp::isModal)) {
+    if (std::ranges::any_of(currentPopUps(), &PopUp::isModal)) return;
+    // A failed listener of an earlier MODAL_OFF also leaves a level of the shade behind, which the next modal popup's
+    // closing would lower to, not remove.
+    if (_isModal || _modalQuad->parent()) {
+        _depths.clear();
         dispatchEvent(PopUpMgrEvent(PopUpMgrEvent::MODAL_OFF));
     }
 }

@@ -23,8 +23,8 @@ public:
     void removeAll() override;
 
     /// Once a second: shows the oldest queued popup when none is shown, as is the case after `removeAll`, and sends
-    /// MODAL_OFF again while the modal state outlives every shown modal popup, as it does when a listener of the
-    /// first one failed.
+    /// MODAL_OFF again while the modal state or the shade outlives every shown modal popup, as it does when a listener
+    /// of the first one failed.
     void resumeQueue();
 
 private:

@@ -3,6 +3,7 @@
 #include "ostrel/system/Config.h"
 #include "ostrel/system/GUIDispatcher.h"
 #include "platform/core/Environment.h"
+#include "support/Faults.h"
 #include "support/InterfaceTest.h"
 #include "support/LocalServer.h"
 #include "vostrane/gui/base/GameGUIClasses.h"
@@ -93,6 +94,23 @@ TEST_F(Notices, TheShadeLiesBeneathTheNewestModalPopupWhateverClosesFirst) {
     tap("btnClose");
     finishTransitions();
     EXPECT_EQ(layer(), "");
+}
+
+TEST_F(Notices, AShadeThatAFailedListenerLeftBehindGoesWithTheNextSecond) {
+    allowUncaughtErrors();
+    const auto first = open<AlertNoChoicePopUp>("A");
+    {
+        const support::FailingWork failing("PopUpMgrEvent.MODAL_OFF");
+        first->close();
+        finishTransitions();
+    }
+    // The next modal popup stacks its shade on the one left, and lowers it back there when it closes.
+    const auto next = open<AlertNoChoicePopUp>("B");
+    next->close();
+    finishTransitions();
+    popups->resumeQueue();
+    EXPECT_EQ(layer(), "");
+    EXPECT_FALSE(popups->isModal());
 }
 
 TEST_F(Notices, APopupComesBackPixelForPixelAfterALossOfTheContext) {
