@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <optional>
 #include <thread>
+#include <utility>
 
 #include "platform/core/Error.h"
 #include "platform/core/Log.h"
@@ -84,8 +85,11 @@ class Workers final : public httplib::TaskQueue {
 public:
     explicit Workers(const Clock& clock) : _clock(clock), _pool(HttpListener::WORKERS) {}
 
-    void enqueue(std::function<void()> serve) override {
-        _pool.enqueue([serve = std::move(serve), at = _clock.now()] {
+    /// Newer httplib answers whether the task was taken; older gives nothing back.
+    using Taken = decltype(std::declval<httplib::TaskQueue&>().enqueue(std::function<void()>()));
+
+    Taken enqueue(std::function<void()> serve) override {
+        return _pool.enqueue([serve = std::move(serve), at = _clock.now()] {
             acceptedAt = at;
             serve();
         });
@@ -174,11 +178,28 @@ public:
 private:
     bool process_and_close_socket(socket_t socket) override {
         DeadlineStream stream(socket, _clock, _deadline);
-        bool isClosed = false;
-        const bool isServed = process_request(stream, true, isClosed, nullptr);
+        const bool isServed = serve(*this, stream);
         shutdown(socket, SHUT_RDWR);
         close(socket);
         return isServed;
+    }
+
+    /// Newer httplib wants the addresses of both ends as well.
+    template <class Server>
+    static bool serve(Server& server, DeadlineStream& stream) {
+        bool isClosed = false;
+        if constexpr (requires { server.process_request(stream, true, isClosed, nullptr); }) {
+            return server.process_request(stream, true, isClosed, nullptr);
+        } else {
+            std::string remoteAddress;
+            std::string localAddress;
+            int remotePort = 0;
+            int localPort = 0;
+            stream.get_remote_ip_and_port(remoteAddress, remotePort);
+            stream.get_local_ip_and_port(localAddress, localPort);
+            return server.process_request(stream, remoteAddress, remotePort, localAddress, localPort, true, isClosed,
+                                          nullptr);
+        }
     }
 
     SystemClock _clock;
