@@ -103,19 +103,21 @@ void MobileMgr::settle(Car& car) const {
     const Route& path = car.currentPath();
     const auto cellAt = [this](Point ab) { return _spritesMgr->getCellAtIJ(CellDalle::ijDiag2ij(ab)); };
     const auto next = cellAt(path.front());
-    // A road that the grids have and the map lacks holds nobody up.
-    if (!next || (next->cellClear(car) && next->isRegister(car) && path.size() == 1)) {
-        car.leaveCell();
-        letMove(car);
-    } else if (!next->cellClear(car)) {
+    if (next && !next->cellClear(car)) {
         if (car.timeStopped() / Constants::FRAME_RATE > MAX_TIME_STOPPED) {
             letIn(car, next);
         } else {
             car.stopMove();
         }
-    } else if (!next->isRegister(car)) {
-        letIn(car, next);
-    } else if (const auto after = cellAt(path[1]); !after || after->cellClear(car)) {
+        return;
+    }
+    if (next && !next->isRegister(car)) return letIn(car, next);
+    // A road that the grids have and the map lacks holds nobody up.
+    if (!next || path.size() == 1) {
+        car.leaveCell();
+        return letMove(car);
+    }
+    if (const auto after = cellAt(path[1]); !after || after->cellClear(car)) {
         car.leaveCell();
         next->addMobile(car);
         car.setNewCell(next);

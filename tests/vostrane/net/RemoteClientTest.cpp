@@ -43,6 +43,19 @@ public:
                            handlesFailure ? failed : nullptr);
     }
 
+    /// A web in this process, which can hold requests, answering as the fixture's server does: with the call's
+    /// arguments.
+    static std::shared_ptr<support::FakeWeb> installEchoingWeb() {
+        const auto web = support::FakeWeb::install();
+        web->route(Config::gateway(), [](const HttpRequest& request) {
+            const RemotingMessage call = RemotingPacket::decode(request.body.value()).messages.at(0);
+            Value answer = call.body[0]["args"];
+            answer.set("id", call.body[0]["id"]);
+            return HttpResponse{200, RemotingPacket{.messages = {call.result(answer)}}.encode()};
+        });
+        return web;
+    }
+
     /// Everything heard since the last time, once the network is quiet.
     std::vector<std::string> outcome() {
         EXPECT_TRUE(waitForIo([] { return !EventLoop::getInstance().isIoBusy(); }));
@@ -212,13 +225,7 @@ TEST_F(RemoteClientTest, TheLateFailureOfACallGivenUpRaisesNoSecondAlertEvenWith
 }
 
 TEST_F(RemoteClientTest, TheServersTimeOutIsKeptWithinBounds) {
-    const auto web = support::FakeWeb::install();
-    web->route(Config::gateway(), [](const HttpRequest& request) {
-        const RemotingMessage call = RemotingPacket::decode(request.body.value()).messages.at(0);
-        Value answer = call.body[0]["args"];
-        answer.set("id", call.body[0]["id"]);
-        return HttpResponse{200, RemotingPacket{.messages = {call.result(answer)}}.encode()};
-    });
+    const auto web = installEchoingWeb();
     const std::pair<const char*, Milliseconds> cases[] = {
         {R"({"timeout": 2147483647})", RemoteClient::MAX_TIMEOUT},
         {R"({"timeout": 4294969296})", RemoteClient::MAX_TIMEOUT},
@@ -267,13 +274,7 @@ TEST_F(RemoteClientTest, TheLateFailureOfAnAbandonedCallSparesTheNextOne) {
 
 TEST_F(RemoteClientTest, WhatWaitsOnACallRunsOnceItLeavesTheQueueHoweverItLeaves) {
     allowUncaughtErrors();
-    const auto web = support::FakeWeb::install();
-    web->route(Config::gateway(), [](const HttpRequest& request) {
-        const RemotingMessage call = RemotingPacket::decode(request.body.value()).messages.at(0);
-        Value answer = call.body[0]["args"];
-        answer.set("id", call.body[0]["id"]);
-        return HttpResponse{200, RemotingPacket{.messages = {call.result(answer)}}.encode()};
-    });
+    const auto web = installEchoingWeb();
     const auto queueOne = [&] {
         web->hold();
         return call("Ask");
