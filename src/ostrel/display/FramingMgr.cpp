@@ -67,7 +67,8 @@ void FramingMgr::runModules() {
             platform::maybeInjectFault("module");
             module->doAction();
         } catch (...) {
-            platform::EventLoop::getInstance().reportCurrentException("module " + qualifiedClassName(typeid(*module)));
+            platform::EventLoop::getInstance().reportCurrentException("module " + qualifiedClassName(typeid(*module)),
+                                                                      keep.get());
         }
     }
 }

@@ -2,7 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 #include "platform/core/EventLoop.h"
+#include "platform/core/Log.h"
 
 namespace ostrel {
 
@@ -25,6 +28,15 @@ void PopUp::hide() {
     const auto keepAlive = shared(this);
     dispatchEvent(ModuleEvent(ModuleEvent::CLOSE));
     std::exchange(_onClosed, {})();
+}
+
+void PopUp::onOwnWorkFailed() {
+    if (!_onClosed || std::exchange(_isLeaving, true)) return;
+    log::warning("{} leaves, as work of its own failed", qualifiedClassName(typeid(*this)));
+    EventLoop::getInstance().post({this, [this] {
+                                       _isLeaving = false;
+                                       if (_onClosed) hide();
+                                   }});
 }
 
 void PopUp::close() {

@@ -21,6 +21,10 @@ public:
     /// The manager's own hook, told once.
     void setOnClosed(Callback<> onClosed) { _onClosed = std::move(onClosed); }
 
+    /// Work of the popup or of anything on it threw: its content may be half built, its buttons unwired. A shown or
+    /// queued popup leaves on the next turn of the loop, as if it had closed, outside the work that failed.
+    void onOwnWorkFailed() override;
+
     /// Whether the popup was shown at once rather than queued.
     bool isTop() const { return _isTop; }
     void setIsTop(bool top) { _isTop = top; }
@@ -42,6 +46,7 @@ private:
     void runOrLeave(std::string_view stepName, Step&& step);
 
     Callback<> _onClosed;
+    bool _isLeaving = false;
     bool _isTop = false;
     bool _isModal = false;
     bool _mustBeCentered = false;

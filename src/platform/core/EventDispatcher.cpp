@@ -147,7 +147,7 @@ void EventDispatcher::reportListenerError(const Event& event, const Listener& li
     const std::string ownerName = owner ? qualifiedClassName(typeid(*owner)) : "listener";
     const std::string source = fmt::format("{} on \"{}\"", ownerName, event.type());
     if (auto* loop = findSingleton<EventLoop>()) {
-        loop->reportCurrentException(source);
+        loop->reportCurrentException(source, listener.owner);
     } else {
         log::error("uncaught error in {} while the loop is gone", source);
     }

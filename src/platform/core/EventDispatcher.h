@@ -91,6 +91,11 @@ public:
     /// Listeners held by all dispatchers for living owners; for leak checks.
     static std::size_t liveListenerCount();
 
+    /// Passes the failure on along the route of a bubbling event, up to whatever answers for it.
+    void onOwnWorkFailed() override {
+        if (EventDispatcher* up = eventParent()) up->onOwnWorkFailed();
+    }
+
 protected:
     /// Where a bubbling event goes next.
     virtual EventDispatcher* eventParent() const { return nullptr; }

@@ -61,7 +61,7 @@ void EventLoop::runDueTasks() {
             task.mapped()();
         } catch (...) {
             const Object* owner = task.mapped().owner().get();
-            reportCurrentException(owner ? "task of " + qualifiedClassName(typeid(*owner)) : "task");
+            reportCurrentException(owner ? "task of " + qualifiedClassName(typeid(*owner)) : "task", owner);
         }
     }
 }
@@ -76,7 +76,7 @@ void EventLoop::setActive(bool active) {
     guard([&] { dispatchEvent(Event(active ? ACTIVATE : DEACTIVATE)); });
 }
 
-void EventLoop::reportCurrentException(std::string_view source) {
+void EventLoop::reportCurrentException(std::string_view source, const Owner& owner) {
     try {
         throw;
     } catch (const std::exception& error) {
@@ -86,6 +86,7 @@ void EventLoop::reportCurrentException(std::string_view source) {
         reportUncaught(
             UncaughtErrorEvent(type ? qualifiedClassName(*type) : "unknown exception", false, std::string(source)));
     }
+    tellWorkFailed(owner);
 }
 
 bool EventLoop::isRepeat(const UncaughtErrorEvent& event) {

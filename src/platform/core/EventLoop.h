@@ -106,8 +106,9 @@ public:
         return guard(std::string_view(), std::forward<Work>(work));
     }
 
-    /// Called from a catch block: reports the exception being handled as an UncaughtErrorEvent from `source`.
-    void reportCurrentException(std::string_view source);
+    /// Called from a catch block: reports the exception being handled as an UncaughtErrorEvent from `source`, then
+    /// tells `owner`, whose work it was (see Object::onOwnWorkFailed).
+    void reportCurrentException(std::string_view source, const Owner& owner = {});
 
     /// How many times errors were reported, repeats included.
     std::size_t uncaughtErrorCount() const { return _uncaughtCount; }

@@ -3,6 +3,9 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
+#include <exception>
+
+#include "platform/core/Log.h"
 
 namespace platform {
 
@@ -45,6 +48,20 @@ void Object::dropCallbacks() {
 void finishCreation(Object& object) {
     object._isShared = true;
     object.onCreated();
+}
+
+void tellWorkFailed(const Owner& owner) {
+    const auto pin = owner.pin();
+    if (!pin) return;
+    // Handles hold their owner as const; every object is made by `create` or as a plain mutable one.
+    auto* failed = const_cast<Object*>(owner.get());  // NOLINT(cppcoreguidelines-pro-type-const-cast)
+    try {
+        failed->onOwnWorkFailed();
+    } catch (const std::exception& error) {
+        log::error("while leaving after a failure of {}: {}", qualifiedClassName(typeid(*failed)), error.what());
+    } catch (...) {
+        log::error("while leaving after a failure of {}", qualifiedClassName(typeid(*failed)));
+    }
 }
 
 std::string qualifiedClassName(const std::type_info& type) {

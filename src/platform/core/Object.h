@@ -48,6 +48,11 @@ public:
     /// Cancels every listener, timer, tween and request callback registered so far with this object as its owner.
     void dropCallbacks();
 
+    /// Told by a plain call, once the loop has reported it, that a piece of this object's work (a listener, a task,
+    /// a frame module, an animation) threw. A display node passes it to its parent and a popup leaves on it, so that
+    /// content that failed halfway never keeps a modal popup with no way out. Nothing by default.
+    virtual void onOwnWorkFailed() {}
+
 protected:
     /// Runs right after construction by `create`, when virtual calls and `shared` work.
     virtual void onCreated() {}
@@ -61,6 +66,9 @@ private:
 };
 
 void finishCreation(Object& object);
+
+/// Calls `onOwnWorkFailed` of the owner, if it lives; what that throws is logged and goes no further.
+void tellWorkFailed(const Owner& owner);
 
 /// Makes a shared object; the only way in which display nodes are made.
 template <class T, class... Args>

@@ -21,6 +21,9 @@ public:
     /// Ticks since the last start, the one in progress included.
     int currentCount() const { return _count; }
 
+    /// A tick that threw was the work of whoever set the timer.
+    void onOwnWorkFailed() override { tellWorkFailed(_onTick.owner()); }
+
 private:
     void start(Milliseconds delay, std::optional<Milliseconds> interval, Callback<> onTick);
     void tick();

@@ -51,8 +51,8 @@ void AnimationClock::advanceTime(double seconds) {
             maybeInjectFault("animation");
             member.animatable->advanceTime(seconds);
         } catch (...) {
-            EventLoop::getInstance().reportCurrentException("animation of " +
-                                                            qualifiedClassName(typeid(*member.animatable)));
+            EventLoop::getInstance().reportCurrentException(
+                "animation of " + qualifiedClassName(typeid(*member.animatable)), member.owner);
         }
     }
 }

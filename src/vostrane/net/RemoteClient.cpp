@@ -58,6 +58,8 @@ std::optional<Milliseconds> timeoutOf(const Value& value) {
     return static_cast<Milliseconds>(kept);
 }
 
+constexpr std::string_view UNTAKEN = "the answer's handler failed";
+
 std::string osName() {
     if (UtilsDevice::isiOS()) return "iOS";
     return UtilsDevice::isDestktop() ? "Desktop" : "Android";
@@ -175,8 +177,14 @@ void RemoteClient::onSuccess(int requestId, const Value& answer) {
     if (payload.has("error")) {
         return onFailed(RemoteClientError(RemoteClientError::VERIFY_ERROR, optionalText(payload["error"])));
     }
-    guarded([&] { _callStack.front().success(payload); });
-    guarded(shiftStack(requestId));
+    if (EventLoop::getInstance().guard([&] { _callStack.front().success(payload); })) {
+        return guarded(shiftStack(requestId));
+    }
+    if (headId() != requestId) return;  // Its handler had ended the call before it threw.
+    if (_callStack.front().isQuiet)
+        return onFailed(RemoteClientError(RemoteClientError::VERIFY_ERROR, std::string(UNTAKEN)));
+    log::warning("{}: {}", _callStack.front().method, UNTAKEN);
+    reportUntaken(shiftStack(requestId));
 }
 
 void RemoteClient::onFailed(const RemoteClientError& error) {
@@ -184,8 +192,15 @@ void RemoteClient::onFailed(const RemoteClientError& error) {
     if (!head.failed) return onError(error);
     const int id = head.id;
     log::warning("{}: {}", head.method, error.getTrackingMessage());
-    guarded([&] { head.failed(error); });
-    guarded(shiftStack(id));
+    if (EventLoop::getInstance().guard([&] { head.failed(error); })) return guarded(shiftStack(id));
+    reportUntaken(shiftStack(id));
+}
+
+// A handler that threw may have taken half of what the server did, or left a popup waiting for it: as for a call
+// that failed, the player hears of it, and closing the alert takes the server's state again.
+void RemoteClient::reportUntaken(const Callback<>& done) {
+    announce(RemoteClientEvent::FAILED);
+    guarded(done);
 }
 
 void RemoteClient::onFault(int requestId, const std::string& text) {

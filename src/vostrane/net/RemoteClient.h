@@ -93,6 +93,7 @@ private:
 
     void onSuccess(int requestId, const Value& answer);
     void onFailed(const RemoteClientError& error);
+    void reportUntaken(const Callback<>& done);
     void onFault(int requestId, const std::string& text);
     void onError(const RemoteClientError& error);
     void routeReports(std::string_view eventType, std::string_view prefix);

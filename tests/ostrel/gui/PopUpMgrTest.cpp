@@ -152,5 +152,39 @@ TEST_F(PopUps, APopupOpensAndClosesWhateverTheListenersOfItsTransitionsAndItsClo
     }
 }
 
+// As a picture that arrives long after the popup's own steps would: work of a node on it throws, and the popup cannot
+// tell what of it was built. It leaves as if closed, and the queue goes on.
+TEST_F(PopUps, APopupLeavesWhenWorkOfAnythingOnItThrows) {
+    allowUncaughtErrors();
+    Timer timer;
+    const std::pair<const char*, std::function<void(Sprite&)>> cases[] = {
+        {"a listener",
+         [](Sprite& part) {
+             part.addEventListener("arrived", &part, [] { throw Error("half built"); });
+             part.dispatchEvent(Event("arrived"));
+         }},
+        {"a timer",
+         [&](Sprite& part) {
+             timer.startOnce(10, {&part, [] { throw Error("half built"); }});
+         }},
+    };
+    for (const auto& [name, fail] : cases) {
+        SCOPED_TRACE(name);
+        uncaughtErrors.clear();
+        const auto dialog = add<Dialog>();
+        const auto next = add<Note>({.isModal = false});
+        ASSERT_TRUE(stepUntil([&] { return dialog->touchable(); }));
+        const auto part = create<Sprite>();
+        dialog->addChild(part);
+        fail(*part);
+        EXPECT_TRUE(stepUntil([&] { return !dialog->parent(); }));
+        EXPECT_THAT(uncaughtErrors, ElementsAre("half built"));
+        EXPECT_THAT(popups->currentPopUps(), ElementsAre(next));
+        EXPECT_EQ(modalEvents(), "+-");
+        next->close();
+        stepFrames(20);
+    }
+}
+
 }  // namespace
 }  // namespace ostrel

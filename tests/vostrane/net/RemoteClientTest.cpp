@@ -195,8 +195,42 @@ TEST_F(RemoteClientTest, ACallbackMayCallAgainOrThrow) {
         throw Error("bad answer");
     };
     client.call("Ask", {}, {this, callAgain});
-    EXPECT_THAT(outcome(), ElementsAre("1", "EMPTY_STACK"));
+    EXPECT_THAT(outcome(), ElementsAre("FAILED", "1", "EMPTY_STACK"));
     EXPECT_THAT(uncaughtErrors, ElementsAre("bad answer"));
+}
+
+// A handler that throws may have taken half of the answer, or left a popup waiting for it; the alert's closing takes
+// the server's state again. A quiet call hears of it through its own failure handler alone.
+TEST_F(RemoteClientTest, AnAnswerThatItsHandlerCannotTakeFailsTheCall) {
+    allowUncaughtErrors();
+    const auto throwing = [](const auto&) { throw Error("cannot take it"); };
+    const RemoteClient::Failed noted{this, [this](const RemoteClientError&) { heard.push_back("failed"); }};
+    const RemoteClient::Failed throwingFailed{this, throwing};
+    const struct {
+        const char* name;
+        std::function<void()> start;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"answered",
+         [&] {
+             client.call("Ask", {}, {this, throwing}, noted);
+         },
+         {"EMPTY_STACK", "FAILED"}},
+        {"refused",
+         [&] { client.call("Ask", parseJson(R"({"response": {"error": "no"}})"), {}, throwingFailed); },
+         {"EMPTY_STACK", "FAILED"}},
+        {"answered quietly",
+         [&] {
+             client.callQuietly("Ask", {this, throwing}, noted);
+         },
+         {"failed", "EMPTY_STACK"}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        each.start();
+        EXPECT_EQ(outcome(), each.expected);
+        EXPECT_TRUE(client.isIdle());
+    }
 }
 
 TEST_F(RemoteClientTest, ACallGivenUpIsCancelledSoThatNothingOfItComesBack) {
@@ -290,7 +324,7 @@ TEST_F(RemoteClientTest, WhatWaitsOnACallRunsOnceItLeavesTheQueueHoweverItLeaves
              return client.call("Ask", {}, {this, [](const Value&) { throw Error("bad answer"); }});
          },
          {},
-         {"EMPTY_STACK", "done"}},
+         {"EMPTY_STACK", "FAILED", "done"}},
         {"refused",
          [this] { return call("Ask", R"({"response": {"error": "no"}})"); },
          {},
