@@ -1,3 +1,4 @@
+#include "ostrel/assets/VlemTextureEvent.h"
 #include "ostrel/lang/ExtendedLocale.h"
 #include "ostrel/loader/VlemLoader.h"
 #include "ostrel/sound/SoundManager.h"
@@ -5,6 +6,7 @@
 #include "ostrel/system/GUIDispatcher.h"
 #include "platform/core/Text.h"
 #include "platform/services/LocalNetwork.h"
+#include "support/Faults.h"
 #include "support/Robot.h"
 #include "vostrane/map/LvlDParser.h"
 #include "vostrane/map/MobileMgr.h"
@@ -186,6 +188,21 @@ TEST_F(EngineTest, ALostContextIsRestoredBehindOneNotice) {
     EXPECT_THAT(popUps(), IsEmpty());
     EXPECT_FALSE(isPaused);
     EXPECT_TRUE(farm() == before);
+}
+
+// Where the game takes up again after the textures' return, or after the notice's reactivation, throws.
+TEST_F(EngineTest, ARestoreWhoseEndThrowsLeavesNeitherTheNoticeNorThePause) {
+    allowUncaughtErrors();
+    for (const std::string_view step : {VlemTextureEvent::RESTORED, VostraneGameEngineEvent::APP_REACTIVATED}) {
+        SCOPED_TRACE(step);
+        const support::FailingWork failing{std::string(step)};
+        loseContext();
+        waitFor("RestoreContextLoader");
+        waitUntilGone("RestoreContextLoader");
+        play(1000);
+        EXPECT_THAT(popUps(), IsEmpty());
+        EXPECT_FALSE(isPaused);
+    }
 }
 
 TEST_F(EngineTest, AFailedCallRaisesAnAlertAndALongQueueTheBusyNotice) {

@@ -12,6 +12,9 @@ public:
     void start(int frames, Callback<> onEnd);
     void stop() { dropCallbacks(); }
 
+    /// An end that threw was the work of whoever started the countdown.
+    void onOwnWorkFailed() override { tellWorkFailed(_onEnd.owner()); }
+
 private:
     void onFrame();
 

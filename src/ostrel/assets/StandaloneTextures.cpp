@@ -68,6 +68,7 @@ void StandaloneTextures::reuploadLoading() {
 
 void StandaloneTextures::reloadAll(Callback<> onEnd) {
     _onReloaded = std::move(onEnd);
+    _isReloading = true;
     for (const auto& [id, record] : _records) {
         if (id == _loadingTexture) continue;
         if (!record.drawnInMemory.isNull()) {
@@ -87,7 +88,13 @@ void StandaloneTextures::reloadNext() {
         _toReload.pop_front();
         if (_records.contains(id)) return reload(id);
     }
-    if (_loaders.empty()) _onReloaded();
+    if (_loaders.empty() && std::exchange(_isReloading, false)) _onReloaded();
+}
+
+void StandaloneTextures::onOwnWorkFailed() {
+    if (!_isReloading) return;
+    std::erase_if(_loaders, [](const auto& each) { return each.second->hasEnded(); });
+    reloadNext();
 }
 
 void StandaloneTextures::reload(const std::string& id) {

@@ -35,6 +35,9 @@ public:
     /// downloads all start at once, so that a silent server is waited for only once.
     void reloadAll(Callback<> onEnd);
 
+    /// A step of a refill threw: the refill goes on with the next file, so that its end is still called back.
+    void onOwnWorkFailed() override;
+
 private:
     struct Record {
         TexturePtr texture;
@@ -52,6 +55,7 @@ private:
     std::deque<std::string> _toReload;
     std::map<std::string, std::shared_ptr<VlemLoader>> _loaders;
     Callback<> _onReloaded;
+    bool _isReloading = false;
 };
 
 }  // namespace ostrel

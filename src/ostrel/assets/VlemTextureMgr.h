@@ -98,6 +98,11 @@ private:
     };
     enum class Restore { Idle, Waiting, Reloading };
 
+public:
+    /// From the loss of the textures, or the application's return, until RESTORED is sent.
+    bool isRestoring() const { return _restore != Restore::Idle || _isAwaitingActivation; }
+
+private:
     std::optional<int> _textureRatio;
     bool _genMipmaps = false;
     std::map<std::string, std::vector<VlemSpriteSheetDesc>> _spriteSheetMap;
@@ -114,6 +119,7 @@ private:
     bool _restartRestore = false;
     FrameCountdown _restoreWait;
     FrameCountdown _activationWait;
+    bool _isAwaitingActivation = false;
 };
 
 }  // namespace ostrel

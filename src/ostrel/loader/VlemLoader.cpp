@@ -101,7 +101,8 @@ bool VlemLoader::add(Entry entry) {
 void VlemLoader::load(double totalSize) {
     // A second call would put two files in flight.
     if (std::exchange(_running, true)) return;
-    EventLoop::getInstance().addEventListener(EventLoop::ENTER_FRAME, &_transfer, [this] { reportProgress(); });
+    _hasEnded = false;
+    EventLoop::getInstance().addEventListener(EventLoop::ENTER_FRAME, &_progress, [this] { reportProgress(); });
     _fileCount = getNbFilesToLoad();
     _finishedBytes = 0;
     _totalSize = totalSize;
@@ -109,6 +110,11 @@ void VlemLoader::load(double totalSize) {
 }
 
 void VlemLoader::close() {
+    _progress.dropCallbacks();
+    stopTransfer();
+}
+
+void VlemLoader::stopTransfer() {
     _transfer.dropCallbacks();
     auto* http = findSingleton<HttpClient>();
     if (http && _httpRequest) http->cancel(*_httpRequest);
@@ -148,7 +154,7 @@ void VlemLoader::receive(const std::function<std::string()>& read) {
     _httpRequest.reset();
     try {
         store(decode(_current, read()));
-    } catch (const Error& error) {
+    } catch (const std::exception& error) {
         return fail(error.what());
     }
     reportCurrentComplete();
@@ -191,21 +197,39 @@ void VlemLoader::fail(const std::string& reason) {
         return loadNext();
     }
     close();
+    _hasEnded = true;
     VlemLoaderEvent event(VlemLoaderEvent::ERROR, _current.name);
     event.reason = reason;
     const Owner self(this);
     dispatchEvent(VlemLoaderEvent(event));
     common().dispatchEvent(event);
-    if (self.alive()) std::exchange(_whenEnded, {})();
+    if (self.alive()) reportEnded();
+}
+
+// Its owner hears, as of its own listeners, when what goes on after the load throws.
+void VlemLoader::reportEnded() {
+    const Callback<> ended = std::exchange(_whenEnded, {});
+    try {
+        ended();
+    } catch (...) {
+        EventLoop::getInstance().reportCurrentException("end of a load", ended.owner());
+    }
+}
+
+void VlemLoader::onTransferFailed() {
+    if (!_running || _hasEnded) return;
+    stopTransfer();
+    fail("its transfer failed");
 }
 
 void VlemLoader::finish() {
     _running = false;
+    _hasEnded = true;
     close();
     const Owner self(this);
     dispatchEvent(VlemLoaderEvent(VlemLoaderEvent::COMPLETE, join(std::exchange(_names, {}), ",")));
     if (self.alive()) dispatchEvent(VlemLoaderEvent(VlemLoaderEvent::END));
-    if (self.alive()) std::exchange(_whenEnded, {})();
+    if (self.alive()) reportEnded();
 }
 
 void VlemLoader::reportCurrentComplete() {

@@ -102,6 +102,8 @@ public:
     void destroy() { close(); }
 
     int getNbFilesToLoad() const { return static_cast<int>(_queue.size()); }
+    /// Since the loader last finished or stopped on a failure, and until it is started again.
+    bool hasEnded() const { return _hasEnded; }
 
 protected:
     // Each hears its event before any listener.
@@ -134,12 +136,16 @@ private:
     void receive(const std::function<std::string()>& read);
     void store(const ContentEntry& loaded);
     void fail(const std::string& reason);
+    void onTransferFailed();
+    void reportEnded();
+    void stopTransfer();
     void finish();
     void reportCurrentComplete();
     void reportProgress();
 
     bool _version;
     bool _running = false;
+    bool _hasEnded = false;
     Callback<> _whenEnded;
     std::deque<Entry> _queue;
     Entry _current;
@@ -148,8 +154,20 @@ private:
     double _finishedBytes = 0;
     double _totalSize = -1;
 
-    /// Owns what waits for the transfer in flight.
-    Object _transfer;
+    /// Owns what waits for the transfer in flight. Told that such work threw, before it could end the file either way,
+    /// it fails the file, so that the queue goes on or ends with its error instead of waiting for ever.
+    class Transfer final : public Object {
+    public:
+        explicit Transfer(VlemLoader& loader) : _loader(loader) {}
+        void onOwnWorkFailed() override { _loader.onTransferFailed(); }
+
+    private:
+        VlemLoader& _loader;
+    };
+
+    Transfer _transfer{*this};
+    /// Owns the progress reports.
+    Object _progress;
     std::optional<std::uint64_t> _httpRequest;
 };
 

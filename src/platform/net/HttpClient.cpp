@@ -18,7 +18,10 @@ bool HttpClient::isWebAddress(std::string_view url) {
 }
 
 HttpRequestId HttpClient::send(const HttpRequest& request, HttpCallback done) {
+    // The tasks of a request are its requester's work, and end with it; so may its record.
+    std::erase_if(_waiting, [](const auto& each) { return !each.second.done.owner().alive(); });
     const HttpRequestId id = ++_lastId;
+    const Owner requester = done.owner();
     Waiting& waiting = _waiting[id] = {std::move(done), std::nullopt};
     if (!isWebAddress(request.url)) {
         deliverLater(id, {.failure = HttpResponse::Failure::Security,
@@ -27,7 +30,9 @@ HttpRequestId HttpClient::send(const HttpRequest& request, HttpCallback done) {
     }
     if (request.timeout > 0) {
         waiting.deadline = EventLoop::getInstance().postAfter(
-            request.timeout, {this, [this, id, timeout = request.timeout] { giveUp(id, timeout); }});
+            request.timeout, {requester, [this, self = Owner(this), id, timeout = request.timeout] {
+                                  if (self.alive()) giveUp(id, timeout);
+                              }});
     }
     if (!_transport) _transport = create<CurlTransport>();
     _transport->start(id, request, {this, [this, id](const HttpResponse& response) { deliverLater(id, response); }});
@@ -51,8 +56,13 @@ void HttpClient::giveUp(HttpRequestId id, Milliseconds timeout) {
                  .errorText = fmt::format("no answer within {} ms", timeout)});
 }
 
+// As the requester's own task, so that if it throws the requester hears of it (see Object::onOwnWorkFailed).
 void HttpClient::deliverLater(HttpRequestId id, const HttpResponse& response) {
-    EventLoop::getInstance().post({this, [this, id, response] { deliver(id, response); }});
+    const auto waiting = _waiting.find(id);
+    if (waiting == _waiting.end()) return;
+    EventLoop::getInstance().post({waiting->second.done.owner(), [this, self = Owner(this), id, response] {
+                                       if (self.alive()) deliver(id, response);
+                                   }});
 }
 
 void HttpClient::deliver(HttpRequestId id, const HttpResponse& response) {

@@ -37,6 +37,7 @@ void LifeCycle::follow() {
 }
 
 void LifeCycle::onDeactivate() {
+    _isPaused = true;
     _engine.switchPause(true);
     VostraneEngine::getInstance().pauseInterPolate();
     SoundMgrVostrane::setMute(true);
@@ -53,9 +54,19 @@ void LifeCycle::onTexturesRestoring() {
 }
 
 void LifeCycle::onTexturesRestored() {
+    _isPaused = false;
     _engine.switchPause(false);
     VostraneEngine::getInstance().startInterPolate();
     _engine.dispatchEvent(VostraneGameEngineEvent(VostraneGameEngineEvent::APP_REACTIVATED));
+}
+
+void LifeCycle::onOwnWorkFailed() {
+    if (!EventLoop::getInstance().isActive() || VlemTextureMgr::getInstance().isRestoring()) return;
+    if (_isPaused) {
+        onTexturesRestored();
+    } else if (_showsRestorePopup) {
+        onAppReactivated();
+    }
 }
 
 void LifeCycle::onAppReactivated() {

@@ -16,6 +16,10 @@ public:
     /// Starts to listen to the application and to the texture manager, for the rest of the run.
     void follow();
 
+    /// A step of its own threw. Once the application is active and its textures are back, the game must not stay
+    /// paused, or behind the restore popup: it is taken up as their return would have.
+    void onOwnWorkFailed() override;
+
 private:
     void onDeactivate();
     void onActivate();
@@ -25,6 +29,7 @@ private:
 
     VostraneGameEngine& _engine;
     bool _showsRestorePopup = false;
+    bool _isPaused = false;
 };
 
 }  // namespace vostrane

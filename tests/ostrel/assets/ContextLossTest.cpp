@@ -3,6 +3,7 @@
 #include "platform/core/Environment.h"
 #include "platform/display/Image.h"
 #include "support/FakeWeb.h"
+#include "support/Faults.h"
 #include "support/ScreenTest.h"
 #include "support/TestFonts.h"
 
@@ -84,6 +85,16 @@ TEST_F(ContextLossTest, FilesThatDoNotComeBackCostOnlyTheirOwnTextures) {
     loseContext();
     ASSERT_TRUE(stepUntilEvent("RESTORED"));
     EXPECT_THAT(placesAsBefore(), ElementsAre(Loading, Bush, Medal, Text));
+}
+
+// Every read of a file and every step between two files throws: the restore still ends, with what it has.
+TEST_F(ContextLossTest, ARestoreWhoseStepsThrowStillEnds) {
+    allowUncaughtErrors();
+    const support::FailingWork failing("task");
+    loseContext();
+    ASSERT_TRUE(stepUntilEvent("RESTORED"));
+    EXPECT_EQ(std::ranges::count(events, "RESTORED"), 1);
+    EXPECT_THAT(placesAsBefore(), ElementsAre(Loading, Medal, Text));
 }
 
 TEST_F(ContextLossTest, ASilentServerIsAskedForAllItsPicturesAtOnce) {

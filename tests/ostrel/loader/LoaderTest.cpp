@@ -9,6 +9,7 @@
 #include "platform/core/Environment.h"
 #include "platform/core/Zip.h"
 #include "support/FakeWeb.h"
+#include "support/Faults.h"
 #include "support/WorldTest.h"
 
 namespace ostrel {
@@ -79,6 +80,28 @@ TEST_F(LoaderTest, StopsAtAFailingFileOrRetriesIt) {
     loader->addTxtFile("a.txt");
     run();
     EXPECT_THAT(events, ElementsAre("currentComplete a.txt", "complete x,x,x,a.txt", "end "));
+}
+
+// The read of a file and the answer of a download are tasks and callbacks of the loader; one that throws before it
+// could end the file fails the file, and what waits for the end of the load still hears of it.
+TEST_F(LoaderTest, AFileWhoseTransferThrowsFailsInsteadOfHoldingTheLoad) {
+    allowUncaughtErrors();
+    int ends = 0;
+    for (const bool retries : {false, true}) {
+        SCOPED_TRACE(retries);
+        VlemLoader::common().crashOnIOError = !retries;
+        const auto stalled = create<VlemLoader>();
+        stalled->whenEnded({this, [&] { ++ends; }});
+        stalled->addTxtFile("a.txt");
+        {
+            const support::FailingWork failing("task");
+            stalled->load();
+            settle();
+        }
+        EXPECT_TRUE(stalled->hasEnded());
+        EXPECT_TRUE(wasLogged("task failed"));
+    }
+    EXPECT_EQ(ends, 2);
 }
 
 TEST_F(LoaderTest, FetchesWebAddressesAndReportsProgressMeanwhile) {
