@@ -205,6 +205,22 @@ TEST_F(EngineTest, ARestoreWhoseEndThrowsLeavesNeitherTheNoticeNorThePause) {
     }
 }
 
+// Whatever hears of the application's return throws: the display, the texture manager, the life cycle.
+TEST_F(EngineTest, AReturnWhoseListenersAllThrowLeavesTheGameRunning) {
+    allowUncaughtErrors();
+    setActive(false);
+    play(1000);
+    EXPECT_TRUE(isPaused);
+    {
+        const support::FailingWork failing{std::string(EventLoop::ACTIVATE)};
+        setActive(true);
+    }
+    play(3000);
+    EXPECT_FALSE(isPaused);
+    EXPECT_TRUE(Display::getInstance().isStarted());
+    EXPECT_THAT(popUps(), IsEmpty());
+}
+
 TEST_F(EngineTest, AFailedCallRaisesAnAlertAndALongQueueTheBusyNotice) {
     server.isUp = false;
     leaveFor(1000);

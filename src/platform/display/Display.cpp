@@ -37,6 +37,14 @@ void Display::stop() {
     _started = false;
 }
 
+void Display::onOwnWorkFailed() {
+    if (EventLoop::getInstance().isActive()) {
+        start();
+    } else {
+        stop();
+    }
+}
+
 void Display::showStatsAt(Corner corner, double scale) {
     if (!_statsPanel) _statsPanel = create<StatsPanel>();
     _statsPanel->setMagnification(scale);

@@ -43,6 +43,9 @@ public:
     void stop();
     bool isStarted() const { return _started; }
 
+    /// Its start and stop follow the application's activity; one that threw is made up for here.
+    void onOwnWorkFailed() override;
+
     /// Shows the frame rate, the texture memory and the draw calls above everything else.
     void showStatsAt(Corner corner, double scale = 1);
     void hideStats();

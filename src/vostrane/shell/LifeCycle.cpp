@@ -17,6 +17,9 @@ namespace {
 /// Before everything else that hears of an activation.
 constexpr int ACTIVATE_PRIORITY = 100;
 
+/// Far longer than the texture manager waits, after a return, for a lost context to show.
+constexpr Milliseconds RETURN_PATIENCE = 2000;
+
 /// A phone forgets this when it switches applications.
 void useAmbientSound() {
     Mixer::getInstance().setPlaybackMode(Mixer::PlaybackMode::Ambient);
@@ -45,6 +48,7 @@ void LifeCycle::onDeactivate() {
 }
 
 void LifeCycle::onActivate() {
+    _returnWatch.startOnce(RETURN_PATIENCE, {this, &LifeCycle::takeUpIfStranded});
     SoundMgrVostrane::setMute(false);
     useAmbientSound();
 }
@@ -60,7 +64,7 @@ void LifeCycle::onTexturesRestored() {
     _engine.dispatchEvent(VostraneGameEngineEvent(VostraneGameEngineEvent::APP_REACTIVATED));
 }
 
-void LifeCycle::onOwnWorkFailed() {
+void LifeCycle::takeUpIfStranded() {
     if (!EventLoop::getInstance().isActive() || VlemTextureMgr::getInstance().isRestoring()) return;
     if (_isPaused) {
         onTexturesRestored();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/core/Object.h"
+#include "platform/core/Timer.h"
 #include "vostrane/Namespace.h"
 
 namespace vostrane {
@@ -18,7 +19,7 @@ public:
 
     /// A step of its own threw. Once the application is active and its textures are back, the game must not stay
     /// paused, or behind the restore popup: it is taken up as their return would have.
-    void onOwnWorkFailed() override;
+    void onOwnWorkFailed() override { takeUpIfStranded(); }
 
 private:
     void onDeactivate();
@@ -26,10 +27,13 @@ private:
     void onTexturesRestoring();
     void onTexturesRestored();
     void onAppReactivated();
+    void takeUpIfStranded();
 
     VostraneGameEngine& _engine;
     bool _showsRestorePopup = false;
     bool _isPaused = false;
+    /// Some time after the application's return, in case the step that was to take the game up failed.
+    Timer _returnWatch;
 };
 
 }  // namespace vostrane
