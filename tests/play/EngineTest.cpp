@@ -174,6 +174,31 @@ TEST_F(EngineTest, APopUpThatWaitsBehindARefreshStillShows) {
     }
 }
 
+TEST_F(EngineTest, TheRefreshsAnswerSweepsAwayWhatIsShownUnlessAnAlertTellsOfAFailure) {
+    web->hold();
+    leaveFor(1000);
+    engine().openAlertChoice("?");
+    EXPECT_THAT(popUps(), ElementsAre("PopupWaitForServer", "AlertPopUpStandard"));
+    web->release();
+    play(500);
+    EXPECT_THAT(popUps(), IsEmpty());
+    EXPECT_FALSE(isPaused);
+
+    // The call ahead of the refresh fails: the alert stays, and closing it puts the game back in step.
+    web->hold();
+    web->failNext();
+    RemoteClient::getInstance().call("GetGifts");
+    leaveFor(1000);
+    server.methodsCalled.clear();
+    web->release();
+    play(500);
+    EXPECT_THAT(popUps(), ElementsAre("AlertNoChoicePopUp"));
+    closePopUp();
+    waitUntilGone("PopupWaitForServer");
+    EXPECT_THAT(popUps(), IsEmpty());
+    EXPECT_THAT(server.methodsCalled, Contains("GetGifts").Times(2)) << "the refresh, then the recovery";
+}
+
 TEST_F(EngineTest, ALostContextIsRestoredBehindOneNotice) {
     // The middle of the farm, where nothing moves.
     const auto farm = [this] { return screenshot().cropped({400, 350, 200, 100}); };

@@ -158,6 +158,15 @@ TEST_F(SessionPopUpsTest, EveryShippedMissionLessonAndTrophyFitsItsPopUp) {
     }
 }
 
+// Unlike an achievement's, it is never a picture to load, whatever its name holds.
+TEST_F(SessionPopUpsTest, ATutorialStepShowsTheAssetThatEndsItsPicturesName) {
+    startGame();
+    const Xml popup = Xml::parse(R"(<popup><export>net.korvel.vostrane.gui.TutoPopUp</export>
+        <msg>IDS_TUTO_STEP_0</msg><thumb>lessons.png.Tuto_touch0</thumb></popup>)");
+    showOnly(TutoPopUp::createFor(StepTutoDatas(popup)));
+    EXPECT_TRUE(sees("TutoPopUp/mcItem/Tuto_touch0"));
+}
+
 TEST_F(SessionPopUpsTest, WhatHasNothingToOfferIsHiddenOrBlank) {
     device = Device::Ios;
     startFarming();

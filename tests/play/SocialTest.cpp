@@ -8,6 +8,7 @@
 #include "platform/services/LocalNetwork.h"
 #include "support/Robot.h"
 #include "vostrane/gui/social/FriendsInvitationModule.h"
+#include "vostrane/gui/social/FriendsInvitationModuleBtn.h"
 #include "vostrane/gui/social/GiftPopUp.h"
 #include "vostrane/model/GUIGameEvent.h"
 #include "vostrane/model/MyProfile.h"
@@ -213,6 +214,24 @@ TEST_F(SocialTest, TheBarPagesThroughTheFriendsAndInvitesThoseWhoDoNotPlay) {
     play(600);
     EXPECT_EQ(bar->y(), inPlace);
     EXPECT_FALSE(sees("GUI_ExtendMenu_Btn"));
+}
+
+// Taken off the stage a slot is destroyed anyway; off the stage, only the bar's rebuilding does it.
+TEST_F(SocialTest, TheSlotsOfAPageThatGoesAreDestroyedEvenOffTheStage) {
+    startGame();
+    const auto bar = get<FriendsInvitationModule>("mcFriendsInvitationModule");
+    const std::shared_ptr<Sprite> root = shared(bar->parent());
+    bar->removeFromParent();
+    int destroyed = 0;
+    for (const auto& child : bar->children()) {
+        if (dynamic_cast<const FriendsInvitationModuleNoFriendSprite*>(child.get())) {
+            child->addEventListener(GUIContainerEvent::DESTROY, this, [&] { ++destroyed; });
+        }
+    }
+    bar->refresh();
+    play(500);
+    EXPECT_EQ(destroyed, FriendsInvitationModule::MAX_NB_BTNS);
+    root->addChild(bar);
 }
 
 TEST_F(SocialTest, AFriendsProfileOpensOnIosAndLeavesTheOwnGameAlone) {

@@ -10,7 +10,7 @@ namespace vostrane {
 
 DisplayObjectPtr getAchievementAsset(const std::string& thumb) {
     constexpr double THUMB_SCALE = 0.75;
-    if (thumb.find(".png") == std::string::npos) return create<GUIContainer>(thumb.substr(thumb.rfind('.') + 1));
+    if (thumb.find(".png") == std::string::npos) return getGuiThumb(thumb);
 
     VlemTextureMgr& textures = VlemTextureMgr::getInstance();
     if (!textures.getRuntimeTexture(thumb) && !VlemLoader::getContent(thumb)) return create<Sprite>();
@@ -19,6 +19,10 @@ DisplayObjectPtr getAchievementAsset(const std::string& thumb) {
     image->setPivotY(image->height() / 2);
     image->setScale(THUMB_SCALE / Constants::getInstance().GameRatio);
     return image;
+}
+
+DisplayObjectPtr getGuiThumb(const std::string& thumb) {
+    return create<GUIContainer>(thumb.substr(thumb.rfind('.') + 1));
 }
 
 }  // namespace vostrane

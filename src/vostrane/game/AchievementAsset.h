@@ -12,4 +12,7 @@ namespace vostrane {
 /// it could not be loaded. Any other name is a dotted path that ends in the id of a GUI asset.
 DisplayObjectPtr getAchievementAsset(const std::string& thumb);
 
+/// The GUI asset that ends the dotted path, whatever the name holds: the picture of a tutorial step is never loaded.
+DisplayObjectPtr getGuiThumb(const std::string& thumb);
+
 }  // namespace vostrane

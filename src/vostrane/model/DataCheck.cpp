@@ -1,7 +1,10 @@
 #include "vostrane/model/DataCheck.h"
 
+#include <cmath>
+#include <map>
 #include <set>
 
+#include "platform/core/Convert.h"
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
 #include "vostrane/model/AchievementDatas.h"
@@ -70,6 +73,23 @@ void checkVehicle(const ItemDesc& item, bool isTractor, const PackageNames& pack
     }
 }
 
+/// The context menu shows the items of a category that a step uses in the slots that the numbers after their "_"
+/// give: an item that is not numbered, or numbered as another one, would hide that one.
+void checkChoiceNumbers(const std::vector<ItemDesc>& category, std::string_view categoryName) {
+    std::map<double, std::string_view> numbered;
+    for (const ItemDesc& item : category) {
+        const double number = toNumber(std::string_view(item.id).substr(item.id.find('_') + 1));
+        if (!(number >= 0) || number != std::trunc(number)) {
+            throw Error("{}: the item \"{}\" of <{}> has no whole number after its \"_\"", ITEMS, item.id,
+                        categoryName);
+        }
+        if (const auto [other, isNew] = numbered.try_emplace(number, item.id); !isNew) {
+            throw Error("{}: the items \"{}\" and \"{}\" of <{}> have the same number", ITEMS, other->second, item.id,
+                        categoryName);
+        }
+    }
+}
+
 /// Each step needs only its own tool, and stock of categories that the catalogue has.
 void checkSteps(const Catalogues& catalogues, const PackageNames& package) {
     const ItemsMgr& items = catalogues.items;
@@ -85,9 +105,11 @@ void checkSteps(const Catalogues& catalogues, const PackageNames& package) {
             for (const ItemDesc& tool : tools) checkVehicle(tool, false, package);
         }
         for (const auto& [category, count] : catalogues.steps.getRequiredStock(step)) {
-            if (items.getItemDescsByCategory(category).empty()) {
+            const auto stock = items.getItemDescsByCategory(category);
+            if (stock.empty()) {
                 throw Error("{}: step {} needs \"{}\", a category that {} lacks", STEPS, step, category, ITEMS);
             }
+            checkChoiceNumbers(stock, category);
         }
     }
 }

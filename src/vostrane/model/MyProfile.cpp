@@ -82,6 +82,10 @@ void MyProfile::update(const Value& answer, const Gains& gains) {
     const Refresh refresh(answer, *catalogues(), gains);
     ProfileRecords newRecords(refresh.document.child("records"), catalogues()->lite);
     const Xml stock = stockOf(refresh.document);
+    // The records count what the server's farm delivered up to the tick. This farm, which the answer leaves as it is,
+    // plays as far first: else it would count those deliveries again when it gets there, and claim achievements that
+    // the server has not seen earned.
+    interpolateTo(refresh.tick);
     gameMgr().getGame().getStock().initialize(stock);
 
     if (gameMgr().getValidatingMission()) {
@@ -160,7 +164,10 @@ int MyProfile::getMonth() const {
 }
 
 void MyProfile::interpolate() {
-    const ServerTime now = getDayTimeSec();
+    interpolateTo(getDayTimeSec());
+}
+
+void MyProfile::interpolateTo(ServerTime now) {
     if (now <= _lastInterpolateTimestamp) return;
 
     // Seconds without a tick are played as the server plays them. In one leap the farm would start its orders late and

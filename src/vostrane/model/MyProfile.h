@@ -93,6 +93,7 @@ private:
     struct Refresh;
 
     void takeQuizzAndGains(const Refresh& refresh, const Value& answer);
+    void interpolateTo(ServerTime now);
     void takeGifts(GiftLists gifts, const Xml& document);
     Value purchaseRequest(const ItemDesc& item) const;
 

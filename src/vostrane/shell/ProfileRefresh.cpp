@@ -1,10 +1,13 @@
 #include "vostrane/shell/ProfileRefresh.h"
 
+#include <algorithm>
+
 #include "ostrel/system/VlemTracker.h"
 #include "platform/core/Log.h"
 #include "vostrane/gui/base/GUIMgr.h"
 #include "vostrane/gui/missions/MissionDetailsPopUp.h"
 #include "vostrane/gui/missions/MissionListPopUp.h"
+#include "vostrane/gui/notices/AlertNoChoicePopUp.h"
 #include "vostrane/gui/session/TutoPopUp.h"
 #include "vostrane/gui/social/GiftFactoryPopUp.h"
 #include "vostrane/meta/ServerFiles.h"
@@ -26,6 +29,13 @@ bool succeeds(const std::function<void()>& takeAnswer) {
         log::error("cannot refresh the profile: {}", error.what());
         return false;
     }
+}
+
+/// The wait notice goes with the rest, so that what the answer brings shows at once. A shown alert keeps them all: its
+/// closing undoes the failed step, takes the server's game and then removes every shown popup itself.
+void clearScreen(PopUpMgr& popUps) {
+    const auto isAlert = [](const PopUpPtr& popup) { return popUpClass<AlertNoChoicePopUp>(*popup); };
+    if (std::ranges::none_of(popUps.currentPopUps(), isAlert)) popUps.removeAll();
 }
 
 }  // namespace
@@ -75,14 +85,20 @@ void ProfileRefresh::onUpdate(const Value& answer) {
     MyProfile::getInstance().update(answer, files.catalogues()->gains);
     files.registerFiles();
     if (_isOutOfStep) takeServerGame(answer);
+    clearScreen(_engine.getPopupMgr());
     SessionPopUps::showDailyGain(_engine);
     SessionPopUps::showGifts(_engine);
 }
 
 void ProfileRefresh::onGifts(const Value& answer) {
+    takeGifts(answer);
+    clearScreen(_engine.getPopupMgr());
+    SessionPopUps::showGifts(_engine);
+}
+
+void ProfileRefresh::takeGifts(const Value& answer) {
     MyProfile::getInstance().updateGifts(answer);
     if (_isOutOfStep) takeServerGame(answer);
-    SessionPopUps::showGifts(_engine);
 }
 
 void ProfileRefresh::resynchronise() {
@@ -93,7 +109,11 @@ void ProfileRefresh::resynchronise() {
         MyProfile::getInstance().gameMgr().getTutoMgr().reset();
     };
     const auto onAnswer = [this, finish](const Value& answer) {
-        if (succeeds([&] { onGifts(answer); })) _engine.getGUIMgr()->restoreFriendsNav();
+        const auto takeAnswer = [&] {
+            takeGifts(answer);
+            SessionPopUps::showGifts(_engine);
+        };
+        if (succeeds(takeAnswer)) _engine.getGUIMgr()->restoreFriendsNav();
         finish();
     };
     RemoteClient& client = RemoteClient::getInstance();

@@ -34,6 +34,7 @@ private:
     void refreshIfDue(bool giftsAreDue);
     void onUpdate(const Value& answer);
     void onGifts(const Value& answer);
+    void takeGifts(const Value& answer);
     void takeServerGame(const Value& answer);
 
     /// Calls `method` behind the wait notice. `take` throws for a malformed answer, which counts as a failure.

@@ -173,6 +173,29 @@ TEST_F(PlayTest, AnUpdateBetweenAWinAndItsCheckDoesNotPayItTwice) {
     EXPECT_EQ(player.ticket(), account.ticket());
 }
 
+// The farm here has not played the delivery yet when the records that count it arrive.
+TEST_F(PlayTest, AnUpdateAfterADeliveryThatTheFarmHasYetToPlayCountsItOnce) {
+    const Xml successes = Xml::parse(R"(<s><success id="betterave1" rule="15" gain="20"/></s>)");
+    account.achievements().readCatalogue(successes);
+    account.gameMgr().getField().getFieldDatas(0, 0)->fix({.step = StepsMgr::STEP_TRANSPORT, .end = now()});
+    account.gameMgr().addXp(1);
+    start("m1");
+    player.achievements().readCatalogue(successes);
+    farm().nextStep(0, 0, {.factoryTarget = "factory_sucre"});
+    play(1);
+    ASSERT_TRUE(field().inProgress());
+
+    clock->advance(60'000);
+    player.update(profileAnswer());
+    ASSERT_EQ(account.records().getProduct("betterave"), 10);
+    play(1);
+    EXPECT_EQ(player.records().getProduct("betterave"), 10);
+    EXPECT_EQ(player.records().getNbFields(), 1);
+    EXPECT_FALSE(player.records().hasSuccess("betterave1"));
+    EXPECT_EQ(player.coins(), account.coins());
+    EXPECT_FALSE(game().getValidatingMission());
+}
+
 TEST_F(PlayTest, AnOrderThatIsNotConfirmedIsUndone) {
     const struct {
         const char* answer;

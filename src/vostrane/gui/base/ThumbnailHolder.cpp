@@ -8,7 +8,16 @@ namespace vostrane {
 void ThumbnailHolder::show(const std::optional<std::string>& thumb) {
     release();
     if (!thumb || thumb->empty()) return;
-    _picture = getAchievementAsset(*thumb);
+    hold(getAchievementAsset(*thumb));
+}
+
+void ThumbnailHolder::showNode(const std::string& thumb) {
+    release();
+    hold(getGuiThumb(thumb));
+}
+
+void ThumbnailHolder::hold(DisplayObjectPtr picture) {
+    _picture = std::move(picture);
     addChild(_picture);
 }
 

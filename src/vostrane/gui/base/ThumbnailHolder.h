@@ -15,10 +15,13 @@ public:
 
     /// Replaces the picture by the one that `getAchievementAsset` gives; without a name the node stays empty.
     void show(const std::optional<std::string>& thumb);
+    /// Replaces the picture by the one that `getGuiThumb` gives.
+    void showNode(const std::string& thumb);
     void destroy() override;
 
 private:
     void release();
+    void hold(DisplayObjectPtr picture);
 
     DisplayObjectPtr _picture;
 };

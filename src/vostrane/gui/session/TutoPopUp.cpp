@@ -26,7 +26,7 @@ void TutoPopUp_inter::bindSlots(Slots& slots) {
 void TutoPopUp_inter::initialize(const TutoDatas& datas) {
     initialize();
     if (const auto* step = std::get_if<StepTutoDatas>(&datas)) {
-        mcItem->show(step->getThumb());
+        mcItem->showNode(step->getThumb());
         txt->setText(step->getMessage());
     } else {
         const auto& achievement = std::get<AchievementDatas>(datas);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ostrel/display/UtilsMovieClip.h"
 #include "platform/core/Log.h"
 #include "platform/tween/Tween.h"
 #include "vostrane/game/GameShell.h"
@@ -76,7 +77,11 @@ void FriendsInvitationModule::turnTo(std::size_t firstIndex) {
 }
 
 void FriendsInvitationModule::loadPage() {
-    for (const auto& place : std::exchange(_places, {})) place->removeFromParent();
+    // Off the stage as well: their pictures stop loading.
+    for (const auto& place : std::exchange(_places, {})) {
+        place->destroy();
+        UtilsMovieClip::clearFromParent(place);
+    }
     _pageRequest.dropCallbacks();
 
     std::vector<FacebookMgr::UserOrId> page;
