@@ -91,7 +91,7 @@ void Monkey::run(int actions) {
         if (_actionsTaken % ACTIONS_BETWEEN_DRAWINGS == 0) draw();
         noteProgress();
         if (_actionsTaken % ACTIONS_BETWEEN_CHECKS == 0) checkFarmTakesOrders();
-        EXPECT_THAT(std::exchange(server.refusals, {}), testing::IsEmpty()) << "the server refused these calls";
+        checkRefusals();
     }
 }
 
@@ -144,6 +144,17 @@ void Monkey::checkFarmTakesOrders() {
         skip(WAIT);
     }
     giveUp("the farm takes no orders");
+}
+
+// Where a handler was skipped halfway through a change, the game may ask for what the server then refuses: that is
+// the server's own bulkhead, and the alert that follows takes its state again, which the next check compares.
+void Monkey::checkRefusals() {
+    std::vector<std::string> refused = std::exchange(server.refusals, {});
+    if (faultRate > 0) {
+        _refusalsUnderFaults += static_cast<int>(refused.size());
+        return;
+    }
+    EXPECT_THAT(refused, testing::IsEmpty()) << "the server refused these calls";
 }
 
 void Monkey::injectFaults(bool on) {
@@ -209,7 +220,8 @@ std::string Monkey::report() const {
         _checksPassed, game.getMissionMgr().getNbMissionWin(), game.level(), _popUpsSeen.size(),
         fmt::join(_popUpsSeen, " "), _methodsCalled.size(), fmt::join(_methodsCalled, " "));
     if (faultRate > 0) {
-        text += fmt::format("\n{} faults injected, {} agreements with the server", _faultsInjected, _agreements);
+        text += fmt::format("\n{} faults injected, {} agreements with the server, {} calls refused", _faultsInjected,
+                            _agreements, _refusalsUnderFaults);
     }
     return text;
 }

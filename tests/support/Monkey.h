@@ -57,6 +57,7 @@ private:
     void wait();
     void jumpTime();
     void jumpFarAhead();
+    void checkRefusals();
     void switchAway();
     void loseGpuContext();
     void slowNetwork();
@@ -77,6 +78,7 @@ private:
     std::set<std::string> _methodsCalled;
     int _faultsInjected = 0;
     int _agreements = 0;
+    int _refusalsUnderFaults = 0;
 };
 
 }  // namespace support

@@ -21,6 +21,7 @@ void FacebookGraphUsersCollection::loadInfos() {
     for (const auto& [uid, user] : _users) {
         if ((!user || !user->pic_square) && isSocialId(uid)) wanted.push_back(uid);
     }
+    _isLoading = true;
     if (wanted.empty()) return onInfos({});
     if (wanted.size() > ADVISED_MAX_USERS) {
         log::debug("WARNING::FacebookGraphUsersCollection::loadInfos::REQUEST WITH TOO MUCH USERS");
@@ -38,7 +39,14 @@ void FacebookGraphUsersCollection::onInfos(const Value& rows) {
         user->load(rows[index]);
         _users.set(user->uid, user);
     }
-    dispatchEvent(FacebookMgrEvent(FacebookMgrEvent::COMPLETE));
+    _isLoading = false;
+    const Owner self(this);
+    std::exchange(_whenLoaded, {})();
+    if (self.alive()) dispatchEvent(FacebookMgrEvent(FacebookMgrEvent::COMPLETE));
+}
+
+void FacebookGraphUsersCollection::onOwnWorkFailed() {
+    if (_isLoading) onInfos({});
 }
 
 FacebookUserMap FacebookGraphUsersCollection::getUsers() const {

@@ -29,11 +29,11 @@ void FacebookMgr::getProfiles(const std::shared_ptr<FacebookGraphUsersCollection
             collection->addUser(uid, cached == _cacheProfiles.end() ? nullptr : cached->second);
         }
     }
-    collection->addEventListener(FacebookMgrEvent::COMPLETE, this, [this, sender = collection.get()] {
-        sender->removeEventListeners(FacebookMgrEvent::COMPLETE, this);
-        for (const auto& [uid, user] : sender->getUsers()) _cacheProfiles[uid] = user;
-        sender->dispatchEvent(FacebookMgrEvent(FacebookMgrEvent::ON_GET_PROFILES, sender->getUsers()));
-    });
+    collection->whenLoaded({this, [this, sender = collection.get()] {
+                                for (const auto& [uid, user] : sender->getUsers()) _cacheProfiles[uid] = user;
+                                sender->dispatchEvent(
+                                    FacebookMgrEvent(FacebookMgrEvent::ON_GET_PROFILES, sender->getUsers()));
+                            }});
     collection->loadInfos();
 }
 

@@ -82,11 +82,15 @@ void LocalNetwork::login(Reply reply) {
     });
 }
 
+Owner LocalNetwork::askerOf(const Reply& reply) const {
+    return reply.owner().get() ? reply.owner() : Owner(this);
+}
+
 void LocalNetwork::logout(Reply reply) {
     if (_behaviour == Behaviour::StaySilent) return;
     _dialogs->dismiss();
     setCurrentUser({});
-    EventLoop::getInstance().post({this, [reply] { reply({}); }});
+    EventLoop::getInstance().post({askerOf(reply), [reply] { reply({}); }});
 }
 
 void LocalNetwork::grantPermissions(Reply reply) {
@@ -149,7 +153,10 @@ void LocalNetwork::serve(const Reply& reply, std::function<void()> work) {
             reply({Status::Refused, {}, refusal.what()});
         }
     };
-    EventLoop::getInstance().post({this, treat});
+    // As the asker's own task, so that if it throws the asker hears of it (see Object::onOwnWorkFailed).
+    EventLoop::getInstance().post({askerOf(reply), [self = Owner(this), treat] {
+                                       if (self.alive()) treat();
+                                   }});
 }
 
 void LocalNetwork::ask(const SocialQuestion& question, const Reply& reply,

@@ -44,8 +44,10 @@ void LocalWebSdk::dialog(const std::string& name, const Value& parameters, Socia
     }
 }
 
+// The asker's own work, when it has one: it hears if its answer throws.
 LocalNetwork::Reply LocalWebSdk::replyTo(SocialCallback callback) {
-    return {this, [callback = std::move(callback)](const LocalNetwork::Answer& answer) {
+    const Owner asker = callback.owner().get() ? callback.owner() : Owner(this);
+    return {asker, [callback = std::move(callback)](const LocalNetwork::Answer& answer) {
                 callback(answer.data.has("data") ? answer.data["data"] : answer.data, answer.error);
             }};
 }

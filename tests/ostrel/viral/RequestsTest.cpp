@@ -4,6 +4,7 @@
 #include "platform/canvas/Bitmap.h"
 #include "platform/services/SocialServices.h"
 #include "support/FakeWeb.h"
+#include "support/Faults.h"
 
 namespace ostrel {
 namespace {
@@ -32,6 +33,25 @@ TEST_F(RequestsTest, LookupsFillUsersInPlaceAndAskOnlyForWhatIsMissing) {
 
     EXPECT_EQ(lookUp({"1003", "1012", "999"}).size(), 3U);
     EXPECT_EQ(network->journal().back(), "GET /fql SELECT uid,first_name,pic_square FROM user WHERE uid IN (999)");
+}
+
+// Whatever else hears of the end of a look-up, or of its answer, may throw: the users still arrive, as ghosts when
+// the answer itself was not taken.
+TEST_F(RequestsTest, ALookupEndsWhateverHearsOfItThrows) {
+    allowUncaughtErrors();
+    logIn();
+    const struct {
+        std::string failingWork;
+        std::string uid;
+        std::string name;
+    } cases[] = {{"task", "1003", ""}, {std::string(FacebookMgrEvent::COMPLETE), "1004", "Malik"}};
+    for (const auto& [failingWork, uid, name] : cases) {
+        SCOPED_TRACE(failingWork);
+        const support::FailingWork failing{failingWork};
+        const FacebookUserMap found = lookUp({uid});
+        ASSERT_EQ(found.size(), 1U);
+        EXPECT_EQ(found.find(uid)->first_name, name);
+    }
 }
 
 TEST_F(RequestsTest, OnADeviceAGraphObjectIsFoundByItsId) {
