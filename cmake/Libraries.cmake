@@ -2,7 +2,7 @@
 
 find_package(PkgConfig REQUIRED)
 foreach(library IN ITEMS sdl2 cairo freetype2 harfbuzz fontconfig libpng libjpeg librsvg-2.0 pugixml nlohmann_json libzip libcurl
-                         cpp-httplib sqlite3 fmt libutf8proc)
+                         cpp-httplib sqlite3 fmt libutf8proc x11)
     pkg_check_modules(${library} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${library})
 endforeach()
 

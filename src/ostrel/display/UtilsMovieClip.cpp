@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "ostrel/display/NamedChildren.h"
 #include "ostrel/display/Playback.h"
 #include "platform/canvas/BitmapNode.h"
 #include "platform/canvas/Sprite.h"
@@ -57,6 +58,10 @@ void clearFromParent(const DisplayObjectPtr& clip) {
     if (!clip || !clip->parent()) return;
     // `clip` may be the parent's own reference.
     const DisplayObjectPtr object = shared(clip.get());
+    // Before the removal, whose listeners might end the parent.
+    if (auto* named = dynamic_cast<NamedChildren*>(object->parent()); named && !object->name().empty()) {
+        named->forgetChild(object->name());
+    }
     object->removeFromParent();
     object->dispose();
     dropListeners(*object);

@@ -23,7 +23,8 @@ void removeAll(const std::shared_ptr<Sprite>& container);
 /// Stops the animations below the object, then clears it from its parent. Takes null.
 void free(const DisplayObjectPtr& clip);
 
-/// Detaches the object, disposes of it and drops the listeners of its whole tree. One without a parent is left alone.
+/// Detaches the object, disposes of it and drops the listeners of its whole tree, and the parent forgets the child of
+/// its name (`NamedChildren`). One without a parent is left alone.
 void clearFromParent(const DisplayObjectPtr& clip);
 
 void recursiveStop(DisplayObject& clip);

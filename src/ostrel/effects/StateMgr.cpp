@@ -127,10 +127,22 @@ int StateMgr::indexForChild(const std::string& name) const {
 
 void StateMgr::addState(State state) {
     const auto added = std::make_shared<const State>(std::move(state));
+    if (const StatePtr replaced = getState(added->name)) forgetClassOf(replaced);
     _statesByD.resize(std::max(length(), added->i + 1));
     _statesByD[added->i] = added;
     _statesByN[added->name] = added;
     _statesByC[native::dottedName(added->spClass)] = added;
+}
+
+void StateMgr::forgetClassOf(const StatePtr& replaced) {
+    const std::string key = native::dottedName(replaced->spClass);
+    const auto found = _statesByC.find(key);
+    if (found == _statesByC.end() || found->second != replaced) return;
+    _statesByC.erase(found);
+    // The class goes to another state of it, if any is left.
+    for (const auto& [name, state] : _statesByN) {
+        if (state != replaced && native::dottedName(state->spClass) == key) _statesByC[key] = state;
+    }
 }
 
 StateMgr::StatePtr StateMgr::getState(const StateKey& key) const {

@@ -116,7 +116,9 @@ private:
     void parseXMLDescription(const StateDescriptions& descriptions);
     void parse(const native::Sprite& container);
     int indexForChild(const std::string& name) const;
+    /// A state that bears the name of one already there replaces it in every table.
     void addState(State state);
+    void forgetClassOf(const StatePtr& replaced);
     bool isCurrent(const StateKey& key, const State& state) const;
 
     std::weak_ptr<native::Sprite> _container;

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ostrel/display/NamedChildren.h"
 #include "ostrel/gui/Slots.h"
 #include "platform/core/Callback.h"
 #include "platform/core/Xml.h"
@@ -27,7 +28,7 @@ struct ScreenAnchors {
 
 /// Made by `create<T>(assetId)` in three steps: the constructor sets initial values only, then the subtree is built
 /// and the slots are filled, then `onBuilt` runs. A node destroys itself when it leaves the stage.
-class GUIContainer : public Sprite {
+class GUIContainer : public Sprite, public NamedChildren {
 public:
     explicit GUIContainer(std::string assetId = {});
     ~GUIContainer() override;
@@ -79,6 +80,8 @@ public:
 
     /// For the builder: fills the slot that bears the child's name, if there is one.
     void fillSlot(const DisplayObjectPtr& child);
+    /// Empties the slots of that name.
+    void forgetChild(std::string_view name) final { _slots.empty(name); }
 
 protected:
     /// Declares the named-child slots. An override calls its base first.

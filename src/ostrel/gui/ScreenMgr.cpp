@@ -18,6 +18,8 @@ void ScreenMgr::setDefaultSwitchStageQuality(std::string_view interfaceQuality, 
 }
 
 void ScreenMgr::createScreen(std::shared_ptr<Screen> screen) {
+    // A screen replaced before it was shown no longer concerns the switch.
+    if (_next) _next->removeEventListeners(this);
     _next = std::move(screen);
     _next->addEventListener(ModuleEvent::CLOSE, this, &ScreenMgr::closeScreen);
     nextScreen();

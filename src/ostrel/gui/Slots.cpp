@@ -27,6 +27,12 @@ void Slots::fill(const DisplayObjectPtr& child, const std::function<std::string(
     }
 }
 
+void Slots::empty(std::string_view name) {
+    for (const Binding& binding : _bindings) {
+        if (binding.slot->_name == name) binding.slot->reset();
+    }
+}
+
 void Slots::checkRequired(const std::function<std::string()>& describeOwner) const {
     for (const Binding& binding : _bindings) {
         if (binding.required && !*binding.slot) {

@@ -82,6 +82,8 @@ private:
     void add(std::string_view name, SlotBase& slot, ClassTest accepts, bool required);
     void fill(const DisplayObjectPtr& child, const std::function<std::string()>& describeOwner);
     void checkRequired(const std::function<std::string()>& describeOwner) const;
+    /// The slots of that name let go of their node.
+    void empty(std::string_view name);
 
     std::vector<Binding> _bindings;
 };

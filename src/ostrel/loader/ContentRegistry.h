@@ -22,6 +22,9 @@ struct ContentEntry {
 
     /// The domain that received a display file.
     ApplicationDomain domain;
+
+    /// Registered under the name of one member of the archive that it holds.
+    bool isArchiveMember = false;
 };
 
 struct ContentRegistry : Singleton<ContentRegistry> {

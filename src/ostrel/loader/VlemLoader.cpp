@@ -184,7 +184,9 @@ ContentEntry VlemLoader::decode(const Entry& entry, std::string bytes) {
 void VlemLoader::store(const ContentEntry& loaded) {
     auto& contents = ContentRegistry::getInstance().contents;
     if (_current.kind == Kind::Zip && FileNames::extensionOf(_current.id) == "zip") {
-        for (const std::string& member : _current.files) contents[getIdUrl(member)] = loaded;
+        ContentEntry archive = loaded;
+        archive.isArchiveMember = true;
+        for (const std::string& member : _current.files) contents[getIdUrl(member)] = archive;
     } else {
         contents[_current.id] = loaded;
     }

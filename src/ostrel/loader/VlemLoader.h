@@ -44,7 +44,8 @@ public:
 
     // The registry.
 
-    /// Null when absent.
+    /// Null when absent. A member of a zip file, or a byte file with "ZIP" in its name, gives the bytes of the member
+    /// of that name, read from the archive at every call.
     static Content getContent(std::string_view file, std::string_view tagPath = {});
 
     /// These throw an Error that names the file when it is absent or is not what is asked for.

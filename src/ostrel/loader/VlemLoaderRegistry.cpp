@@ -46,7 +46,8 @@ Content VlemLoader::getContent(std::string_view file, std::string_view tagPath) 
     const ContentEntry* entry = registry().find(getIdUrl(file, tagPath));
     if (!entry) return {};
     const bool isByteDownload = entry->origin == Origin::Download && entry->content.bytes();
-    if (isByteDownload && (asksForMember(file) || asksForMember(entry->name))) return memberOf(*entry, file);
+    const bool isMember = entry->isArchiveMember || asksForMember(file) || asksForMember(entry->name);
+    if (isByteDownload && isMember) return memberOf(*entry, file);
     return entry->content;
 }
 

@@ -102,7 +102,11 @@ void OstrelTextField::render(Painter& painter, const Placement& placement) {
 }
 
 void OstrelTextField::dispose() {
-    if (_image) _image->texture()->dispose();
+    if (_image) {
+        _image->texture()->dispose();
+        // A field taken off the stage is often shown again unchanged, and must not come back blank.
+        _mustRedraw = true;
+    }
     Sprite::dispose();
 }
 

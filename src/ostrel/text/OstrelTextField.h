@@ -62,7 +62,7 @@ public:
     void setColorTransform(const ColorTransform& transform);
 
     void render(Painter& painter, const Placement& placement) override;
-    /// Releases the texture; the next change draws the text again.
+    /// Releases the texture; the next render draws the text again.
     void dispose() override;
 
 protected:

@@ -13,7 +13,14 @@ struct Entry {
 };
 
 bool scopeExists = false;
-std::vector<Entry> entries;
+
+/// Never destroyed: a program that calls `exit` with a scope still open leaves its singletons to the system. Ended by
+/// the destructors of static objects, they would run after `exit`, where a window's would wait for ever on a display
+/// that is gone.
+std::vector<Entry>& entries() {
+    static auto* const list = new std::vector<Entry>;
+    return *list;
+}
 
 }  // namespace
 
@@ -23,9 +30,9 @@ SingletonScope::SingletonScope() {
 
 SingletonScope::~SingletonScope() {
     // A destructor may bring a singleton back; that one joins the list and ends in its turn.
-    while (!entries.empty()) {
-        const Entry last = std::move(entries.back());
-        entries.pop_back();
+    while (!entries().empty()) {
+        const Entry last = std::move(entries().back());
+        entries().pop_back();
         if (last.forget) last.forget();
     }
     scopeExists = false;
@@ -33,7 +40,7 @@ SingletonScope::~SingletonScope() {
 
 void SingletonScope::adopt(std::shared_ptr<void> object, void (*forget)()) {
     if (!scopeExists) throw Error("SingletonScope: a singleton was asked for outside any scope");
-    entries.push_back({std::move(object), forget});
+    entries().push_back({std::move(object), forget});
 }
 
 }  // namespace platform

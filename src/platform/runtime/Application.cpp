@@ -7,6 +7,7 @@
 
 #include "platform/core/Environment.h"
 #include "platform/runtime/CommandLine.h"
+#include "platform/runtime/LostDisplay.h"
 #include "platform/runtime/Runtime.h"
 
 namespace platform {
@@ -22,8 +23,11 @@ int live(const std::string& name, const std::vector<std::string>& arguments, con
     auto& runtime = Runtime::getInstance();
     runtime.open(WindowMode::OnScreen, name);
     start();
-    const int status = runtime.run();
-    return status == EXIT_SUCCESS && hasFailed() ? EXIT_FAILURE : status;
+    const int run = runtime.run();
+    const int status = run == EXIT_SUCCESS && hasFailed() ? EXIT_FAILURE : run;
+    // Ending the singletons needs no display, and one that goes away meanwhile takes nothing of the run with it.
+    LostDisplay::setEndingStatus(status);
+    return status;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/core/Error.h"
+#include "platform/runtime/LostDisplay.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 /// The GL driver holds memory in its static variables. Were it unloaded with its last context, the leak checker would
@@ -46,6 +47,7 @@ void startVideo(WindowMode mode) {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw Error("cannot open the screen: {}", SDL_GetError());
+    LostDisplay::watch();
 
     // Without a display server SDL falls back on its off-screen driver, and the game would run unseen for ever.
     if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {

@@ -112,6 +112,21 @@ TEST_F(StateMgrTest, ADescriptionGivesIndicesAndStatesThatHaveNoChild) {
     EXPECT_EQ(switcher.getStateSprite(0)->x(), 7);
 }
 
+TEST_F(StateMgrTest, AChildOfAnotherClassTakesTheDescribedStateOutOfItsClass) {
+    StateMgr::xmlDescriptionList() = StateDescriptionList{{"ui::Lamp", {{"off", {"ui::Broken", 0}}}}};
+    StateMgr switcher(lamp, "on");
+    EXPECT_FALSE(switcher.contains(StateClass{"ui::Broken"}));
+    EXPECT_TRUE(switcher.setState(StateClass{"ui::Off"}));
+    EXPECT_EQ(switcher.state()->name(), "off");
+
+    // Another described state of that class keeps it.
+    StateMgr::xmlDescriptionList() =
+        StateDescriptionList{{"ui::Lamp", {{"broken", {"ui::Broken", 3}}, {"off", {"ui::Broken", 0}}}}};
+    StateMgr other(lamp);
+    EXPECT_TRUE(other.setState(StateClass{"ui::Broken"}));
+    EXPECT_EQ(other.state()->name(), "broken");
+}
+
 TEST_F(StateMgrTest, AFaultyDescriptionIsNamed) {
     for (const auto& [description, error] : std::vector<std::pair<StateDescription, std::string>>{
              {{"ui::Gone"}, "ui::Gone"}, {{"ui::On", -1}, "index -1"}, {{"ui::On", 0, "1|0"}, "1|0"}}) {

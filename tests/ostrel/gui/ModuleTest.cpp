@@ -120,5 +120,29 @@ TEST_F(Modules, AScreenWaitsForTheShownOneToCloseAndTheWayBackIsKept) {
     EXPECT_FALSE(screens->hasScreen());
 }
 
+struct CountingScreens final : ScreenMgr {
+    using ScreenMgr::ScreenMgr;
+    void launchClose(Screen& screen) override {
+        ++closes;
+        ScreenMgr::launchClose(screen);
+    }
+    int closes = 0;
+};
+
+TEST_F(Modules, AWaitingScreenThatIsReplacedIsNoLongerHeard) {
+    const auto screens = create<CountingScreens>(stage());
+    screens->createScreen(create<Title>());
+    const auto dropped = create<Options>();
+    screens->createScreen(dropped);
+    const auto options = create<Options>();
+    screens->createScreen(options);
+
+    const int closes = screens->closes;
+    dropped->close();
+    EXPECT_EQ(screens->closes, closes);
+    ASSERT_TRUE(stepUntil([&] { return screens->getCurrentScreen() == options; }));
+    EXPECT_EQ(screens->numChildren(), 1);
+}
+
 }  // namespace
 }  // namespace ostrel

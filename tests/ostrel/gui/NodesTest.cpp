@@ -1,5 +1,6 @@
 #include "SmallGUI.h"
 #include "ostrel/assets/AssetInstance.h"
+#include "ostrel/display/UtilsMovieClip.h"
 #include "ostrel/lang/Locale.h"
 #include "ostrel/system/Constants.h"
 #include "ostrel/system/GUIDispatcher.h"
@@ -49,6 +50,16 @@ TEST_F(Nodes, ChildrenAndSlotsExistBeforeOnBuiltAndTheFirstListedStateLiesOnTop)
     EXPECT_EQ(card->getLabelCount(), 2);
     EXPECT_FALSE(card->containsLabel("_missing"));
     EXPECT_ERROR(card->extra->select(), "the slot \"extra\" is empty");
+}
+
+TEST_F(Nodes, AFreedChildLeavesTheSlotOfItsName) {
+    container("Card", "", child("Btn_up") + CARD_PARTS);
+    load();
+    const auto card = build<Card>("Card");
+    const auto star = card->stars[0].get();
+    UtilsMovieClip::free(star);
+    EXPECT_FALSE(card->stars[0]);
+    EXPECT_TRUE(card->stars[1] && card->title);
 }
 
 TEST_F(Nodes, StatesAreRebuiltOnlyWhenTheSuffixChanges) {

@@ -161,16 +161,17 @@ TEST_F(LoaderTest, MayBeDroppedByItsOwnListener) {
 }
 
 TEST_F(LoaderTest, RegistersZipMembersAndLibraryDefinitions) {
-    writePackageFile("pack.zip", writeZip({{"ZIP_one", "1"}}));
+    writePackageFile("pack.zip", writeZip({{"ZIP_one", "1"}, {"two.xml", "<two/>"}}));
     const std::string library =
         R"(<library><symbol class="art.Star"/><root><instance of="art.Star"/></root></library>)";
     writePackageFile("art.symbols", library);
     const ApplicationDomain art = ApplicationDomainMgr::getInstance().createDomain("art");
-    loader->addZipFile("pack.zip", {"ZIP_one", "ZIP_absent"});
+    loader->addZipFile("pack.zip", {"ZIP_one", "two.xml", "ZIP_absent"});
     loader->addDisplayFile("art.symbols", {}, {}, art);
     loader->addEmbedModule("builtIn", R"(<library><symbol class="Moon"/></library>)");
     run();
     EXPECT_EQ(VlemLoader::getText("ZIP_one"), "1");
+    EXPECT_EQ(VlemLoader::getText("two.xml"), "<two/>");
     EXPECT_TRUE(VlemLoader::getContent("ZIP_absent").isNull());
     EXPECT_EQ(VlemLoader::getValidDomain("art.Star"), art);
     EXPECT_EQ(VlemLoader::getValidDomain("Sun"), nullptr);

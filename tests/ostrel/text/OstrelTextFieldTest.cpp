@@ -84,8 +84,9 @@ TEST_F(OstrelTextFieldTest, RedrawsOnlyAfterAChangeAndKeepsOneTexture) {
 
     field->dispose();
     EXPECT_EQ(liveTextureCount(), textures - 1);
-    field->setNativeFilters({});
+    // Shown again with no change, as a pooled text node is.
     EXPECT_FALSE(whereIs(0x00FF00).empty());
+    EXPECT_EQ(liveTextureCount(), textures);
     EXPECT_EQ(field->numChildren(), 1);
 }
 

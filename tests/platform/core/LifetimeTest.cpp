@@ -200,5 +200,18 @@ TEST_F(LifetimeTest, SingletonsEndInReverseOrderAndTheNextWorldIsFresh) {
     EXPECT_ERROR(Nodes::getInstance().create("a.Node"), "a.Node");
 }
 
+TEST_F(LifetimeTest, SingletonsAreNotEndedByExit) {
+    constexpr int EXIT_STATUS = 3;
+    struct Window : Singleton<Window> {
+        ~Window() { std::_Exit(EXIT_STATUS + 1); }
+    };
+    EXPECT_EXIT(
+        {
+            Window::getInstance();
+            std::exit(EXIT_STATUS);
+        },
+        testing::ExitedWithCode(EXIT_STATUS), "");
+}
+
 }  // namespace
 }  // namespace platform
