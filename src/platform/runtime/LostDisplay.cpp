@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <csignal>
 #include <cstdio>
 #include <optional>
 #include <string_view>
@@ -28,7 +29,10 @@ int endProgram(Display* display) {
 
 void watch() {
     const char* driver = SDL_GetCurrentVideoDriver();
-    if (driver && std::string_view(driver) == "x11") XSetIOErrorHandler(&endProgram);
+    if (!driver || std::string_view(driver) != "x11") return;
+    XSetIOErrorHandler(&endProgram);
+    // A write to a display that has gone would otherwise end the program by SIGPIPE, before Xlib can tell it.
+    std::signal(SIGPIPE, SIG_IGN);
 }
 
 void setEndingStatus(int status) {

@@ -131,10 +131,12 @@ protected:
         ASSERT_TRUE(server->end());
     }
 
-    /// The exit status of the window's program, or -1 when it did not end by itself in time.
+    /// The exit status of the window's program; 128 and the number of the signal that ended it; or -1 when it did not
+    /// end by itself in time.
     int exitStatus() {
         const std::optional<int> status = window->end();
-        return status && WIFEXITED(*status) ? WEXITSTATUS(*status) : -1;
+        if (!status) return -1;
+        return WIFEXITED(*status) ? WEXITSTATUS(*status) : 128 + WTERMSIG(*status);
     }
 
     support::TemporaryFolder folder;
