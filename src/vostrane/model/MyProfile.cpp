@@ -8,6 +8,7 @@
 #include "vostrane/model/GUIGameEvent.h"
 #include "vostrane/model/GameTexts.h"
 #include "vostrane/model/QuizzStep.h"
+#include "vostrane/model/RemoteServer.h"
 #include "vostrane/net/RemoteClient.h"
 #include "vostrane/net/RemoteClientEvent.h"
 #include "vostrane/net/RemoteClientMethods.h"
@@ -53,6 +54,10 @@ struct MyProfile::Refresh {
     Gains gains;
     ServerTime tick;
 };
+
+MyProfile::MyProfile() {
+    setServer(std::make_shared<RemoteServer>(*this));
+}
 
 void MyProfile::initialize(const Value& answer) {
     const SharedCatalogues catalogues = Catalogues::fromRegistry();

@@ -16,6 +16,9 @@ public:
 
 class MyProfile final : public Profile, public Singleton<MyProfile> {
 public:
+    /// Its commands go to the game server through RemoteClient.
+    MyProfile();
+
     void setMetaGame(std::shared_ptr<MetaGame> metaGame) { _metaGame = std::move(metaGame); }
 
     /// These take the answers of "Init", "Update" and "GetGifts". For a malformed one they throw an Error that names
