@@ -4,9 +4,9 @@
 #include "ostrel/system/Config.h"
 #include "platform/core/Convert.h"
 #include "vostrane/game/GameShell.h"
-#include "vostrane/model/MyProfile.h"
 #include "vostrane/net/RemoteClient.h"
-#include "vostrane/net/RemoteClientMethods.h"
+#include "vostrane/player/MyProfile.h"
+#include "vostrane/protocol/RemoteClientMethods.h"
 #include "vostrane/shell/VostraneEngine.h"
 
 namespace vostrane {

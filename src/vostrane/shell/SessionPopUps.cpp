@@ -9,7 +9,7 @@
 #include "vostrane/meta/GiftsMgr.h"
 #include "vostrane/meta/MetaHost.h"
 #include "vostrane/meta/VostraneAchievements.h"
-#include "vostrane/model/MyProfile.h"
+#include "vostrane/player/MyProfile.h"
 #include "vostrane/shell/Routing.h"
 #include "vostrane/viral/FacebookMgrVostrane.h"
 

@@ -9,7 +9,7 @@
 #include "platform/core/Environment.h"
 #include "platform/skeleton/WorldClock.h"
 #include "support/Paths.h"
-#include "vostrane/model/MyProfile.h"
+#include "vostrane/player/MyProfile.h"
 
 namespace vostrane {
 namespace {

@@ -1,7 +1,7 @@
 #include "MapTest.h"
 #include "ostrel/assets/AssetDesc.h"
 #include "vostrane/map/Truck.h"
-#include "vostrane/model/MyProfile.h"
+#include "vostrane/player/MyProfile.h"
 
 namespace vostrane {
 namespace {

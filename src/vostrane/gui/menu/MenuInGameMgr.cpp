@@ -7,7 +7,7 @@
 #include "vostrane/map/CellDalleField.h"
 #include "vostrane/map/DalleDecorInteractive.h"
 #include "vostrane/model/GameMgr.h"
-#include "vostrane/model/MyProfile.h"
+#include "vostrane/player/MyProfile.h"
 
 namespace vostrane {
 namespace {

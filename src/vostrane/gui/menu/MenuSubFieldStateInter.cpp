@@ -4,7 +4,7 @@
 #include "vostrane/game/SoundMgrVostrane.h"
 #include "vostrane/map/LvlDParser.h"
 #include "vostrane/model/GameMgr.h"
-#include "vostrane/model/MyProfile.h"
+#include "vostrane/player/MyProfile.h"
 
 namespace vostrane {
 namespace {

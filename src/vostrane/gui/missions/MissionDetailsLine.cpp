@@ -3,7 +3,7 @@
 #include "vostrane/game/GameShell.h"
 #include "vostrane/gui/missions/MissionDetailsLineStarContainer.h"
 #include "vostrane/gui/missions/MissionGoalTexts.h"
-#include "vostrane/model/MyProfile.h"
+#include "vostrane/player/MyProfile.h"
 
 namespace vostrane {
 

@@ -3,9 +3,9 @@
 #include "platform/core/Log.h"
 #include "vostrane/game/GameShell.h"
 #include "vostrane/gui/missions/MissionDetailsPopUpState.h"
-#include "vostrane/model/MyProfile.h"
 #include "vostrane/net/RemoteClient.h"
-#include "vostrane/net/RemoteClientMethods.h"
+#include "vostrane/player/MyProfile.h"
+#include "vostrane/protocol/RemoteClientMethods.h"
 
 namespace vostrane {
 namespace {

@@ -4,7 +4,7 @@
 #include "vostrane/game/GameShell.h"
 #include "vostrane/gui/missions/MissionGoalTexts.h"
 #include "vostrane/model/GameTexts.h"
-#include "vostrane/model/MyProfile.h"
+#include "vostrane/player/MyProfile.h"
 
 namespace vostrane {
 namespace {

@@ -5,7 +5,7 @@
 #include "vostrane/meta/VostraneLocalisationInterpreter.h"
 #include "vostrane/model/FieldMgr.h"
 #include "vostrane/model/GameMgr.h"
-#include "vostrane/model/MyProfile.h"
+#include "vostrane/player/MyProfile.h"
 
 namespace vostrane {
 

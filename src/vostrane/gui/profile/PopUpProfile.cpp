@@ -5,7 +5,7 @@
 #include "vostrane/game/GameShell.h"
 #include "vostrane/model/Profile.h"
 #include "vostrane/net/RemoteClient.h"
-#include "vostrane/net/RemoteClientMethods.h"
+#include "vostrane/protocol/RemoteClientMethods.h"
 #include "vostrane/viral/UserLookup.h"
 
 namespace vostrane {

@@ -1,7 +1,7 @@
 #include "vostrane/gui/session/LevelUpPopUp.h"
 
 #include "vostrane/game/GameShell.h"
-#include "vostrane/model/MyProfile.h"
+#include "vostrane/player/MyProfile.h"
 
 namespace vostrane {
 

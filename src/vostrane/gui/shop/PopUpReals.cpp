@@ -14,7 +14,7 @@
 #include "vostrane/meta/QuizzMgr.h"
 #include "vostrane/model/GUIGameEvent.h"
 #include "vostrane/model/GameTexts.h"
-#include "vostrane/model/MyProfile.h"
+#include "vostrane/player/MyProfile.h"
 
 namespace vostrane {
 namespace {

@@ -7,7 +7,7 @@
 #include "vostrane/game/SoundMgrVostrane.h"
 #include "vostrane/gui/notices/AlertNoChoicePopUp.h"
 #include "vostrane/model/GameTexts.h"
-#include "vostrane/model/MyProfile.h"
+#include "vostrane/player/MyProfile.h"
 
 namespace vostrane {
 

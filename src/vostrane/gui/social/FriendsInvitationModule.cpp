@@ -11,7 +11,7 @@
 #include "vostrane/gui/social/FriendsInvitationModuleBtn.h"
 #include "vostrane/model/GameMgr.h"
 #include "vostrane/net/RemoteClient.h"
-#include "vostrane/net/RemoteClientMethods.h"
+#include "vostrane/protocol/RemoteClientMethods.h"
 #include "vostrane/viral/FacebookMgrVostrane.h"
 #include "vostrane/viral/UserLookup.h"
 

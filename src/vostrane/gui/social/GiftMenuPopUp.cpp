@@ -6,7 +6,7 @@
 #include "vostrane/gui/notices/AlertNoChoicePopUp.h"
 #include "vostrane/meta/GiftsMgr.h"
 #include "vostrane/model/ItemsMgr.h"
-#include "vostrane/model/MyProfile.h"
+#include "vostrane/player/MyProfile.h"
 
 namespace vostrane {
 

@@ -15,8 +15,8 @@
 #include "vostrane/gui/notices/PopupWaitForServer.h"
 #include "vostrane/gui/notices/SaturatedNetworkAlert.h"
 #include "vostrane/model/GUIGameEvent.h"
-#include "vostrane/model/MyProfile.h"
 #include "vostrane/net/RemoteClient.h"
+#include "vostrane/player/MyProfile.h"
 
 namespace vostrane {
 namespace {

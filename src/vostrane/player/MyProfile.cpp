@@ -1,4 +1,4 @@
-#include "vostrane/model/MyProfile.h"
+#include "vostrane/player/MyProfile.h"
 
 #include "ostrel/system/GUIDispatcher.h"
 #include "ostrel/system/VlemTracker.h"
@@ -8,10 +8,10 @@
 #include "vostrane/model/GUIGameEvent.h"
 #include "vostrane/model/GameTexts.h"
 #include "vostrane/model/QuizzStep.h"
-#include "vostrane/model/RemoteServer.h"
 #include "vostrane/net/RemoteClient.h"
 #include "vostrane/net/RemoteClientEvent.h"
-#include "vostrane/net/RemoteClientMethods.h"
+#include "vostrane/player/RemoteServer.h"
+#include "vostrane/protocol/RemoteClientMethods.h"
 
 namespace vostrane {
 namespace {

@@ -1,8 +1,8 @@
-#include "vostrane/model/RemoteServer.h"
+#include "vostrane/player/RemoteServer.h"
 
-#include "vostrane/model/MyProfile.h"
 #include "vostrane/net/RemoteClient.h"
-#include "vostrane/net/RemoteClientMethods.h"
+#include "vostrane/player/MyProfile.h"
+#include "vostrane/protocol/RemoteClientMethods.h"
 
 namespace vostrane {
 
