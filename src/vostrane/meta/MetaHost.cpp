@@ -7,7 +7,7 @@
 namespace vostrane {
 namespace {
 
-class Managers final : public MetaGame {
+class Managers final : public MetaGameHost {
 public:
     void receiveQuizz(std::shared_ptr<QuizzStep> current, ServerTime next) override {
         QuizzMgr::getInstance().initialize(std::move(current), next);

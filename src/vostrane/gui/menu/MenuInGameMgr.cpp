@@ -1,7 +1,7 @@
 #include "vostrane/gui/menu/MenuInGameMgr.h"
 
 #include "platform/tween/Tween.h"
-#include "vostrane/game/GameShell.h"
+#include "vostrane/game/MapHost.h"
 #include "vostrane/gui/menu/MenuInGame.h"
 #include "vostrane/map/CellDalleFactory.h"
 #include "vostrane/map/CellDalleField.h"
@@ -13,7 +13,7 @@ namespace vostrane {
 namespace {
 
 bool isAllowed() {
-    return GameShell::getInstance().isMenuInGameAllowed();
+    return MapHost::getInstance().isMenuInGameAllowed();
 }
 
 bool isHit(DisplayObject* node, Point point) {

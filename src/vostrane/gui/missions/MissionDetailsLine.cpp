@@ -1,6 +1,6 @@
 #include "vostrane/gui/missions/MissionDetailsLine.h"
 
-#include "vostrane/game/GameShell.h"
+#include "vostrane/game/RouteHost.h"
 #include "vostrane/gui/missions/MissionDetailsLineStarContainer.h"
 #include "vostrane/gui/missions/MissionGoalTexts.h"
 #include "vostrane/player/MyProfile.h"
@@ -41,7 +41,7 @@ void MissionDetailsLine::showRank(int rank) {
 }
 
 void MissionDetailsLine::openDetails() {
-    GameShell::getInstance().openMissionDetailsPopUp(_mission, /*isTop=*/true, /*isModal=*/false);
+    RouteHost::getInstance().openMissionDetailsPopUp(_mission, /*isTop=*/true, /*isModal=*/false);
 }
 
 }  // namespace vostrane

@@ -2,7 +2,7 @@
 
 #include "ostrel/system/GUIDispatcher.h"
 #include "platform/runtime/Browser.h"
-#include "vostrane/game/GameShell.h"
+#include "vostrane/game/SocialHost.h"
 #include "vostrane/model/GUIGameEvent.h"
 #include "vostrane/model/GameTexts.h"
 #include "vostrane/net/RemoteClient.h"
@@ -42,7 +42,7 @@ void MissionDetailsPopUpStateWin::initialize(std::shared_ptr<MissionDatas> recor
 void MissionDetailsPopUpStateWin::listenButtons() {
     MissionDetailsPopUpState::listenButtons();
     btnAbout->addTappedListener({this, [this] { Browser::getInstance().open(mission().more()); }});
-    btnPublish->addTappedListener({this, [] { GameShell::getInstance().publishMission(); }});
+    btnPublish->addTappedListener({this, [] { SocialHost::getInstance().publishMission(); }});
 }
 
 void MissionDetailsPopUpStateWin::unlistenButtons() {
