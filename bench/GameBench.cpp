@@ -16,7 +16,7 @@
 #include "vostrane/gui/social/FriendsInvitationModule.h"
 #include "vostrane/map/LvlDParser.h"
 #include "vostrane/map/MobileMgr.h"
-#include "vostrane/model/MyProfile.h"
+#include "vostrane/player/MyProfile.h"
 #include "vostrane/shell/VostraneGameEngine.h"
 
 namespace vostrane {

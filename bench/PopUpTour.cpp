@@ -19,7 +19,7 @@
 #include "vostrane/gui/social/GiftPopUp.h"
 #include "vostrane/meta/QuizzMgr.h"
 #include "vostrane/meta/VostraneAchievements.h"
-#include "vostrane/model/MyProfile.h"
+#include "vostrane/player/MyProfile.h"
 #include "vostrane/shell/Routing.h"
 #include "vostrane/shell/VostraneGameEngine.h"
 

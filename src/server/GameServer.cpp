@@ -9,8 +9,7 @@
 #include "platform/net/RemotingPacket.h"
 #include "server/Calendar.h"
 #include "server/Methods.h"
-#include "vostrane/net/RemoteClient.h"
-#include "vostrane/net/RemoteClientMethods.h"
+#include "vostrane/protocol/RemoteClientMethods.h"
 
 namespace server {
 
@@ -133,8 +132,7 @@ std::string GameServer::answerPacket(const std::string& uid, const RemotingPacke
     const auto encode = [&](RemotingMessage answer) {
         return RemotingPacket{.version = packet.version, .messages = {std::move(answer)}}.encode();
     };
-    if (message.target != RemoteClient::SERVICE)
-        return encode(message.fault("Server.UnknownService", "unknown service"));
+    if (message.target != Names::SERVICE) return encode(message.fault("Server.UnknownService", "unknown service"));
     if (!message.body.isList() || message.body.size() != 1 || !message.body[0]["id"].isNumber()) {
         return encode(message.fault("Server.BadEnvelope", "the service takes one envelope"));
     }

@@ -14,8 +14,8 @@
 #include "vostrane/meta/ServerFiles.h"
 #include "vostrane/meta/VostraneAchievements.h"
 #include "vostrane/meta/VostraneStreamMgr.h"
-#include "vostrane/model/MyProfile.h"
-#include "vostrane/model/ShopItem.h"
+#include "vostrane/player/MyProfile.h"
+#include "vostrane/player/ShopItem.h"
 
 namespace fuzz {
 namespace {

@@ -7,8 +7,8 @@
 #include "support/Farmer.h"
 #include "support/Paths.h"
 #include "vostrane/model/GameTexts.h"
-#include "vostrane/model/MyProfile.h"
 #include "vostrane/net/RemoteClient.h"
+#include "vostrane/player/MyProfile.h"
 #include "vostrane/shell/VostraneGameEngine.h"
 
 namespace vostrane {

@@ -4,8 +4,8 @@
 #include "support/Robot.h"
 #include "vostrane/map/CellDalleField.h"
 #include "vostrane/model/GUIGameEvent.h"
-#include "vostrane/model/MyProfile.h"
 #include "vostrane/model/TutorialMgr.h"
+#include "vostrane/player/MyProfile.h"
 #include "vostrane/shell/VostraneGameEngine.h"
 
 namespace vostrane {

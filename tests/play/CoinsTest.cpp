@@ -7,7 +7,7 @@
 #include "support/Robot.h"
 #include "vostrane/meta/QuizzMgr.h"
 #include "vostrane/model/GUIGameEvent.h"
-#include "vostrane/model/MyProfile.h"
+#include "vostrane/player/MyProfile.h"
 #include "vostrane/shell/VostraneGameEngine.h"
 
 namespace vostrane {

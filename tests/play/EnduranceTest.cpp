@@ -1,6 +1,6 @@
 // Hours of play leave nothing behind. scripts/soak makes the long run, through VOSTRANE_HOURS.
 #include "support/Farmer.h"
-#include "vostrane/model/MyProfile.h"
+#include "vostrane/player/MyProfile.h"
 
 /// From the sanitizer's run-time library, whose allocator the C library's own figures do not see.
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();  // NOLINT

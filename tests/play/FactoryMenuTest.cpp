@@ -4,7 +4,7 @@
 #include "support/Robot.h"
 #include "vostrane/gui/menu/MenuInGameLabelAsset.h"
 #include "vostrane/model/GameMgr.h"
-#include "vostrane/model/MyProfile.h"
+#include "vostrane/player/MyProfile.h"
 #include "vostrane/shell/VostraneGameEngine.h"
 
 namespace vostrane {

@@ -9,7 +9,7 @@
 #include "vostrane/map/LvlDParser.h"
 #include "vostrane/meta/QuizzMgr.h"
 #include "vostrane/model/GameMgr.h"
-#include "vostrane/model/MyProfile.h"
+#include "vostrane/player/MyProfile.h"
 #include "vostrane/shell/VostraneEngine.h"
 #include "vostrane/shell/VostraneGameEngine.h"
 

@@ -1,6 +1,6 @@
 #include "play/ServerCalls.h"
 
-#include "vostrane/model/MyProfile.h"
+#include "vostrane/player/MyProfile.h"
 
 namespace vostrane {
 namespace {

@@ -2,7 +2,7 @@
 #include "ostrel/sound/SoundManager.h"
 #include "ostrel/system/Config.h"
 #include "support/Robot.h"
-#include "vostrane/model/MyProfile.h"
+#include "vostrane/player/MyProfile.h"
 #include "vostrane/shell/VostraneGameEngine.h"
 
 namespace vostrane {

@@ -11,7 +11,7 @@
 #include "vostrane/gui/social/FriendsInvitationModuleBtn.h"
 #include "vostrane/gui/social/GiftPopUp.h"
 #include "vostrane/model/GUIGameEvent.h"
-#include "vostrane/model/MyProfile.h"
+#include "vostrane/player/MyProfile.h"
 #include "vostrane/shell/Routing.h"
 #include "vostrane/shell/VostraneGameEngine.h"
 

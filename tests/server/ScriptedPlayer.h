@@ -3,7 +3,7 @@
 
 #include "support/LocalServer.h"
 #include "support/WorldTest.h"
-#include "vostrane/model/MyProfile.h"
+#include "vostrane/player/MyProfile.h"
 
 namespace server {
 

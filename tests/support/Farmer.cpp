@@ -5,7 +5,7 @@
 
 #include "ostrel/gui/VlemButton.h"
 #include "platform/canvas/Stage.h"
-#include "vostrane/model/MyProfile.h"
+#include "vostrane/player/MyProfile.h"
 #include "vostrane/shell/VostraneGameEngine.h"
 
 namespace support {

@@ -104,14 +104,14 @@ void InterfaceTest::loadSheets(const std::vector<std::string>& groups) {
 void InterfaceTest::installShell() {
     const Constants& screen = Constants::getInstance();
     shell = &FakeShell::install();
-    shell->root().setScale(screen.rootScale());
-    shell->root().setPosition(-screen.GameOffsetX, -screen.GameOffsetY);
-    shell->popups->removeFromParent();
-    shell->popups = popups = create<vostrane::MyPopupMgr>(shell->root());
+    shell->stage->root().setScale(screen.rootScale());
+    shell->stage->root().setPosition(-screen.GameOffsetX, -screen.GameOffsetY);
+    shell->popups->manager->removeFromParent();
+    shell->popups->manager = popups = create<vostrane::MyPopupMgr>(shell->stage->root());
     popups->addEventListener(PopUpMgrEvent::MODAL_ON, this, [this] { popups->setModal(true); });
     popups->addEventListener(PopUpMgrEvent::MODAL_OFF, this, [this] { popups->setModal(false); });
     stage().setColor(GRASS);
-    stage().addChild(shell->rootSprite);
+    stage().addChild(shell->stage->rootSprite);
 }
 
 void InterfaceTest::loadMapAssets() {
@@ -120,8 +120,8 @@ void InterfaceTest::loadMapAssets() {
     VlemTemplatesMgr::getInstance().setTemplateScale(TEMPLATE_SCALE);
     VlemTemplatesMgr::getInstance().loadTemplates(VlemLoader::getXml("export_templates.plist"));
     SkeletalMgr::getInstance().loadSkeleton("vehicle_db");
-    shell->catalogue = create<AssetsMgr>(VlemLoader::getXml("assets.xml"));
-    shell->catalogue->mallocAssets(nullptr);
+    shell->map->catalogue = create<AssetsMgr>(VlemLoader::getXml("assets.xml"));
+    shell->map->catalogue->mallocAssets(nullptr);
 }
 
 void InterfaceTest::finishTransitions() {

@@ -26,7 +26,7 @@ public:
     std::shared_ptr<Popup> open(Data&&... data) {
         auto popup = platform::create<Popup>();
         popup->initialize(std::forward<Data>(data)...);
-        shell->addPopUp(popup, true, true, nullptr);
+        shell->popups->addPopUp(popup, true, true, nullptr);
         finishTransitions();
         return popup;
     }

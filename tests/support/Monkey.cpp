@@ -7,7 +7,7 @@
 #include "platform/core/FaultInjection.h"
 #include "platform/core/Text.h"
 #include "platform/runtime/Runtime.h"
-#include "vostrane/model/MyProfile.h"
+#include "vostrane/player/MyProfile.h"
 #include "vostrane/shell/VostraneEngine.h"
 #include "vostrane/shell/VostraneGameEngine.h"
 

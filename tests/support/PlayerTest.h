@@ -4,7 +4,7 @@
 #include "support/FakeWeb.h"
 #include "support/SmallGame.h"
 #include "support/WorldTest.h"
-#include "vostrane/model/MyProfile.h"
+#include "vostrane/player/MyProfile.h"
 
 namespace support {
 

@@ -13,7 +13,7 @@
 #include "vostrane/map/CellDalleField.h"
 #include "vostrane/map/DalleDecorInteractive.h"
 #include "vostrane/map/LvlDParser.h"
-#include "vostrane/model/MyProfile.h"
+#include "vostrane/player/MyProfile.h"
 #include "vostrane/shell/VostraneGameEngine.h"
 #include "vostrane/shell/vostrane_mobile.h"
 

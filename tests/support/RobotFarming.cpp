@@ -1,7 +1,7 @@
 // The robot's work on the farm, through the context menu.
 #include "support/Robot.h"
 #include "vostrane/model/GameMgr.h"
-#include "vostrane/model/MyProfile.h"
+#include "vostrane/player/MyProfile.h"
 
 namespace support {
 

@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "support/Robot.h"
-#include "vostrane/model/MyProfile.h"
+#include "vostrane/player/MyProfile.h"
 
 namespace support {
 

@@ -26,7 +26,7 @@ public:
     Path save(const std::string& request) {
         const std::vector<std::string> words = split(request, ",");
         const auto node = support::sketchLayout(words.front(), {words.begin() + 1, words.end()});
-        shell->root().addChild(node);
+        shell->stage->root().addChild(node);
         centreIfOffScreen(*node);
         Path file = saveScreenshot(join(words, ""));
         node->removeFromParent();

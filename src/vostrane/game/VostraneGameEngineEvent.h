@@ -1,4 +1,4 @@
-/// What the engine announces, on `GameShell::root()`.
+/// What the engine announces, on `StageHost::root()`.
 #pragma once
 
 #include "platform/core/Event.h"

@@ -1,6 +1,6 @@
 #include "vostrane/map/DalleDecorAgrishop.h"
 
-#include "vostrane/game/GameShell.h"
+#include "vostrane/game/RouteHost.h"
 
 namespace vostrane {
 
@@ -10,7 +10,7 @@ void DalleDecorAgrishop::buildAsset(const std::string& assetId) {
 }
 
 void DalleDecorAgrishop::askClick(const Touch& touch) {
-    if (checkClickOnTarget(touch.position)) GameShell::getInstance().openShopScreen();
+    if (checkClickOnTarget(touch.position)) RouteHost::getInstance().openShopScreen();
 }
 
 }  // namespace vostrane

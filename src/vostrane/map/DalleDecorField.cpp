@@ -2,7 +2,7 @@
 
 #include "ostrel/assets/AssetsMgr.h"
 #include "platform/core/Error.h"
-#include "vostrane/game/GameShell.h"
+#include "vostrane/game/MapHost.h"
 #include "vostrane/map/CellDalleField.h"
 #include "vostrane/map/PlayerGame.h"
 #include "vostrane/map/SpritesMgr.h"
@@ -64,7 +64,7 @@ void DalleDecorField::setMouseOverEffect(bool on) {
 }
 
 void DalleDecorField::askClick(const Touch& /*touch*/) {
-    if (isIdle()) GameShell::getInstance().askMenuClick(shared(&cell()));
+    if (isIdle()) MapHost::getInstance().askMenuClick(shared(&cell()));
 }
 
 }  // namespace vostrane

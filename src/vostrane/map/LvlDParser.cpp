@@ -4,7 +4,8 @@
 #include "ostrel/system/UtilsDevice.h"
 #include "platform/core/EventLoop.h"
 #include "platform/display/Quad.h"
-#include "vostrane/game/GameShell.h"
+#include "vostrane/game/MapHost.h"
+#include "vostrane/game/StageHost.h"
 #include "vostrane/map/CellDalleFactory.h"
 #include "vostrane/map/CellDalleField.h"
 #include "vostrane/map/DalleBase.h"
@@ -128,17 +129,16 @@ void LvlDParser::onTouchMoved(Point position) {
     if ((position - _startPoint).length() > TAP_RADIUS) {
         _isScrolling = true;
         _mayInteract = false;
-        GameShell::getInstance().switchPause(true);
+        StageHost::getInstance().switchPause(true);
     }
     _view->dragTo(std::exchange(_lastPoint, position), position);
 }
 
 void LvlDParser::onTouchEnded() {
-    GameShell& shell = GameShell::getInstance();
-    if (!_isScrolling) shell.clearMapOverlays();
+    if (!_isScrolling) MapHost::getInstance().clearMapOverlays();
     _isScrolling = false;
     releasePickedCell();
-    shell.switchPause(false);
+    StageHost::getInstance().switchPause(false);
 }
 
 void LvlDParser::pickCell(const Touch& touch) {

@@ -1,6 +1,6 @@
 #include "vostrane/map/Mobile.h"
 
-#include "vostrane/game/GameShell.h"
+#include "vostrane/game/StageHost.h"
 #include "vostrane/map/MobileMgr.h"
 #include "vostrane/map/SpritesMgr.h"
 
@@ -12,7 +12,7 @@ void Mobile::initialize(SpritesMgr& view) {
     setModeNormal();
     setInteractionNothing();
     setMoveNormal();
-    GameShell::getInstance().root().addEventListener(VostraneGameEngineEvent::SWITCH_PAUSE, this, &Mobile::switchPause);
+    StageHost::getInstance().root().addEventListener(VostraneGameEngineEvent::SWITCH_PAUSE, this, &Mobile::switchPause);
     view.mobileMgr().addEventListener(MobileMgr::DO_ACTION, this, &Mobile::runAction);
     view.addMobileChild(*this);
 }

@@ -8,7 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/display/Quad.h"
-#include "vostrane/game/GameShell.h"
+#include "vostrane/game/StageHost.h"
 #include "vostrane/map/SpritesMgr.h"
 #include "vostrane/map/TileIds.h"
 #include "vostrane/map/Truck.h"
@@ -53,7 +53,7 @@ void MobileMgr::init(SpritesMgr& view) {
     const Grid::value_type row(static_cast<std::size_t>(view.diagMapWidth()), 0);
     _mapCar = _mapTruck = Grid(static_cast<std::size_t>(view.diagMapHeight()), row);
     for (const auto& road : std::exchange(_roads, {})) addToGrids(*road);
-    GameShell::getInstance().root().addEventListener(VostraneGameEngineEvent::SWITCH_PAUSE, this,
+    StageHost::getInstance().root().addEventListener(VostraneGameEngineEvent::SWITCH_PAUSE, this,
                                                      &MobileMgr::switchPause);
 }
 

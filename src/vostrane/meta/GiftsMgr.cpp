@@ -3,9 +3,9 @@
 #include "platform/core/EventLoop.h"
 #include "vostrane/meta/QuizzMgr.h"
 #include "vostrane/model/GameTexts.h"
-#include "vostrane/model/MyProfile.h"
 #include "vostrane/net/RemoteClient.h"
-#include "vostrane/net/RemoteClientMethods.h"
+#include "vostrane/player/MyProfile.h"
+#include "vostrane/protocol/RemoteClientMethods.h"
 #include "vostrane/viral/FacebookMgrVostrane.h"
 
 namespace vostrane {

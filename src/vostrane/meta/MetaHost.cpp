@@ -2,12 +2,12 @@
 
 #include "vostrane/meta/GiftsMgr.h"
 #include "vostrane/meta/QuizzMgr.h"
-#include "vostrane/model/MyProfile.h"
+#include "vostrane/player/MyProfile.h"
 
 namespace vostrane {
 namespace {
 
-class Managers final : public MetaGame {
+class Managers final : public MetaGameHost {
 public:
     void receiveQuizz(std::shared_ptr<QuizzStep> current, ServerTime next) override {
         QuizzMgr::getInstance().initialize(std::move(current), next);

@@ -2,9 +2,9 @@
 
 #include "platform/core/EventLoop.h"
 #include "vostrane/meta/MetaHost.h"
-#include "vostrane/model/MyProfile.h"
 #include "vostrane/net/RemoteClient.h"
-#include "vostrane/net/RemoteClientMethods.h"
+#include "vostrane/player/MyProfile.h"
+#include "vostrane/protocol/RemoteClientMethods.h"
 
 namespace vostrane {
 

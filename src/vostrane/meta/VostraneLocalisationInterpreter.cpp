@@ -4,7 +4,7 @@
 #include "vostrane/meta/QuizzMgr.h"
 #include "vostrane/meta/VostraneStreamMgr.h"
 #include "vostrane/model/GameTexts.h"
-#include "vostrane/model/MyProfile.h"
+#include "vostrane/player/MyProfile.h"
 #include "vostrane/viral/FacebookMgrVostrane.h"
 
 namespace vostrane {

@@ -1,8 +1,6 @@
 #include "platform/core/Log.h"
 #include "vostrane/model/FieldMgr.h"
-#include "vostrane/model/MyProfile.h"
-#include "vostrane/net/RemoteClient.h"
-#include "vostrane/net/RemoteClientMethods.h"
+#include "vostrane/model/Profile.h"
 
 namespace vostrane {
 namespace {
@@ -37,7 +35,8 @@ FieldMgr::PendingOrder FieldMgr::applyOrder(const FieldOrder& order, ServerTime 
 void FieldMgr::nextStep(int i, int j, const FieldChoiceDatas& choice, bool reset) {
     const FieldDatas& field = *getFieldDatas(i, j);
     const Value before = field.toObject();
-    const ServerTime now = MyProfile::getInstance().getDayTimeSec();
+    ServerHost& server = _game.profile().server();
+    const ServerTime now = server.now();
     const auto pending = std::make_shared<PendingOrder>(applyOrder({i, j, choice, reset}, now));
     _pendingOrders.push_back(pending);
 
@@ -49,13 +48,8 @@ void FieldMgr::nextStep(int i, int j, const FieldChoiceDatas& choice, bool reset
                                 {"step", field.step()},
                                 {"subfield", before},
                                 {"factories", _game.getGame().getFactories().toObject()}});
-    RemoteClient& client = RemoteClient::getInstance();
-    const int call =
-        client.call(RemoteClientMethods::FIELD_ASK_NEXT_STEP, std::move(request),
-                    {this, [this, pending](const Value& answer) { onOrderAnswer(pending, answer); }}, {}, true);
-
-    GameHost& host = _game.profile().host();
-    if (host.isInGame()) client.whenDone(call, host.addPopupWaitForServer());
+    server.askNextStep(std::move(request),
+                       {this, [this, pending](const Value& answer) { onOrderAnswer(pending, answer); }});
 }
 
 void FieldMgr::onOrderAnswer(const std::shared_ptr<PendingOrder>& pending, const Value& answer) {

@@ -5,7 +5,7 @@
 #include "vostrane/model/DataFiles.h"
 #include "vostrane/model/GUIGameEvent.h"
 #include "vostrane/model/GameTexts.h"
-#include "vostrane/model/MyProfile.h"
+#include "vostrane/model/Profile.h"
 
 namespace vostrane {
 
@@ -165,7 +165,7 @@ void GameMgr::offerPopUps() {
 void GameMgr::askNewAction() {
     if (!_profile.host().isAutoPilotActivated() || !_missions.hasActiveMission()) return;
 
-    const ServerTime now = MyProfile::getInstance().getDayTimeSec();
+    const ServerTime now = _profile.server().now();
     if (difference(now, _lastAutomaticUpdate) <= 1) return;
     _farm.askNewAction();
     _lastAutomaticUpdate = now;

@@ -14,7 +14,8 @@ class Profile;
 /// GameMissions.cpp holds the start and the end of a mission, GameMgr.cpp the rest.
 ///
 /// The rules take their time as an argument and reach the world through their profile only. The player's commands
-/// (`startMission`, `giveUpMission`, `askNewAction`, `FieldMgr::nextStep`) add the player's clock and the server call.
+/// (`startMission`, `giveUpMission`, `askNewAction`, `FieldMgr::nextStep`) take the time from the profile's
+/// ServerHost and send themselves through it.
 class GameMgr {
 public:
     GameMgr(SharedCatalogues catalogues, Profile& profile);

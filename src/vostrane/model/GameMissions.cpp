@@ -1,8 +1,6 @@
 #include "vostrane/model/GUIGameEvent.h"
 #include "vostrane/model/GameMgr.h"
-#include "vostrane/model/MyProfile.h"
-#include "vostrane/net/RemoteClient.h"
-#include "vostrane/net/RemoteClientMethods.h"
+#include "vostrane/model/Profile.h"
 
 namespace vostrane {
 namespace {
@@ -22,21 +20,22 @@ void GameMgr::beginMission(const MissionDatas& mission, ServerTime time) {
 void GameMgr::startMission(const MissionDatas& mission) {
     if (_missions.hasActiveMission() || _validating) return;
 
-    const ServerTime now = MyProfile::getInstance().getDayTimeSec();
+    ServerHost& server = _profile.server();
+    const ServerTime now = server.now();
     const Value request = Value::map({{"start", now}, {"id", mission.getId()}});
     beginMission(mission, now);
-    RemoteClient::getInstance().call(RemoteClientMethods::START_MISSION, request);
+    server.startMission(request);
     _profile.announce(GUIGameEvent::NEW_MISSION);
 }
 
 void GameMgr::giveUpMission() {
     // The server judges the call at the present second, which the last tick may not have reached. What it would refuse
     // is not done here either: giving up a mission that has just ended, or without the coins.
-    MyProfile& player = MyProfile::getInstance();
-    player.interpolate();
+    ServerHost& server = _profile.server();
+    server.interpolate();
     if (!_missions.hasActiveMission() || _profile.coins() < _missions.getCurrentMission()->getGainsCoins()) return;
 
-    RemoteClient::getInstance().call(RemoteClientMethods::GIVE_UP_MISSION, player.getDayTimeSec());
+    server.giveUpMission(server.now());
     onFailMission(true);
 }
 

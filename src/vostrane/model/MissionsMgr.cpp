@@ -1,6 +1,6 @@
 #include "vostrane/model/MissionsMgr.h"
 
-#include "vostrane/model/MyProfile.h"
+#include "vostrane/model/Profile.h"
 
 namespace vostrane {
 namespace {
@@ -36,7 +36,7 @@ void MissionsMgr::writeTo(Xml missions) const {
 }
 
 void MissionsMgr::startMission(const MissionDatas& mission) {
-    setMission(mission, MyProfile::getInstance().getDayTimeSec());
+    setMission(mission, _game.profile().server().now());
 }
 
 void MissionsMgr::setMission(const MissionDatas& mission, ServerTime time) {

@@ -30,6 +30,7 @@ bool isNextUpgrade(const ItemDesc& item, const GameProfileMgr& inventory) {
 
 Profile::Profile() {
     setHost(nullptr);
+    setServer(nullptr);
     setAchievements(nullptr);
 }
 
@@ -198,6 +199,10 @@ void Profile::useItem(std::string_view itemId, double quantity) {
 
 void Profile::setHost(std::shared_ptr<GameHost> host) {
     _host = host ? std::move(host) : std::make_shared<GameHost>();
+}
+
+void Profile::setServer(std::shared_ptr<ServerHost> server) {
+    _server = server ? std::move(server) : std::make_shared<ServerHost>();
 }
 
 void Profile::setAchievements(std::shared_ptr<AchievementRules> achievements) {

@@ -9,6 +9,7 @@
 #include "vostrane/model/GameMgr.h"
 #include "vostrane/model/GiftDatas.h"
 #include "vostrane/model/ProfileRecords.h"
+#include "vostrane/model/ServerHost.h"
 
 namespace vostrane {
 
@@ -75,9 +76,12 @@ public:
     void applyPurchase(const ItemDesc& item, ServerTime time);
     void useItem(std::string_view itemId, double quantity);
 
-    /// Never null: by default a host that does nothing, and achievements with an empty catalogue.
+    /// Never null: by default a host that does nothing, a server that takes no commands, and achievements with an
+    /// empty catalogue.
     GameHost& host() const { return *_host; }
     void setHost(std::shared_ptr<GameHost> host);
+    ServerHost& server() const { return *_server; }
+    void setServer(std::shared_ptr<ServerHost> server);
     AchievementRules& achievements() const { return *_achievements; }
     void setAchievements(std::shared_ptr<AchievementRules> achievements);
 
@@ -105,6 +109,7 @@ private:
     std::vector<GiftDatas> _unusedGifts;
     std::unique_ptr<GameMgr> _gameMgr;
     std::shared_ptr<GameHost> _host;
+    std::shared_ptr<ServerHost> _server;
     std::shared_ptr<AchievementRules> _achievements;
 };
 

@@ -10,6 +10,7 @@
 #include "platform/core/Timer.h"
 #include "platform/core/Value.h"
 #include "vostrane/net/RemoteClientError.h"
+#include "vostrane/protocol/RemoteClientMethods.h"
 
 namespace platform {
 class RemotingConnection;
@@ -23,8 +24,7 @@ public:
     using Success = Callback<void(const Value& response)>;
     using Failed = Callback<void(const RemoteClientError& error)>;
 
-    /// The one service method of the gateway; it takes the envelope that names the real method.
-    static constexpr std::string_view SERVICE = "vostrane.Proxy";
+    static constexpr std::string_view SERVICE = RemoteClientMethods::SERVICE;
 
     /// A longer queue is reported as full, but refuses nothing.
     static constexpr std::size_t MAX_CALL_STACK_LENGTH = 5;

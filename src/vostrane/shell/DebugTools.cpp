@@ -3,10 +3,10 @@
 #include "ostrel/loader/VlemLoader.h"
 #include "ostrel/system/Config.h"
 #include "platform/core/Convert.h"
-#include "vostrane/game/GameShell.h"
-#include "vostrane/model/MyProfile.h"
+#include "vostrane/game/PopupHost.h"
 #include "vostrane/net/RemoteClient.h"
-#include "vostrane/net/RemoteClientMethods.h"
+#include "vostrane/player/MyProfile.h"
+#include "vostrane/protocol/RemoteClientMethods.h"
 #include "vostrane/shell/VostraneEngine.h"
 
 namespace vostrane {
@@ -34,7 +34,7 @@ void DebugTools::checkVersion() {
         VlemLoader::removeContent(file);
         const auto isSame = [&current](std::string_view key) { return current.child(key).text() == Config::text(key); };
         if (isSame("versionPhp") && isSame("versionXml")) return startVersionCheck();
-        _shell.addPopUpNetworkError();
+        _popups.addPopUpNetworkError();
     });
     _versionLoader->load();
     MyProfile::getInstance().checkAndDoRetrieveTickets();

@@ -12,7 +12,7 @@ class VlemLoader;
 
 namespace vostrane {
 
-class GameShell;
+class PopupHost;
 
 class DebugTools final : public Object {
 public:
@@ -20,7 +20,7 @@ public:
     static constexpr int SHORT_JUMP = 1000;
     static constexpr int LONG_JUMP = 10'000;
 
-    explicit DebugTools(GameShell& shell) : _shell(shell) {}
+    explicit DebugTools(PopupHost& popups) : _popups(popups) {}
 
     bool isAutoPilotActivated() const { return _autoPilot; }
     bool isNoInterpolationActivated() const { return _noInterpolation; }
@@ -37,7 +37,7 @@ public:
 private:
     void checkVersion();
 
-    GameShell& _shell;
+    PopupHost& _popups;
     bool _autoPilot = false;
     bool _noInterpolation = false;
     Timer _versionTimer;

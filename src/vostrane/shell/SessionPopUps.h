@@ -3,16 +3,16 @@
 
 namespace vostrane {
 
-class GameShell;
+class PopupHost;
 
 namespace SessionPopUps {
 
 /// Welcome, daily gain, achievements earned while away, gifts and an unseen mission result; after those the model
 /// may offer its own popups.
-void showSessionsGainsPopUp(GameShell& shell);
+void showSessionsGainsPopUp(PopupHost& popups);
 
-void showDailyGain(GameShell& shell);
-void showGifts(GameShell& shell);
+void showDailyGain(PopupHost& popups);
+void showGifts(PopupHost& popups);
 
 }  // namespace SessionPopUps
 }  // namespace vostrane

@@ -2,7 +2,7 @@
 
 #include "ostrel/lang/ExtendedLocale.h"
 #include "ostrel/system/VlemTracker.h"
-#include "vostrane/game/GameShell.h"
+#include "vostrane/game/PopupHost.h"
 #include "vostrane/game/SoundMgrVostrane.h"
 #include "vostrane/gui/notices/AlertNoChoicePopUp.h"
 #include "vostrane/meta/VostraneStreamMgr.h"
@@ -37,7 +37,7 @@ void SocialActions::inviteFriend(const std::string& friendId) {
 void SocialActions::onInvited(const Value& result, const std::string& /*error*/) {
     const int recipients = static_cast<int>(result["to"].size());
     if (!result["request"].toBool() || recipients == 0) return;
-    _shell.addPopUp(makePopUp<AlertNoChoicePopUp>(ExtendedLocale::text("IDS_CONFIRM_SENT_INVIT")), QUEUED, MODAL);
+    _popups.addPopUp(makePopUp<AlertNoChoicePopUp>(ExtendedLocale::text("IDS_CONFIRM_SENT_INVIT")), QUEUED, MODAL);
     VlemTracker::getInstance().trackEvent("Social", "Invit", recipients > 1 ? "multiple" : "one", recipients);
 }
 

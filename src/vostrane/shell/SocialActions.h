@@ -9,11 +9,11 @@
 
 namespace vostrane {
 
-class GameShell;
+class PopupHost;
 
 class SocialActions final : public Object {
 public:
-    explicit SocialActions(GameShell& shell) : _shell(shell) {}
+    explicit SocialActions(PopupHost& popups) : _popups(popups) {}
 
     /// Opens the feed dialog with the post of that code in stream.xml.
     static void publish(const std::string& postCode, const std::string& analyticsLabel);
@@ -25,7 +25,7 @@ public:
 private:
     void onInvited(const Value& result, const std::string& error);
 
-    GameShell& _shell;
+    PopupHost& _popups;
 };
 
 }  // namespace vostrane

@@ -9,7 +9,7 @@
 #include "vostrane/gui/menu/MenuInGameMgr.h"
 #include "vostrane/map/LvlDParser.h"
 #include "vostrane/model/GUIGameEvent.h"
-#include "vostrane/model/MyProfile.h"
+#include "vostrane/player/MyProfile.h"
 #include "vostrane/shell/VostraneGameEngine.h"
 
 namespace vostrane {

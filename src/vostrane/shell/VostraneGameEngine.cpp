@@ -19,11 +19,11 @@
 #include "vostrane/gui/menu/MenuInGameMgr.h"
 #include "vostrane/map/LvlDParser.h"
 #include "vostrane/model/GUIGameEvent.h"
-#include "vostrane/model/MyProfile.h"
 #include "vostrane/net/RemoteClientEvent.h"
+#include "vostrane/player/MyProfile.h"
 #include "vostrane/shell/Backdrop.h"
 #include "vostrane/shell/DebugTools.h"
-#include "vostrane/shell/EngineHost.h"
+#include "vostrane/shell/EngineAdapter.h"
 #include "vostrane/shell/LifeCycle.h"
 #include "vostrane/shell/PreloadScreen.h"
 #include "vostrane/shell/ProfileRefresh.h"
@@ -45,7 +45,7 @@ constexpr std::uint32_t BACKGROUND = 0x8CC653;
 }  // namespace
 
 VostraneGameEngine& VostraneGameEngine::getInstance() {
-    return dynamic_cast<VostraneGameEngine&>(GameShell::getInstance());
+    return dynamic_cast<VostraneGameEngine&>(StageHost::getInstance());
 }
 
 VostraneGameEngine::VostraneGameEngine() = default;
@@ -55,7 +55,12 @@ VostraneGameEngine::~VostraneGameEngine() {
 }
 
 void VostraneGameEngine::onCreated() {
-    installSingleton<GameShell>(shared(this));
+    const auto self = shared(this);
+    installSingleton<StageHost>(self);
+    installSingleton<PopupHost>(self);
+    installSingleton<RouteHost>(self);
+    installSingleton<SocialHost>(self);
+    installSingleton<MapHost>(self);
     _assets = create<AssetsMgr>(VlemLoader::getXml("assets.xml"));
     Display& display = Display::getInstance();
     display.stage().setColor(BACKGROUND);
@@ -67,7 +72,7 @@ void VostraneGameEngine::onCreated() {
     _lifeCycle = std::make_unique<LifeCycle>(*this);
     _social = std::make_unique<SocialActions>(*this);
     _debugTools = std::make_unique<DebugTools>(*this);
-    const auto host = create<EngineHost>(*this);
+    const auto host = create<EngineAdapter>(*this);
     MyProfile::getInstance().setHost(host);
     installMetaGame(host);
     VlemTracker::getInstance().initialize(Config::text("GATracker"));

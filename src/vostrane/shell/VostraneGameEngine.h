@@ -6,7 +6,11 @@
 
 #include "ostrel/assets/INotifyMallocAssets.h"
 #include "ostrel/shell/GameRoot.h"
-#include "vostrane/game/GameShell.h"
+#include "vostrane/game/MapHost.h"
+#include "vostrane/game/PopupHost.h"
+#include "vostrane/game/RouteHost.h"
+#include "vostrane/game/SocialHost.h"
+#include "vostrane/game/StageHost.h"
 #include "vostrane/gui/base/MyPopupMgr.h"
 #include "vostrane/net/RemoteClientError.h"
 
@@ -32,7 +36,13 @@ class SocialActions;
 /// It owns the layers (map, HUD, screens, popups) and leaves the rest to its parts: SessionStart logs in,
 /// ProfileRefresh keeps the profile current, LifeCycle follows the application, and VostraneEngine ticks.
 /// Which popup opens with what is in PopUpRoutes.cpp.
-class VostraneGameEngine final : public GameRoot, public GameShell, public INotifyMallocAssets {
+class VostraneGameEngine final : public GameRoot,
+                                 public StageHost,
+                                 public PopupHost,
+                                 public RouteHost,
+                                 public SocialHost,
+                                 public MapHost,
+                                 public INotifyMallocAssets {
 public:
     /// Throws before the display list has made it.
     static VostraneGameEngine& getInstance();
@@ -83,7 +93,7 @@ public:
     /// Each wait notice leaves with its call; should its closing have failed, it goes once no call is left.
     void closeIdleWaitNotices();
 
-    // GameShell.
+    // StageHost.
 
     Sprite& root() override { return *this; }
     bool isInGame() const override { return _inGame; }
@@ -91,10 +101,18 @@ public:
     void muteSound() override;
     bool isAutoPilotActivated() const override;
 
+    // PopupHost.
+
     void addPopUp(const PopUpPtr& popup, bool isTop = false, bool isModal = false,
                   PopUpClass singletonClass = nullptr) override;
     void closeCurrentPopUp() override { _popupMgr->removeCurrent(); }
     MyPopupMgr& getPopupMgr() override { return *_popupMgr; }
+    PopUpPtr openAlertChoice(const std::string& message, bool isModal = true) override;
+    void addPopUpNetworkError(const std::optional<std::string>& message = {}, bool isWarning = false) override;
+    void recoverFromError() override;
+
+    // RouteHost.
+
     void openProfileScreen() override;
     void openProfile(const std::string& friendId) override;
     void openGiftPopUp() override;
@@ -102,14 +120,15 @@ public:
     void openRealsPopUp() override;
     void openMissionDetailsPopUp(const std::shared_ptr<MissionDatas>& mission, bool isTop, bool isModal) override;
     void launchQuizz(bool cheatMode = false) override;
-    PopUpPtr openAlertChoice(const std::string& message, bool isModal = true) override;
-    void addPopUpNetworkError(const std::optional<std::string>& message = {}, bool isWarning = false) override;
-    void recoverFromError() override;
+
+    // SocialHost.
 
     void publishSuccess(const std::string& achievementId, const std::string& analyticsLabel) override;
     void inviteFriends() override;
     void inviteFriend(const std::string& friendId) override;
     void showFriendsButton() override;
+
+    // MapHost.
 
     AssetsMgr& mapAssets() override { return *_assets; }
     LvlDParser* LvlD() override { return _map.get(); }

@@ -21,7 +21,7 @@ struct FarmTest : MapTest {
     }
 
     Point middleOf(int row, int column) const { return onScreen(fieldCell(row, column)->diagonalPosition()); }
-    std::vector<std::string> takeCalls() const { return std::exchange(shell->calls, {}); }
+    std::vector<std::string> takeCalls() const { return std::exchange(*shell->calls, {}); }
 };
 
 TEST_F(FarmTest, ATouchThatStaysWithinTwentyPixelsIsATapAndAnyOtherADrag) {
@@ -31,7 +31,7 @@ TEST_F(FarmTest, ATouchThatStaysWithinTwentyPixelsIsATapAndAnyOtherADrag) {
     moveTo(start + Point{20, 0});
     release(start + Point{20, 0});
     EXPECT_THAT(takeCalls(), ElementsAre("clearMapOverlays", "switchPause false", "askMenuClick"));
-    EXPECT_EQ(shell->lastMenuCell, fieldCell(2, 3));
+    EXPECT_EQ(shell->map->lastMenuCell, fieldCell(2, 3));
     EXPECT_EQ(tile(2, 3).overlay(), "_idle");
 
     const double before = view().midX();
@@ -49,7 +49,7 @@ TEST_F(FarmTest, ATapThatSlipsOntoTheNextSubFieldLeavesNoHighlightBehind) {
     press(border - Point{3, 0});
     moveTo(border + Point{15, 0});
     release(border + Point{15, 0});
-    EXPECT_EQ(shell->lastMenuCell, fieldCell(2, 3));
+    EXPECT_EQ(shell->map->lastMenuCell, fieldCell(2, 3));
     EXPECT_EQ(tile(2, 2).overlay(), "_idle");
 }
 
@@ -63,7 +63,7 @@ TEST_F(FarmTest, ASubFieldThatWaitsOrIsWorkedIgnoresTaps) {
         release(middleOf(0, column));
         EXPECT_EQ(tile(0, column).overlay(), overlay);
     }
-    EXPECT_FALSE(shell->lastMenuCell);
+    EXPECT_FALSE(shell->map->lastMenuCell);
 }
 
 TEST_F(FarmTest, EverySubFieldAndBuildingAnswersItsOwnTapAtEveryLevel) {
@@ -73,13 +73,13 @@ TEST_F(FarmTest, EverySubFieldAndBuildingAnswersItsOwnTapAtEveryLevel) {
             const auto cell = cellAt(game->getGame().getFactories().getFactoryIJ("factory_" + product).value());
             EXPECT_TRUE(cell->decorAssetId().ends_with(std::to_string(upgrade + 1)));
             tap(*dynamic_cast<DalleDecorFactory&>(*cell->decor()).hitArea());
-            EXPECT_EQ(std::exchange(shell->lastMenuCell, nullptr), cell) << cell->decorAssetId();
+            EXPECT_EQ(std::exchange(shell->map->lastMenuCell, nullptr), cell) << cell->decorAssetId();
         }
         for (const auto& field : game->getField().getAllFieldDatas()) {
             takeCalls();
             tap(middleOf(field->i(), field->j()));
             EXPECT_EQ(takeCalls().back(), "askMenuClick") << field->id();
-            EXPECT_EQ(shell->lastMenuCell, fieldCell(field->i(), field->j()));
+            EXPECT_EQ(shell->map->lastMenuCell, fieldCell(field->i(), field->j()));
         }
     }
     const auto shop = std::dynamic_pointer_cast<DalleDecorInteractive>(cellAt({22, 19})->decor());
@@ -170,7 +170,7 @@ TEST_F(FarmTest, LevelsThatTheCatalogueLacksKeepTheirBuildingAndShowTheFirstVehi
     EXPECT_EQ(cell->decorAssetId(), building);
     EXPECT_EQ(cell->decor()->asset()->desc().id(), building);
     tap(*dynamic_cast<DalleDecorFactory&>(*cell->decor()).hitArea());
-    EXPECT_EQ(shell->lastMenuCell, cell);
+    EXPECT_EQ(shell->map->lastMenuCell, cell);
 
     Vehicles& vehicles = game->getGame().getVehicles();
     vehicles.addVehicle(beyondTheCatalogue("tractor_2"), 0);

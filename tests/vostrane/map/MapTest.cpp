@@ -9,7 +9,7 @@
 #include "platform/core/Environment.h"
 #include "platform/skeleton/WorldClock.h"
 #include "support/Paths.h"
-#include "vostrane/model/MyProfile.h"
+#include "vostrane/player/MyProfile.h"
 
 namespace vostrane {
 namespace {
@@ -40,9 +40,9 @@ void MapTest::loadPackage(int width, int height) {
     openScreen(width, height);
     fitDesignSpace(width, height);
     const Constants& constants = Constants::getInstance();
-    shell->root().setScale(constants.rootScale());
-    shell->root().setPosition(-constants.GameOffsetX, -constants.GameOffsetY);
-    stage().addChild(shell->rootSprite);
+    shell->stage->root().setScale(constants.rootScale());
+    shell->stage->root().setPosition(-constants.GameOffsetX, -constants.GameOffsetY);
+    stage().addChild(shell->stage->rootSprite);
     display().clock().add(AssetJugglerMgr::getInstance().mainJuggler());
 
     Environment::getInstance().applicationFolder = support::buildFolder() / "package";
@@ -97,7 +97,7 @@ void MapTest::build(const Xml& level) {
     if (!assets) loadPackage();
     if (map) map->removeFromParent();
     map = create<LvlDParser>(level, *assets);
-    shell->root().addChildAt(map, 0);
+    shell->stage->root().addChildAt(map, 0);
     ASSERT_TRUE(stepUntil([&] { return view().parent() != nullptr; }));
     map->activeScroll();
 }

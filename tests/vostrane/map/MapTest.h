@@ -33,7 +33,7 @@ struct MapTest : support::ScreenTest {
 
     void runFrame() override;
 
-    support::FakeShell* shell = &support::FakeShell::install();
+    support::FakeShell* shell = &support::FakeShell::install({.popups = false, .social = false});
     std::shared_ptr<AssetsMgr> assets;
     std::shared_ptr<LvlDParser> map;
     GameMgr* game = nullptr;

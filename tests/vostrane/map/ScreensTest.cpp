@@ -31,7 +31,7 @@ struct ScreensTest : MapTest, testing::WithParamInterface<Screen> {
         for (int number = 0; number < 28; ++number) setStep(number / 6, number % 6, number % 7, number % 2 == 0);
         MobileMgr& traffic = view().mobileMgr();
         traffic.spawnTruck({22, 25}, game->getGame().getFactories().getFactoryIJ("factory_sucre").value());
-        shell->switchPause(false);
+        shell->stage->switchPause(false);
         while (traffic.mobiles().size() < MobileMgr::MAX_CAR_COUNT) {
             traffic.spawnCar();
             stepFrames(40);

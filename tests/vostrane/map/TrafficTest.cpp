@@ -1,7 +1,7 @@
 #include "MapTest.h"
 #include "ostrel/assets/AssetDesc.h"
 #include "vostrane/map/Truck.h"
-#include "vostrane/model/MyProfile.h"
+#include "vostrane/player/MyProfile.h"
 
 namespace vostrane {
 namespace {
@@ -127,7 +127,7 @@ TEST_F(TrafficTest, ACrossingLetsInOneCarAtATimeForEachExit) {
 TEST_F(TrafficTest, NothingHappensBeforeTheFirstResumeNorDuringAPause) {
     build(levelOf({"o-----o"}));
     stepFrames(15 * SECOND);
-    shell->switchPause(false);
+    shell->stage->switchPause(false);
     stepFrames(10 * SECOND - 1);
     EXPECT_TRUE(traffic().mobiles().empty());
     stepFrames(6);
@@ -135,11 +135,11 @@ TEST_F(TrafficTest, NothingHappensBeforeTheFirstResumeNorDuringAPause) {
 
     const auto car = traffic().mobiles().front();
     const auto before = std::pair(car->position(), car->alpha());
-    shell->switchPause(true);
+    shell->stage->switchPause(true);
     stepFrames(15 * SECOND);
     EXPECT_EQ(std::pair(car->position(), car->alpha()), before);
     EXPECT_EQ(traffic().mobiles().size(), 1U);
-    shell->switchPause(false);
+    shell->stage->switchPause(false);
     stepFrames(8 * SECOND);
     EXPECT_TRUE(car->isDestroyed());
 }

@@ -1,8 +1,6 @@
 #include <cmath>
 
 #include "RulesTest.h"
-#include "platform/core/Text.h"
-#include "vostrane/model/ShopItem.h"
 
 namespace vostrane {
 namespace {
@@ -75,22 +73,11 @@ TEST_F(CataloguesTest, StepsAreFoundByIdAndReadLeniently) {
     EXPECT_TRUE(steps.isStepAutomatic(1) && !steps.isStepAutomatic(0));
 }
 
-TEST_F(CataloguesTest, UpgradesOpenOneAtATime) {
+TEST_F(CataloguesTest, BetterVehiclesWorkFaster) {
     vehicles().addVehicle(item("tractor_1"), 1);
     vehicles().addVehicle(item("veh_step0_1"), 1);
     EXPECT_DOUBLE_EQ(vehicles().getDurationMalus(0), 1.4);
     EXPECT_EQ(vehicles().getDurationMalus(StepsMgr::STEP_GROWTH), 1);
-
-    const auto locked = [this] {
-        std::vector<std::string> ids;
-        for (const char* id : {"tractor_1", "tractor_2", "tractor_3", "veh_step0_2", "veh_step1_2", "semence_1"}) {
-            if (ShopItem(item(id)).isLock(game())) ids.emplace_back(id);
-        }
-        return join(ids, " ");
-    };
-    EXPECT_EQ(locked(), "tractor_2 tractor_3 veh_step0_2 veh_step1_2 semence_1");
-    game().addXp(500);
-    EXPECT_EQ(locked(), "tractor_3 veh_step1_2");
 }
 
 TEST_F(CataloguesTest, StockListsWhatAStepCanUse) {

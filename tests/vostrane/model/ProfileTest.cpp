@@ -123,6 +123,45 @@ TEST_F(ProfileTest, AchievementsEarnedWhileAwayArePaidAndWaitToBeShown) {
     EXPECT_EQ(profile.coins(), 20 + 5 + 100 + 50);
 }
 
+/// Takes the player's commands at a fixed second and keeps them, unanswered.
+class HeldServer final : public ServerHost {
+public:
+    ServerTime now() const override { return 500; }
+    void askNextStep(Value request, Answer onAnswer) override {
+        sent.push_back(request);
+        answer = std::move(onAnswer);
+    }
+    void startMission(Value request) override { sent.push_back(std::move(request)); }
+    void giveUpMission(ServerTime time) override { sent.push_back(time); }
+
+    std::vector<Value> sent;
+    Answer answer;
+};
+
+TEST_F(ProfileTest, CommandsTakeTheirSecondFromTheServerAndGoThroughIt) {
+    EXPECT_ERROR(game().startMission(support::missionOf(profile, "mission_0")), "no server");
+    EXPECT_ERROR(farm().nextStep(0, 0, {}), "no server");
+    EXPECT_FALSE(missions().hasActiveMission());
+    EXPECT_EQ(field(0, 0).step(), 0) << "a profile without a server takes no command";
+
+    const auto server = std::make_shared<HeldServer>();
+    profile.setServer(server);
+    profile.setCoins(1000);
+    game().startMission(support::missionOf(profile, "mission_0"));
+    EXPECT_EQ(missions().getCurrentMission()->getStart(), 500);
+    farm().nextStep(0, 0, {});
+    EXPECT_TRUE(field(0, 0).isWaiting());
+    server->answer(Value::map({{"counter", 1}, {"click", 500}, {"i", 0}, {"j", 0}}));
+    EXPECT_TRUE(field(0, 0).isValidated(500)) << "the answer reaches the order";
+    game().giveUpMission();
+
+    ASSERT_EQ(server->sent.size(), 3U);
+    EXPECT_EQ(server->sent[0]["id"].toText() + " " + server->sent[0]["start"].toText(), "mission_0 500");
+    EXPECT_EQ(server->sent[1]["i"].toInt(), 0);
+    EXPECT_EQ(server->sent[2].toInt(), 500);
+    EXPECT_FALSE(missions().hasActiveMission());
+}
+
 TEST_F(ProfileTest, TheTutorialOffersOneOpenStepAtATime) {
     TutorialMgr& tutorial = game().getTutoMgr();
     const auto next = [&] {

@@ -2,13 +2,13 @@
 
 #include "ostrel/assets/AssetsMgr.h"
 #include "platform/core/Text.h"
-#include "vostrane/game/GameShell.h"
+#include "vostrane/game/MapHost.h"
 
 namespace vostrane {
 
 AssetInstance& BorrowedPicture::show(Sprite& holder, std::string_view assetName, bool greyed) {
     // Taken first, so that a name that the catalogue lacks leaves the holder as the layout drew it.
-    auto instance = GameShell::getInstance().mapAssets().getAssetInstance(split(assetName, ".").back());
+    auto instance = MapHost::getInstance().mapAssets().getAssetInstance(split(assetName, ".").back());
     release();
     holder.removeChildren();
     _instance = std::move(instance);

@@ -1,6 +1,6 @@
 #include "vostrane/gui/base/GUIMgr.h"
 
-#include "vostrane/game/GameShell.h"
+#include "vostrane/game/MapHost.h"
 
 namespace vostrane {
 namespace {
@@ -20,8 +20,8 @@ void GUIMgr::bindSlots(Slots& slots) {
 void GUIMgr::initialize() {
     mcFriendsInvitationModule->initialize();
     hudContainer->initialize();
-    _xpGUIContainer = GameShell::getInstance().getXPContainer();
-    _menuContainer = GameShell::getInstance().getMenuContainer();
+    _xpGUIContainer = MapHost::getInstance().getXPContainer();
+    _menuContainer = MapHost::getInstance().getMenuContainer();
     btnMore->setVisible(false);
     btnMore->addTappedListener({this, &GUIMgr::onOpenFriends});
 }

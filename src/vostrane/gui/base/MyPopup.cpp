@@ -1,7 +1,7 @@
 #include "vostrane/gui/base/MyPopup.h"
 
 #include "platform/tween/Tween.h"
-#include "vostrane/game/GameShell.h"
+#include "vostrane/game/StageHost.h"
 
 namespace vostrane {
 namespace {
@@ -23,7 +23,7 @@ double backOut(double time) {
 
 void MyPopup::onBuilt() {
     PopUp::onBuilt();
-    GameShell::getInstance().root().addEventListener(VostraneGameEngineEvent::APP_REACTIVATED, this,
+    StageHost::getInstance().root().addEventListener(VostraneGameEngineEvent::APP_REACTIVATED, this,
                                                      &MyPopup::onAppReactivated);
 }
 

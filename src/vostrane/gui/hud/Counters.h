@@ -4,7 +4,7 @@
 #include "vostrane/gui/hud/GUIText.h"
 #include "vostrane/model/GUIGameEvent.h"
 #include "vostrane/model/GameMgr.h"
-#include "vostrane/model/MyProfile.h"
+#include "vostrane/player/MyProfile.h"
 
 namespace vostrane {
 

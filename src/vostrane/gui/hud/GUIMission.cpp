@@ -7,10 +7,10 @@
 #include "ostrel/assets/AssetInstance.h"
 #include "ostrel/system/GUIDispatcher.h"
 #include "platform/core/Convert.h"
-#include "vostrane/game/GameShell.h"
+#include "vostrane/game/RouteHost.h"
 #include "vostrane/model/GUIGameEvent.h"
 #include "vostrane/model/GameMgr.h"
-#include "vostrane/model/MyProfile.h"
+#include "vostrane/player/MyProfile.h"
 
 namespace vostrane {
 namespace {
@@ -25,7 +25,7 @@ const MissionsMgr& missions() {
 void openDetails() {
     // Between missions the current one is an empty record, with nothing to show or to give up.
     if (!missions().hasActiveMission()) return;
-    GameShell::getInstance().openMissionDetailsPopUp(missions().getCurrentMission(), /*isTop=*/false, /*isModal=*/true);
+    RouteHost::getInstance().openMissionDetailsPopUp(missions().getCurrentMission(), /*isTop=*/false, /*isModal=*/true);
 }
 
 }  // namespace

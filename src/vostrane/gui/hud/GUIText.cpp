@@ -1,7 +1,7 @@
 #include "vostrane/gui/hud/GUIText.h"
 
 #include "ostrel/system/GUIDispatcher.h"
-#include "vostrane/model/MyProfile.h"
+#include "vostrane/player/MyProfile.h"
 
 namespace vostrane {
 

@@ -3,7 +3,9 @@
 #include "ostrel/system/Config.h"
 #include "ostrel/system/VlemTracker.h"
 #include "platform/runtime/Browser.h"
-#include "vostrane/game/GameShell.h"
+#include "vostrane/game/PopupHost.h"
+#include "vostrane/game/RouteHost.h"
+#include "vostrane/game/StageHost.h"
 #include "vostrane/gui/base/Buttons.h"
 #include "vostrane/gui/notices/AlertNoChoicePopUp.h"
 #include "vostrane/gui/session/CreditsPopUp.h"
@@ -14,12 +16,11 @@ namespace vostrane {
 namespace {
 
 void openCoins() {
-    GameShell& shell = GameShell::getInstance();
-    if (QuizzMgr::getInstance().hasExistingQuizz()) return shell.openRealsPopUp();
+    if (QuizzMgr::getInstance().hasExistingQuizz()) return RouteHost::getInstance().openRealsPopUp();
 
     const auto alert = create<AlertNoChoicePopUp>();
     alert->initialize(localise("IDS_REALS_COMING_SOON"));
-    shell.addPopUp(alert, /*isTop=*/false, /*isModal=*/true);
+    PopupHost::getInstance().addPopUp(alert, /*isTop=*/false, /*isModal=*/true);
 }
 
 void openHelp() {
@@ -29,7 +30,7 @@ void openHelp() {
 }
 
 void openCredits() {
-    GameShell::getInstance().addPopUp(create<CreditsPopUp>(), /*isTop=*/true, /*isModal=*/true);
+    PopupHost::getInstance().addPopUp(create<CreditsPopUp>(), /*isTop=*/true, /*isModal=*/true);
 }
 
 }  // namespace
@@ -45,8 +46,8 @@ void HUD::bindSlots(Slots& slots) {
 }
 
 void HUD::initialize() {
-    btnProfile->addTappedListener({this, [] { GameShell::getInstance().openProfileScreen(); }});
-    btnGift->addTappedListener({this, [] { GameShell::getInstance().openGiftPopUp(); }});
+    btnProfile->addTappedListener({this, [] { RouteHost::getInstance().openProfileScreen(); }});
+    btnGift->addTappedListener({this, [] { RouteHost::getInstance().openGiftPopUp(); }});
     btnCoins->addTappedListener({this, openCoins});
     btnHelp->addTappedListener({this, openHelp});
     btnCredits->addTappedListener({this, openCredits});
@@ -56,7 +57,7 @@ void HUD::initialize() {
 }
 
 void HUD::toggleSound(bool isReset) {
-    if (!isReset) GameShell::getInstance().muteSound();
+    if (!isReset) StageHost::getInstance().muteSound();
 }
 
 }  // namespace vostrane

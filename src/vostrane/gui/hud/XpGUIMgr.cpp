@@ -10,7 +10,7 @@
 #include "vostrane/map/DalleDecor.h"
 #include "vostrane/model/GUIGameEvent.h"
 #include "vostrane/model/GameMgr.h"
-#include "vostrane/model/MyProfile.h"
+#include "vostrane/player/MyProfile.h"
 
 namespace vostrane {
 

@@ -7,7 +7,7 @@
 #include "vostrane/model/GUIGameEvent.h"
 #include "vostrane/model/GameMgr.h"
 #include "vostrane/model/GameTexts.h"
-#include "vostrane/model/MyProfile.h"
+#include "vostrane/player/MyProfile.h"
 
 namespace vostrane {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "ostrel/assets/AssetInstance.h"
 #include "platform/core/Error.h"
-#include "vostrane/game/GameShell.h"
+#include "vostrane/game/MapHost.h"
 #include "vostrane/gui/base/Buttons.h"
 #include "vostrane/gui/base/PercentText.h"
 #include "vostrane/map/CellDalleFactory.h"
@@ -62,7 +62,7 @@ void MenuFactoryStateProgress::showActivity(bool isWorking) {
 }
 
 void MenuFactoryStateProgress::offerUpgrade() {
-    GameShell::getInstance().askMenuClick(cell());
+    MapHost::getInstance().askMenuClick(cell());
 }
 
 }  // namespace vostrane

@@ -6,7 +6,7 @@
 #include "vostrane/gui/base/Buttons.h"
 #include "vostrane/model/Factory.h"
 #include "vostrane/model/GameTexts.h"
-#include "vostrane/model/MyProfile.h"
+#include "vostrane/player/MyProfile.h"
 
 namespace vostrane {
 

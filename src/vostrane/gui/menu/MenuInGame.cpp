@@ -7,7 +7,7 @@
 #include "ostrel/assets/TemplateInstance.h"
 #include "ostrel/system/Constants.h"
 #include "platform/core/Error.h"
-#include "vostrane/game/GameShell.h"
+#include "vostrane/game/StageHost.h"
 #include "vostrane/gui/base/GUIMgr.h"
 #include "vostrane/gui/menu/MenuFactoryState.h"
 #include "vostrane/gui/menu/MenuSubFieldStateType.h"
@@ -15,7 +15,7 @@
 #include "vostrane/map/CellDalleField.h"
 #include "vostrane/map/DalleDecorFactory.h"
 #include "vostrane/model/GameMgr.h"
-#include "vostrane/model/MyProfile.h"
+#include "vostrane/player/MyProfile.h"
 
 namespace vostrane {
 namespace {
@@ -31,7 +31,7 @@ GameMgr& game() {
 }
 
 Point originInRoot(const DisplayObject& node) {
-    return GameShell::getInstance().root().globalToLocal(node.localToGlobal({}));
+    return StageHost::getInstance().root().globalToLocal(node.localToGlobal({}));
 }
 
 std::string_view actionState(const FieldDatas& field) {

@@ -1,19 +1,19 @@
 #include "vostrane/gui/menu/MenuInGameMgr.h"
 
 #include "platform/tween/Tween.h"
-#include "vostrane/game/GameShell.h"
+#include "vostrane/game/MapHost.h"
 #include "vostrane/gui/menu/MenuInGame.h"
 #include "vostrane/map/CellDalleFactory.h"
 #include "vostrane/map/CellDalleField.h"
 #include "vostrane/map/DalleDecorInteractive.h"
 #include "vostrane/model/GameMgr.h"
-#include "vostrane/model/MyProfile.h"
+#include "vostrane/player/MyProfile.h"
 
 namespace vostrane {
 namespace {
 
 bool isAllowed() {
-    return GameShell::getInstance().isMenuInGameAllowed();
+    return MapHost::getInstance().isMenuInGameAllowed();
 }
 
 bool isHit(DisplayObject* node, Point point) {

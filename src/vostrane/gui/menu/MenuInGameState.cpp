@@ -1,7 +1,7 @@
 #include "vostrane/gui/menu/MenuInGameState.h"
 
 #include "platform/core/Error.h"
-#include "vostrane/game/GameShell.h"
+#include "vostrane/game/MapHost.h"
 #include "vostrane/gui/menu/MenuInGameMgr.h"
 
 namespace vostrane {
@@ -15,7 +15,7 @@ void MenuInGameState::onBuilt() {
 }
 
 void MenuInGameState::closeMenu() {
-    if (MenuInGameMgr* menu = GameShell::getInstance().getMenuInGameMgr()) menu->askClose();
+    if (MenuInGameMgr* menu = MapHost::getInstance().getMenuInGameMgr()) menu->askClose();
 }
 
 }  // namespace vostrane

@@ -4,7 +4,7 @@
 #include "platform/core/Convert.h"
 #include "platform/core/Log.h"
 #include "vostrane/model/GameMgr.h"
-#include "vostrane/model/MyProfile.h"
+#include "vostrane/player/MyProfile.h"
 
 namespace vostrane {
 

@@ -1,7 +1,7 @@
 /// The box of a step whose seeds or fertiliser have run out: it leads to the shop.
 #pragma once
 
-#include "vostrane/game/GameShell.h"
+#include "vostrane/game/RouteHost.h"
 #include "vostrane/gui/menu/MenuSubFieldStateInter.h"
 
 namespace vostrane {
@@ -24,7 +24,7 @@ private:
     void openShop() {
         closeMenu();
         const RequiredStock& required = field().stockItems();
-        GameShell::getInstance().openShopScreen(required.empty() ? std::string() : required.begin()->first);
+        RouteHost::getInstance().openShopScreen(required.empty() ? std::string() : required.begin()->first);
     }
 
     Slot<VlemButton> btnShop;

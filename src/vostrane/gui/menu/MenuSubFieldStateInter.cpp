@@ -1,10 +1,10 @@
 #include "vostrane/gui/menu/MenuSubFieldStateInter.h"
 
-#include "vostrane/game/GameShell.h"
+#include "vostrane/game/MapHost.h"
 #include "vostrane/game/SoundMgrVostrane.h"
 #include "vostrane/map/LvlDParser.h"
 #include "vostrane/model/GameMgr.h"
-#include "vostrane/model/MyProfile.h"
+#include "vostrane/player/MyProfile.h"
 
 namespace vostrane {
 namespace {
@@ -25,7 +25,7 @@ void MenuSubFieldStateInter::fill() {
     if (mcTitle) mcTitle->setText(field().title());
 
     const Vehicles& owned = MyProfile::getInstance().gameMgr().getGame().getVehicles();
-    _vehicles.initMenu(owned.getVehicles(field().step()), GameShell::getInstance().LvlD()->getSpMgr(), *mcPicto);
+    _vehicles.initMenu(owned.getVehicles(field().step()), MapHost::getInstance().LvlD()->getSpMgr(), *mcPicto);
     if (mcPicto->numChildren() > 0) mcPicto->getChildAt(0)->setY(VEHICLES_Y);
 }
 

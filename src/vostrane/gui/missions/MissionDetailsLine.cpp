@@ -1,9 +1,9 @@
 #include "vostrane/gui/missions/MissionDetailsLine.h"
 
-#include "vostrane/game/GameShell.h"
+#include "vostrane/game/RouteHost.h"
 #include "vostrane/gui/missions/MissionDetailsLineStarContainer.h"
 #include "vostrane/gui/missions/MissionGoalTexts.h"
-#include "vostrane/model/MyProfile.h"
+#include "vostrane/player/MyProfile.h"
 
 namespace vostrane {
 
@@ -41,7 +41,7 @@ void MissionDetailsLine::showRank(int rank) {
 }
 
 void MissionDetailsLine::openDetails() {
-    GameShell::getInstance().openMissionDetailsPopUp(_mission, /*isTop=*/true, /*isModal=*/false);
+    RouteHost::getInstance().openMissionDetailsPopUp(_mission, /*isTop=*/true, /*isModal=*/false);
 }
 
 }  // namespace vostrane

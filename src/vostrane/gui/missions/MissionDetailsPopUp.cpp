@@ -1,11 +1,11 @@
 #include "vostrane/gui/missions/MissionDetailsPopUp.h"
 
 #include "platform/core/Log.h"
-#include "vostrane/game/GameShell.h"
+#include "vostrane/game/PopupHost.h"
 #include "vostrane/gui/missions/MissionDetailsPopUpState.h"
-#include "vostrane/model/MyProfile.h"
 #include "vostrane/net/RemoteClient.h"
-#include "vostrane/net/RemoteClientMethods.h"
+#include "vostrane/player/MyProfile.h"
+#include "vostrane/protocol/RemoteClientMethods.h"
 
 namespace vostrane {
 namespace {
@@ -23,7 +23,7 @@ std::optional<MissionCheck> readCheck(const Value& answer) {
         return MissionCheck::fromObject(answer, *MyProfile::getInstance().catalogues());
     } catch (const Error& error) {
         log::warning("MissionDetailsPopUp::readCheck::{}", error.what());
-        GameShell::getInstance().addPopUpNetworkError();
+        PopupHost::getInstance().addPopUpNetworkError();
         return std::nullopt;
     }
 }

@@ -1,10 +1,10 @@
 #include "vostrane/gui/missions/MissionDetailsPopUpStateCurrent.h"
 
 #include "platform/core/Convert.h"
-#include "vostrane/game/GameShell.h"
+#include "vostrane/game/PopupHost.h"
 #include "vostrane/gui/missions/MissionGoalTexts.h"
 #include "vostrane/model/GameTexts.h"
-#include "vostrane/model/MyProfile.h"
+#include "vostrane/player/MyProfile.h"
 
 namespace vostrane {
 namespace {
@@ -53,7 +53,7 @@ void MissionDetailsPopUpStateCurrent::setTime() {
 
 void MissionDetailsPopUpStateCurrent::noClicked() {
     const MissionDatas* const record = &mission();
-    const PopUpPtr alert = GameShell::getInstance().openAlertChoice(localise("IDS_GIVEUP_MISSION", record));
+    const PopUpPtr alert = PopupHost::getInstance().openAlertChoice(localise("IDS_GIVEUP_MISSION", record));
     alert->addEventListener(AlertEvent::CHOICE_OK, this, &MissionDetailsPopUpStateCurrent::giveUp);
 }
 

@@ -1,7 +1,7 @@
 #include "vostrane/gui/missions/MissionDetailsPopUpStateStart.h"
 
-#include "vostrane/game/GameShell.h"
-#include "vostrane/model/MyProfile.h"
+#include "vostrane/game/PopupHost.h"
+#include "vostrane/player/MyProfile.h"
 
 namespace vostrane {
 
@@ -12,7 +12,7 @@ void MissionDetailsPopUpStateStart::yesClicked() {
 
 void MissionDetailsPopUpStateStart::close() {
     MissionDetailsPopUpStateDescript::close();
-    GameShell::getInstance().getPopupMgr().removeAll();
+    PopupHost::getInstance().getPopupMgr().removeAll();
 }
 
 }  // namespace vostrane

@@ -2,12 +2,12 @@
 
 #include "ostrel/system/GUIDispatcher.h"
 #include "platform/runtime/Browser.h"
-#include "vostrane/game/GameShell.h"
+#include "vostrane/game/SocialHost.h"
 #include "vostrane/model/GUIGameEvent.h"
 #include "vostrane/model/GameTexts.h"
-#include "vostrane/model/MyProfile.h"
 #include "vostrane/net/RemoteClient.h"
-#include "vostrane/net/RemoteClientMethods.h"
+#include "vostrane/player/MyProfile.h"
+#include "vostrane/protocol/RemoteClientMethods.h"
 
 namespace vostrane {
 
@@ -42,7 +42,7 @@ void MissionDetailsPopUpStateWin::initialize(std::shared_ptr<MissionDatas> recor
 void MissionDetailsPopUpStateWin::listenButtons() {
     MissionDetailsPopUpState::listenButtons();
     btnAbout->addTappedListener({this, [this] { Browser::getInstance().open(mission().more()); }});
-    btnPublish->addTappedListener({this, [] { GameShell::getInstance().publishMission(); }});
+    btnPublish->addTappedListener({this, [] { SocialHost::getInstance().publishMission(); }});
 }
 
 void MissionDetailsPopUpStateWin::unlistenButtons() {

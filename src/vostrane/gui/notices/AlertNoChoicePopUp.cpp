@@ -1,11 +1,12 @@
 #include "vostrane/gui/notices/AlertNoChoicePopUp.h"
 
 #include "ostrel/assets/AssetJugglerMgr.h"
-#include "vostrane/game/GameShell.h"
+#include "vostrane/game/PopupHost.h"
+#include "vostrane/game/StageHost.h"
 #include "vostrane/meta/VostraneLocalisationInterpreter.h"
 #include "vostrane/model/FieldMgr.h"
 #include "vostrane/model/GameMgr.h"
-#include "vostrane/model/MyProfile.h"
+#include "vostrane/player/MyProfile.h"
 
 namespace vostrane {
 
@@ -38,11 +39,11 @@ void AlertNoChoicePopUp_inter::refreshText() {
 }
 
 void AlertNoChoicePopUp_inter::onClickClose() {
-    GameShell& shell = GameShell::getInstance();
-    if (!_message.error || !shell.isInGame()) return close();
+    if (!_message.error || !StageHost::getInstance().isInGame()) return close();
     MyProfile::getInstance().gameMgr().getField().undoFieldStep();
-    shell.getPopupMgr().removeAll();
-    shell.recoverFromError();
+    PopupHost& popups = PopupHost::getInstance();
+    popups.getPopupMgr().removeAll();
+    popups.recoverFromError();
 }
 
 void AlertNoChoicePopUp_inter::destroy() {

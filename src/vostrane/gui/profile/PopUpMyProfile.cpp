@@ -1,7 +1,7 @@
 #include "vostrane/gui/profile/PopUpMyProfile.h"
 
 #include "ostrel/system/VlemTracker.h"
-#include "vostrane/model/MyProfile.h"
+#include "vostrane/player/MyProfile.h"
 #include "vostrane/viral/FacebookMgrVostrane.h"
 
 namespace vostrane {

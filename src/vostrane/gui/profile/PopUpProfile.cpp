@@ -2,10 +2,10 @@
 
 #include "ostrel/system/VlemTracker.h"
 #include "platform/core/Log.h"
-#include "vostrane/game/GameShell.h"
+#include "vostrane/game/PopupHost.h"
 #include "vostrane/model/Profile.h"
 #include "vostrane/net/RemoteClient.h"
-#include "vostrane/net/RemoteClientMethods.h"
+#include "vostrane/protocol/RemoteClientMethods.h"
 #include "vostrane/viral/UserLookup.h"
 
 namespace vostrane {
@@ -50,7 +50,7 @@ void PopUpProfile_inter::showProfile(const Value& answer, const FacebookUserPtr&
     } catch (const Error& error) {
         // The module's close button does not work yet; closing this alert removes the popup.
         log::error("cannot show the profile of {}: {}", _facebookId, error.what());
-        return GameShell::getInstance().addPopUpNetworkError();
+        return PopupHost::getInstance().addPopUpNetworkError();
     }
     states->labelAs<ProfileModule>()->initialize({.profile = _profile.get(), .user = user, .isMe = false},
                                                  {this, &PopUpProfile_inter::close});

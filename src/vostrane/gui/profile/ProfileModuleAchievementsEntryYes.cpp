@@ -1,6 +1,6 @@
 #include "vostrane/gui/profile/ProfileModuleAchievementsEntryYes.h"
 
-#include "vostrane/game/GameShell.h"
+#include "vostrane/game/SocialHost.h"
 #include "vostrane/gui/profile/TrophyFace.h"
 
 namespace vostrane {
@@ -22,7 +22,7 @@ void ProfileModuleAchievementsEntryYes::enableShare() {
 }
 
 void ProfileModuleAchievementsEntryYes::share() {
-    if (_achievement) GameShell::getInstance().publishSuccess(_achievement->id(), _achievement->name());
+    if (_achievement) SocialHost::getInstance().publishSuccess(_achievement->id(), _achievement->name());
 }
 
 }  // namespace vostrane

@@ -4,7 +4,7 @@
 
 #include "ostrel/system/UtilsDevice.h"
 #include "ostrel/utils/UtilsString.h"
-#include "vostrane/model/MyProfile.h"
+#include "vostrane/player/MyProfile.h"
 
 namespace vostrane {
 namespace {

@@ -5,9 +5,9 @@
 #include "platform/core/Text.h"
 #include "vostrane/gui/quiz/CodeResults.h"
 #include "vostrane/model/GameTexts.h"
-#include "vostrane/model/MyProfile.h"
 #include "vostrane/net/RemoteClient.h"
-#include "vostrane/net/RemoteClientMethods.h"
+#include "vostrane/player/MyProfile.h"
+#include "vostrane/protocol/RemoteClientMethods.h"
 
 namespace vostrane {
 namespace {

@@ -1,7 +1,8 @@
 #include "vostrane/gui/quiz/CodeResults.h"
 
 #include "ostrel/gui/GUITextContainer.h"
-#include "vostrane/game/GameShell.h"
+#include "vostrane/game/PopupHost.h"
+#include "vostrane/game/SocialHost.h"
 #include "vostrane/game/SoundMgrVostrane.h"
 
 namespace vostrane {
@@ -12,7 +13,7 @@ void CodeResult::bindSlots(Slots& slots) {
 }
 
 void CodeResult::btnOkClicked() {
-    GameShell::getInstance().closeCurrentPopUp();
+    PopupHost::getInstance().closeCurrentPopUp();
 }
 
 void CodeGainPopUpInterSReady::bindSlots(Slots& slots) {
@@ -30,7 +31,7 @@ void CodeGainPopUpInterSReady::initialize(int gains) {
 
 void CodeGainPopUpInterSReady::btnPublishClicked() {
     btnOkClicked();
-    GameShell::getInstance().publishCode();
+    SocialHost::getInstance().publishCode();
 }
 
 void CodeGainPopUpInterSError::bindSlots(Slots& slots) {

@@ -1,7 +1,7 @@
 #include "vostrane/gui/quiz/CodesModule.h"
 
 #include "ostrel/gui/GUIEvents.h"
-#include "vostrane/game/GameShell.h"
+#include "vostrane/game/PopupHost.h"
 #include "vostrane/gui/base/Buttons.h"
 #include "vostrane/gui/quiz/CodeGainPopUp.h"
 
@@ -64,7 +64,7 @@ void CodesModule::submit() {
     const auto result = create<CodeGainPopUp>();
     result->initialize(_field->text());
     result->addEventListener(ModuleEvent::CLOSE, this, &CodesModule::showPrompt);
-    GameShell::getInstance().addPopUp(result, /*isTop=*/true, /*isModal=*/true);
+    PopupHost::getInstance().addPopUp(result, /*isTop=*/true, /*isModal=*/true);
     _field->clearFocus();
 }
 

@@ -2,7 +2,7 @@
 
 #include "vostrane/game/SoundMgrVostrane.h"
 #include "vostrane/meta/QuizzMgr.h"
-#include "vostrane/model/MyProfile.h"
+#include "vostrane/player/MyProfile.h"
 
 namespace vostrane {
 

@@ -1,7 +1,8 @@
 #include "vostrane/gui/session/LevelUpPopUp.h"
 
-#include "vostrane/game/GameShell.h"
-#include "vostrane/model/MyProfile.h"
+#include "vostrane/game/SocialHost.h"
+#include "vostrane/game/StageHost.h"
+#include "vostrane/player/MyProfile.h"
 
 namespace vostrane {
 
@@ -15,11 +16,11 @@ void LevelUpPopUp_inter::initialize() {
     MyPopupInteractive::initialize();
     totalTxt->setText(std::to_string(MyProfile::getInstance().gameMgr().level()));
     btnPublish->addTappedListener({this, &LevelUpPopUp_inter::publish});
-    if (GameShell::getInstance().isAutoPilotActivated()) close();
+    if (StageHost::getInstance().isAutoPilotActivated()) close();
 }
 
 void LevelUpPopUp_inter::publish() {
-    GameShell::getInstance().publishLevelUp();
+    SocialHost::getInstance().publishLevelUp();
     close();
 }
 

@@ -1,7 +1,8 @@
 #include "vostrane/gui/session/SuccessPopUp.h"
 
-#include "vostrane/game/GameShell.h"
+#include "vostrane/game/SocialHost.h"
 #include "vostrane/game/SoundMgrVostrane.h"
+#include "vostrane/game/StageHost.h"
 #include "vostrane/gui/profile/ProfileModuleAchievementsEntry.h"
 
 namespace vostrane {
@@ -25,7 +26,7 @@ void SuccessPopUp_inter::initialize(const AchievementDatas& achievement) {
     showTrophy(achievement);
     btnPublish->addTappedListener({this, [this, achievement] { publish(achievement); }});
     SoundMgrVostrane::play(SoundMgrVostrane::SND_GAIN_COINS);
-    if (GameShell::getInstance().isAutoPilotActivated()) close();
+    if (StageHost::getInstance().isAutoPilotActivated()) close();
 }
 
 void SuccessPopUp_inter::showTrophy(const AchievementDatas& achievement) {
@@ -38,7 +39,7 @@ void SuccessPopUp_inter::showTrophy(const AchievementDatas& achievement) {
 }
 
 void SuccessPopUp_inter::publish(const AchievementDatas& achievement) {
-    GameShell::getInstance().publishSuccess(achievement.id(), achievement.name());
+    SocialHost::getInstance().publishSuccess(achievement.id(), achievement.name());
     close();
 }
 

@@ -1,7 +1,7 @@
 #include "vostrane/gui/session/TutoPopUp.h"
 
 #include "ostrel/gui/GUIClasses.h"
-#include "vostrane/game/GameShell.h"
+#include "vostrane/game/StageHost.h"
 
 namespace vostrane {
 
@@ -33,7 +33,7 @@ void TutoPopUp_inter::initialize(const TutoDatas& datas) {
         mcItem->show(achievement.thumb());
         txt->setText(achievement.ids());
     }
-    if (GameShell::getInstance().isAutoPilotActivated()) close();
+    if (StageHost::getInstance().isAutoPilotActivated()) close();
 }
 
 }  // namespace vostrane

@@ -5,7 +5,7 @@
 #include "ostrel/system/UtilsDevice.h"
 #include "ostrel/system/VlemTracker.h"
 #include "ostrel/utils/UtilsString.h"
-#include "vostrane/game/GameShell.h"
+#include "vostrane/game/RouteHost.h"
 #include "vostrane/gui/notices/AppleWarningContainer.h"
 #include "vostrane/gui/quiz/BtnQuizzStates.h"
 #include "vostrane/gui/quiz/CodesModule.h"
@@ -14,7 +14,7 @@
 #include "vostrane/meta/QuizzMgr.h"
 #include "vostrane/model/GUIGameEvent.h"
 #include "vostrane/model/GameTexts.h"
-#include "vostrane/model/MyProfile.h"
+#include "vostrane/player/MyProfile.h"
 
 namespace vostrane {
 namespace {
@@ -83,7 +83,7 @@ void PopUpReals_inter::offerQuiz() {
 
 void PopUpReals_inter::quizClicked() {
     setIsReady(false);
-    GameShell::getInstance().launchQuizz();
+    RouteHost::getInstance().launchQuizz();
 }
 
 void PopUpReals_inter::onNewQuizz() {

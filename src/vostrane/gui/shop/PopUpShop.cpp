@@ -4,7 +4,7 @@
 #include "ostrel/system/GUIDispatcher.h"
 #include "ostrel/system/VlemTracker.h"
 #include "vostrane/model/GUIGameEvent.h"
-#include "vostrane/model/MyProfile.h"
+#include "vostrane/player/MyProfile.h"
 
 namespace vostrane {
 

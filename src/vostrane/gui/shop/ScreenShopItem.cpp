@@ -3,7 +3,7 @@
 #include "ostrel/gui/GUITextContainer.h"
 #include "vostrane/gui/base/PercentText.h"
 #include "vostrane/model/GameTexts.h"
-#include "vostrane/model/MyProfile.h"
+#include "vostrane/player/MyProfile.h"
 
 namespace vostrane {
 

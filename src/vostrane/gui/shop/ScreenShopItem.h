@@ -5,7 +5,7 @@
 
 #include "ostrel/gui/GUILabelContainer.h"
 #include "vostrane/gui/base/BorrowedPicture.h"
-#include "vostrane/model/ShopItem.h"
+#include "vostrane/player/ShopItem.h"
 
 namespace vostrane {
 

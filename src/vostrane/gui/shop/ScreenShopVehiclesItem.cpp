@@ -2,7 +2,7 @@
 
 #include "vostrane/gui/base/PercentText.h"
 #include "vostrane/gui/notices/TickYesNoStates.h"
-#include "vostrane/model/MyProfile.h"
+#include "vostrane/player/MyProfile.h"
 
 namespace vostrane {
 

@@ -1,6 +1,6 @@
 #include "vostrane/gui/shop/ShopModuleMachines.h"
 
-#include "vostrane/model/MyProfile.h"
+#include "vostrane/player/MyProfile.h"
 
 namespace vostrane {
 namespace {

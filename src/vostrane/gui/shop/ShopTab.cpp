@@ -3,11 +3,11 @@
 #include "ostrel/gui/GUIEvents.h"
 #include "ostrel/system/VlemTracker.h"
 #include "platform/display/TouchEvent.h"
-#include "vostrane/game/GameShell.h"
+#include "vostrane/game/PopupHost.h"
 #include "vostrane/game/SoundMgrVostrane.h"
 #include "vostrane/gui/notices/AlertNoChoicePopUp.h"
 #include "vostrane/model/GameTexts.h"
-#include "vostrane/model/MyProfile.h"
+#include "vostrane/player/MyProfile.h"
 
 namespace vostrane {
 
@@ -38,7 +38,7 @@ void ShopTab::warnOfNoCoins() {
     const auto alert = create<AlertNoChoicePopUp>();
     alert->initialize(localise("IDS_NO_COINS"));
     alert->addEventListener(ModuleEvent::CLOSE, this, &ShopTab::cancelBuyClick);
-    GameShell::getInstance().addPopUp(alert, /*isTop=*/true, /*isModal=*/false);
+    PopupHost::getInstance().addPopUp(alert, /*isTop=*/true, /*isModal=*/false);
     SoundMgrVostrane::play(SoundMgrVostrane::SND_WARNING);
 }
 

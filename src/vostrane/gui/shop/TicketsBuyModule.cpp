@@ -1,7 +1,7 @@
 #include "vostrane/gui/shop/TicketsBuyModule.h"
 
 #include "ostrel/gui/GUITextContainer.h"
-#include "vostrane/model/MyProfile.h"
+#include "vostrane/player/MyProfile.h"
 
 namespace vostrane {
 

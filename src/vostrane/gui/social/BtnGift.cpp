@@ -2,7 +2,7 @@
 
 #include "vostrane/gui/base/Buttons.h"
 #include "vostrane/gui/social/GiftView.h"
-#include "vostrane/model/MyProfile.h"
+#include "vostrane/player/MyProfile.h"
 
 namespace vostrane {
 

@@ -6,12 +6,13 @@
 #include "ostrel/display/UtilsMovieClip.h"
 #include "platform/core/Log.h"
 #include "platform/tween/Tween.h"
-#include "vostrane/game/GameShell.h"
+#include "vostrane/game/PopupHost.h"
+#include "vostrane/game/SocialHost.h"
 #include "vostrane/gui/base/Buttons.h"
 #include "vostrane/gui/social/FriendsInvitationModuleBtn.h"
 #include "vostrane/model/GameMgr.h"
 #include "vostrane/net/RemoteClient.h"
-#include "vostrane/net/RemoteClientMethods.h"
+#include "vostrane/protocol/RemoteClientMethods.h"
 #include "vostrane/viral/FacebookMgrVostrane.h"
 #include "vostrane/viral/UserLookup.h"
 
@@ -48,7 +49,7 @@ void FriendsInvitationModule::onBuilt() {
 
 void FriendsInvitationModule::initialize() {
     _openPosition = y();
-    btnAll->addTappedListener({this, [] { GameShell::getInstance().inviteFriends(); }});
+    btnAll->addTappedListener({this, [] { SocialHost::getInstance().inviteFriends(); }});
     refresh();
     btnLess->setVisible(false);
 }
@@ -103,7 +104,7 @@ void FriendsInvitationModule::showPage(const FacebookUserMap& users, const Value
     // A server may write an empty record as an empty list.
     if (!experience.isMap() && experience != Value::list()) {
         log::warning("FriendsInvitationModule::showPage::the friends' experience is not a record");
-        return GameShell::getInstance().addPopUpNetworkError();
+        return PopupHost::getInstance().addPopUpNetworkError();
     }
     _isSecondTry = false;
     const std::size_t end = _firstIndex + MAX_NB_BTNS;
@@ -134,7 +135,7 @@ void FriendsInvitationModule::showMenu() {
 void FriendsInvitationModule::hideMenu() {
     slideTo(CLOSED_POSITION, {this, [this] {
                                   btnLess->removeTappedListener();
-                                  GameShell::getInstance().showFriendsButton();
+                                  SocialHost::getInstance().showFriendsButton();
                               }});
 }
 

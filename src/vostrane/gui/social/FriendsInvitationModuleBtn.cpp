@@ -1,7 +1,8 @@
 #include "vostrane/gui/social/FriendsInvitationModuleBtn.h"
 
 #include "ostrel/viral/FacebookPicture.h"
-#include "vostrane/game/GameShell.h"
+#include "vostrane/game/RouteHost.h"
+#include "vostrane/game/SocialHost.h"
 
 namespace vostrane {
 namespace {
@@ -41,7 +42,7 @@ void FriendsInvitationModuleBtnRegistered::bindSlots(Slots& slots) {
 
 void FriendsInvitationModuleBtnRegistered::initialize(const FriendDatas& datas) {
     btnInfos->initialize(datas);
-    btnInfos->addTappedListener({this, [uid = datas.user->uid] { GameShell::getInstance().openProfile(uid); }});
+    btnInfos->addTappedListener({this, [uid = datas.user->uid] { RouteHost::getInstance().openProfile(uid); }});
 }
 
 void FriendsInvitationModuleBtnNew::bindSlots(Slots& slots) {
@@ -51,7 +52,7 @@ void FriendsInvitationModuleBtnNew::bindSlots(Slots& slots) {
 
 void FriendsInvitationModuleBtnNew::initialize(const FriendDatas& datas) {
     showFriend(*btn, *datas.user);
-    btn->addTappedListener({this, [uid = datas.user->uid] { GameShell::getInstance().inviteFriend(uid); }});
+    btn->addTappedListener({this, [uid = datas.user->uid] { SocialHost::getInstance().inviteFriend(uid); }});
 }
 
 }  // namespace vostrane

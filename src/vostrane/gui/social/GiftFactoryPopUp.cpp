@@ -1,8 +1,8 @@
 #include "vostrane/gui/social/GiftFactoryPopUp.h"
 
-#include "vostrane/model/MyProfile.h"
 #include "vostrane/net/RemoteClient.h"
-#include "vostrane/net/RemoteClientMethods.h"
+#include "vostrane/player/MyProfile.h"
+#include "vostrane/protocol/RemoteClientMethods.h"
 
 namespace vostrane {
 

@@ -2,11 +2,11 @@
 
 #include "ostrel/lang/ExtendedLocale.h"
 #include "ostrel/system/VlemTracker.h"
-#include "vostrane/game/GameShell.h"
+#include "vostrane/game/PopupHost.h"
 #include "vostrane/gui/notices/AlertNoChoicePopUp.h"
 #include "vostrane/meta/GiftsMgr.h"
 #include "vostrane/model/ItemsMgr.h"
-#include "vostrane/model/MyProfile.h"
+#include "vostrane/player/MyProfile.h"
 
 namespace vostrane {
 
@@ -67,7 +67,7 @@ void GiftMenuPopUp_inter::offer() {
 void GiftMenuPopUp_inter::onConfirmSent() {
     const auto alert = create<AlertNoChoicePopUp>();
     alert->initialize(ExtendedLocale::text("IDS_CONFIRM_SENT_GIFT"));
-    GameShell::getInstance().addPopUp(alert, /*isTop=*/true, /*isModal=*/false);
+    PopupHost::getInstance().addPopUp(alert, /*isTop=*/true, /*isModal=*/false);
 }
 
 }  // namespace vostrane

@@ -4,7 +4,7 @@
 #include "platform/core/EventLoop.h"
 #include "vostrane/game/SoundMgrVostrane.h"
 #include "vostrane/gui/social/GiftView.h"
-#include "vostrane/model/MyProfile.h"
+#include "vostrane/player/MyProfile.h"
 #include "vostrane/viral/UserLookup.h"
 
 namespace vostrane {

@@ -15,8 +15,8 @@
 #include "vostrane/gui/notices/PopupWaitForServer.h"
 #include "vostrane/gui/notices/SaturatedNetworkAlert.h"
 #include "vostrane/model/GUIGameEvent.h"
-#include "vostrane/model/MyProfile.h"
 #include "vostrane/net/RemoteClient.h"
+#include "vostrane/player/MyProfile.h"
 
 namespace vostrane {
 namespace {
@@ -130,7 +130,7 @@ TEST_F(Notices, TheCloseRequestGoesToTheOldestContentOnly) {
 }
 
 TEST_F(Notices, AnErrorClosesNormallyBeforeTheGameAndClearsTheScreenInIt) {
-    shell->inGame = false;
+    shell->stage->inGame = false;
     watch(*open<AlertNoChoicePopUp>(AlertMessage{.txt = "Panne de #game#", .error = true}));
     EXPECT_EQ(textOf("txt"), "Panne de Vostrane");
     tap("btnClose");
@@ -141,14 +141,14 @@ TEST_F(Notices, AnErrorClosesNormallyBeforeTheGameAndClearsTheScreenInIt) {
     const Value answer = support::LocalServer(clock).call("1001", "Init");
     for (const auto& [name, text] : answer["conf"].asMap()) VlemLoader::setContent(name, text.toText(), true);
     MyProfile::getInstance().initialize(answer);
-    shell->inGame = true;
+    shell->stage->inGame = true;
     open<AlertNoChoicePopUp>("Below");
-    shell->addPopUp(create<PopupLoadLevel>(), false, true, nullptr);
+    shell->popups->addPopUp(create<PopupLoadLevel>(), false, true, nullptr);
     watch(*open<AlertNoChoicePopUp>(AlertMessage{.txt = "Panne", .error = true}));
     tap("btnClose");
     EXPECT_EQ(layer(), "");
     EXPECT_TRUE(heard.empty());
-    EXPECT_TRUE(shell->hasWaitingPopUp(popUpClass<PopupLoadLevel>));
+    EXPECT_TRUE(shell->popups->hasWaitingPopUp(popUpClass<PopupLoadLevel>));
 }
 
 TEST_F(Notices, ARefreshingAlertFollowsItsTags) {
@@ -179,7 +179,7 @@ TEST_F(Notices, TheBusyNoticeClosesWhenTheQueueEmptiesEvenDuringItsOpening) {
 
 TEST_F(Notices, TheWaitNoticeDimsAndBlocksTheScreenWithoutBeingModal) {
     const auto notice = create<PopupWaitForServer>();
-    shell->addPopUp(notice, true, false, nullptr);
+    shell->popups->addPopUp(notice, true, false, nullptr);
     expectShadedFromCornerToCorner();
     EXPECT_TRUE(stage().hitTest({1169, 300}, true)->isWithin(*notice));
     EXPECT_FALSE(popups->isModal());
@@ -188,7 +188,7 @@ TEST_F(Notices, TheWaitNoticeDimsAndBlocksTheScreenWithoutBeingModal) {
 TEST_F(Notices, TheLoadingNoticeKeepsAMessageThatCameEarlyAndIgnoresOneThatComesLate) {
     const auto notice = create<PopupLoadLevel>();
     notice->showMessage("IDS_PRELOAD_BUILDLEVEL");
-    shell->addPopUp(notice, true, true, nullptr);
+    shell->popups->addPopUp(notice, true, true, nullptr);
     EXPECT_EQ(textOf("mcLoadMessage"), ExtendedLocale::text("IDS_PRELOAD_BUILDLEVEL"));
 
     popups->removeAll();
@@ -203,7 +203,7 @@ TEST_F(Notices, TheConnectPopupOpensTheRulesReportsEachViewAndShowsTheDisclaimer
     tap("btnRules");
     EXPECT_THAT(openedPages, ElementsAre(Config::text("reglementUrl")));
     logLines.clear();
-    shell->root().dispatchEvent(VostraneGameEngineEvent(VostraneGameEngineEvent::APP_REACTIVATED));
+    shell->stage->root().dispatchEvent(VostraneGameEngineEvent(VostraneGameEngineEvent::APP_REACTIVATED));
     EXPECT_TRUE(wasLogged("Connect"));
     tap("btnFacebook");
     finishTransitions();

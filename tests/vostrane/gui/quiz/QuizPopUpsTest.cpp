@@ -27,7 +27,7 @@ public:
         popups->removeAll();
         if (result) result->removeFromParent();
         result = create<QuizzBilanPopUp>();
-        shell->root().addChild(result);
+        shell->stage->root().addChild(result);
         result->label()->child<GUILabelContainer>("states")->labelAs<QuizzBilanPopUpInterSContent>()->initialize(quiz);
     }
 

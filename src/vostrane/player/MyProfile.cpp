@@ -1,4 +1,4 @@
-#include "vostrane/model/MyProfile.h"
+#include "vostrane/player/MyProfile.h"
 
 #include "ostrel/system/GUIDispatcher.h"
 #include "ostrel/system/VlemTracker.h"
@@ -10,7 +10,8 @@
 #include "vostrane/model/QuizzStep.h"
 #include "vostrane/net/RemoteClient.h"
 #include "vostrane/net/RemoteClientEvent.h"
-#include "vostrane/net/RemoteClientMethods.h"
+#include "vostrane/player/RemoteServer.h"
+#include "vostrane/protocol/RemoteClientMethods.h"
 
 namespace vostrane {
 namespace {
@@ -53,6 +54,10 @@ struct MyProfile::Refresh {
     Gains gains;
     ServerTime tick;
 };
+
+MyProfile::MyProfile() {
+    setServer(std::make_shared<RemoteServer>(*this));
+}
 
 void MyProfile::initialize(const Value& answer) {
     const SharedCatalogues catalogues = Catalogues::fromRegistry();

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/core/Clock.h"
-#include "vostrane/model/MetaGame.h"
+#include "vostrane/model/MetaGameHost.h"
 #include "vostrane/model/Profile.h"
 
 namespace vostrane {
@@ -16,7 +16,10 @@ public:
 
 class MyProfile final : public Profile, public Singleton<MyProfile> {
 public:
-    void setMetaGame(std::shared_ptr<MetaGame> metaGame) { _metaGame = std::move(metaGame); }
+    /// Its commands go to the game server through RemoteClient.
+    MyProfile();
+
+    void setMetaGame(std::shared_ptr<MetaGameHost> metaGame) { _metaGame = std::move(metaGame); }
 
     /// These take the answers of "Init", "Update" and "GetGifts". For a malformed one they throw an Error that names
     /// the fault, and change nothing. `initialize` ends with MyProfileEvent::READY.
@@ -97,7 +100,7 @@ private:
     void takeGifts(GiftLists gifts, const Xml& document);
     Value purchaseRequest(const ItemDesc& item) const;
 
-    std::shared_ptr<MetaGame> _metaGame;
+    std::shared_ptr<MetaGameHost> _metaGame;
     bool _initialized = false;
 
     /// The monotonic clock minus the server's.

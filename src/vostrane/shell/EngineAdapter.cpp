@@ -1,4 +1,4 @@
-#include "vostrane/shell/EngineHost.h"
+#include "vostrane/shell/EngineAdapter.h"
 
 #include "ostrel/system/VlemTracker.h"
 #include "vostrane/game/SoundMgrVostrane.h"
@@ -15,9 +15,9 @@
 #include "vostrane/map/LvlDParser.h"
 #include "vostrane/map/MobileMgr.h"
 #include "vostrane/map/Truck.h"
-#include "vostrane/model/MyProfile.h"
 #include "vostrane/net/RemoteClient.h"
-#include "vostrane/net/RemoteClientMethods.h"
+#include "vostrane/player/MyProfile.h"
+#include "vostrane/protocol/RemoteClientMethods.h"
 #include "vostrane/shell/DebugTools.h"
 #include "vostrane/shell/Routing.h"
 #include "vostrane/shell/VostraneEngine.h"
@@ -44,73 +44,73 @@ void reportDisplayed(const AchievementDatas& achievement) {
 
 }  // namespace
 
-bool EngineHost::isInGame() const {
+bool EngineAdapter::isInGame() const {
     return _engine.isInGame();
 }
 
-bool EngineHost::isAutoPilotActivated() const {
+bool EngineAdapter::isAutoPilotActivated() const {
     return _engine.isAutoPilotActivated();
 }
 
-bool EngineHost::isNoInterpolationActivated() const {
+bool EngineAdapter::isNoInterpolationActivated() const {
     return _engine.debugTools().isNoInterpolationActivated();
 }
 
-bool EngineHost::hasAnyPopUp() const {
+bool EngineAdapter::hasAnyPopUp() const {
     return _engine.hasAnyPopUp();
 }
 
-bool EngineHost::hasMissionPopUp() const {
+bool EngineAdapter::hasMissionPopUp() const {
     return _engine.hasWaitingPopUp(popUpClass<MissionListPopUp>) ||
            _engine.hasWaitingPopUp(popUpClass<MissionDetailsPopUp>);
 }
 
-Callback<> EngineHost::addPopupWaitForServer() {
+Callback<> EngineAdapter::addPopupWaitForServer() {
     return _engine.addPopupWaitForServer();
 }
 
-void EngineHost::addPopUpNetworkError() {
+void EngineAdapter::addPopUpNetworkError() {
     _engine.addPopUpNetworkError();
 }
 
-void EngineHost::openMissionList(const std::vector<std::shared_ptr<MissionDatas>>& missions) {
+void EngineAdapter::openMissionList(const std::vector<std::shared_ptr<MissionDatas>>& missions) {
     // The game offers the list again at a later tick.
     tellView("mission list", [&] { _engine.addPopUp(makePopUp<MissionListPopUp>(missions), QUEUED, MODAL); });
 }
 
-void EngineHost::openMissionDetails(const std::shared_ptr<MissionDatas>& mission) {
+void EngineAdapter::openMissionDetails(const std::shared_ptr<MissionDatas>& mission) {
     tellView("mission details", [&] { _engine.openMissionDetailsPopUp(mission, QUEUED, MODAL); });
 }
 
-void EngineHost::openTutoPopUp(const StepTutoDatas& step) {
+void EngineAdapter::openTutoPopUp(const StepTutoDatas& step) {
     if (const auto popup = makeTutoPopUp(step)) _engine.addPopUp(popup, QUEUED, MODAL);
 }
 
-void EngineHost::askConfirmation(const std::string& text, const Callback<>& onOk) {
+void EngineAdapter::askConfirmation(const std::string& text, const Callback<>& onOk) {
     _engine.openAlertChoice(text)->addEventListener(AlertEvent::CHOICE_OK, this, [onOk] { onOk(); });
     SoundMgrVostrane::play(SoundMgrVostrane::SND_WARNING);
 }
 
-void EngineHost::showWarning(const std::string& text) {
+void EngineAdapter::showWarning(const std::string& text) {
     _engine.addPopUp(makePopUp<AlertNoChoicePopUp>(text), TOP, MODAL);
     SoundMgrVostrane::play(SoundMgrVostrane::SND_WARNING);
 }
 
 // The model calls these three in the middle of its own work, which must go on whatever the map does.
 
-void EngineHost::checkRunning() {
+void EngineAdapter::checkRunning() {
     if (MenuInGameMgr* menu = _engine.getMenuInGameMgr())
         tellView("view: context menu", [menu] { menu->checkRunning(); });
 }
 
-void EngineHost::displayXp(const std::shared_ptr<FieldCell>& cell, int xp) {
+void EngineAdapter::displayXp(const std::shared_ptr<FieldCell>& cell, int xp) {
     XpGUIMgr* texts = VostraneEngine::getInstance().getXpGUIMgr();
     if (texts && cell) {
         tellView("view: floating text", [&] { texts->displayXp(dynamic_cast<const CellDalle&>(*cell), xp); });
     }
 }
 
-std::shared_ptr<FarmTruck> EngineHost::spawnTruck(Point park, Point factory) {
+std::shared_ptr<FarmTruck> EngineAdapter::spawnTruck(Point park, Point factory) {
     std::shared_ptr<FarmTruck> truck;
     if (_engine.isInGame()) {
         tellView("view: truck", [&] { truck = _engine.LvlD()->getSpMgr().mobileMgr().spawnTruck(park, factory); });
@@ -118,13 +118,13 @@ std::shared_ptr<FarmTruck> EngineHost::spawnTruck(Point park, Point factory) {
     return truck;
 }
 
-void EngineHost::addAchievementPopUp(const AchievementDatas& achievement) {
+void EngineAdapter::addAchievementPopUp(const AchievementDatas& achievement) {
     _engine.addPopUp(makePopUp<SuccessPopUp>(achievement), QUEUED, MODAL);
     reportDisplayed(achievement);
     VlemTracker::getInstance().trackEvent("Game", "Achievements", achievement.name());
 }
 
-void EngineHost::addSuccessTuto(const AchievementDatas& achievement) {
+void EngineAdapter::addSuccessTuto(const AchievementDatas& achievement) {
     const auto resetTutorial = [] { MyProfile::getInstance().gameMgr().getTutoMgr().reset(); };
     if (const auto popup = makeTutoPopUp(achievement)) {
         popup->addEventListener(ModuleEvent::CLOSE, this, resetTutorial);
@@ -138,19 +138,19 @@ void EngineHost::addSuccessTuto(const AchievementDatas& achievement) {
     VlemTracker::getInstance().trackEvent("Game", "Tuto", achievement.id());
 }
 
-QuizzView EngineHost::openQuizzQuestion(const QuizzQuestion& question) {
+QuizzView EngineAdapter::openQuizzQuestion(const QuizzQuestion& question) {
     const auto popup = makePopUp<QuizzQuestionPopUp>(question);
     _engine.addPopUp(popup, TOP, NOT_MODAL, popUpClass<QuizzQuestionPopUp>);
     return {.close = {popup.get(), &PopUp::close}, .showBilan = {}};
 }
 
-QuizzView EngineHost::openQuizzBilan(const std::shared_ptr<QuizzStep>& quiz) {
+QuizzView EngineAdapter::openQuizzBilan(const std::shared_ptr<QuizzStep>& quiz) {
     const auto popup = makePopUp<QuizzBilanPopUp>(quiz);
     _engine.addPopUp(popup, TOP, NOT_MODAL, popUpClass<QuizzQuestionPopUp>);
     return {.close = {popup.get(), &PopUp::close}, .showBilan = {popup.get(), &QuizzBilanPopUp::showBilan}};
 }
 
-void EngineHost::publishQuiz() {
+void EngineAdapter::publishQuiz() {
     _engine.publishQuiz();
 }
 

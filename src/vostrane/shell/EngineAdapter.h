@@ -9,9 +9,9 @@ namespace vostrane {
 
 class VostraneGameEngine;
 
-class EngineHost final : public GameHost, public MetaHost, public Object {
+class EngineAdapter final : public GameHost, public MetaHost, public Object {
 public:
-    explicit EngineHost(VostraneGameEngine& engine) : _engine(engine) {}
+    explicit EngineAdapter(VostraneGameEngine& engine) : _engine(engine) {}
 
     bool isInGame() const override;
     bool isAutoPilotActivated() const override;

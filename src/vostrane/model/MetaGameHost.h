@@ -9,9 +9,9 @@ namespace vostrane {
 
 class QuizzStep;
 
-class MetaGame {
+class MetaGameHost {
 public:
-    virtual ~MetaGame() = default;
+    virtual ~MetaGameHost() = default;
 
     virtual void receiveQuizz(std::shared_ptr<QuizzStep> current, ServerTime next) = 0;
     virtual void receiveGifts(GiftLists gifts) = 0;

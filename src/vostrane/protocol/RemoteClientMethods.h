@@ -1,4 +1,5 @@
-/// The catalogue of the game server's methods. docs/protocol.md gives their arguments and answers.
+/// The catalogue of the game server's methods, which the server and its client share. docs/protocol.md gives their
+/// arguments and answers.
 #pragma once
 
 #include <string_view>
@@ -6,6 +7,9 @@
 namespace vostrane {
 
 struct RemoteClientMethods {
+    /// The one service method of the gateway; it takes the envelope that names the real method.
+    static constexpr std::string_view SERVICE = "vostrane.Proxy";
+
     static constexpr std::string_view INIT = "Init";
     static constexpr std::string_view CREATE_ACCOUNT = "CreateAccount";
     static constexpr std::string_view CODE_PROMO = "CodePromo";

@@ -1,6 +1,6 @@
-#include "vostrane/model/ShopItem.h"
+#include "vostrane/player/ShopItem.h"
 
-#include "vostrane/model/MyProfile.h"
+#include "vostrane/player/MyProfile.h"
 
 namespace vostrane {
 namespace {
