@@ -218,7 +218,13 @@ Path Robot::shoot(std::string_view name) {
 }
 
 void Robot::giveUp(const std::string& reason) {
-    throw Error("{}; popups: [{}]; see {}", reason, join(popUps(), ", "), shoot("failure").string());
+    // What else can keep a player's touch from the game.
+    std::vector<std::string> state;
+    if (!EventLoop::getInstance().isActive()) state.emplace_back("inactive");
+    if (!Display::getInstance().isStarted()) state.emplace_back("display stopped");
+    if (engine().getPopupMgr().isModal()) state.emplace_back("modal");
+    throw Error("{}; popups: [{}]{}; see {}", reason, join(popUps(), ", "),
+                state.empty() ? "" : "; " + join(state, ", "), shoot("failure").string());
 }
 
 void Robot::waitUntil(const std::function<bool()>& done, std::string_view what) {

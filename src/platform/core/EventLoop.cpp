@@ -68,12 +68,22 @@ void EventLoop::runDueTasks() {
 
 void EventLoop::runFrame() {
     // Each listener is guarded by the dispatch itself, so that one that throws stops none of the others.
-    guard("frame", [this] { dispatchEvent(Event(ENTER_FRAME)); });
+    dispatchSafely(Event(ENTER_FRAME));
 }
 
 void EventLoop::setActive(bool active) {
     if (std::exchange(_active, active) == active) return;
-    guard([&] { dispatchEvent(Event(active ? ACTIVATE : DEACTIVATE)); });
+    dispatchSafely(Event(active ? ACTIVATE : DEACTIVATE));
+}
+
+// The dispatch guards each listener; this only keeps the loop turning should the dispatch itself fail. No fault is
+// injected here, as none could reach it: it would take the event from every listener at once.
+void EventLoop::dispatchSafely(Event&& event) {
+    try {
+        dispatchEvent(event);
+    } catch (...) {
+        reportCurrentException(event.type());
+    }
 }
 
 void EventLoop::reportCurrentException(std::string_view source, const Owner& owner) {

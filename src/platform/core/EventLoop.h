@@ -118,6 +118,7 @@ public:
     std::optional<int> exitStatus() const { return _exitStatus; }
 
 private:
+    void dispatchSafely(Event&& event);
     void reportUncaught(UncaughtErrorEvent event);
     bool isRepeat(const UncaughtErrorEvent& event);
 
