@@ -27,7 +27,8 @@ function(vostrane_folder_target root result)
 endfunction()
 
 # vostrane_library([OPTIMISED] [LINKS folders...] [USES third-party libraries...] [PROGRAM name])
-# The library of the current folder. OPTIMISED is for inner loops that would make the sanitizer build crawl.
+# The library of the current folder. OPTIMISED is for inner loops that would make the sanitizer build crawl: there they
+# get -O2, and elsewhere the flags of the build type.
 # PROGRAM turns the folder's main.cpp into an executable of that name.
 function(vostrane_library)
     cmake_parse_arguments(arg "OPTIMISED" "PROGRAM" "LINKS;USES" ${ARGN})
@@ -41,7 +42,7 @@ function(vostrane_library)
     else()
         add_library(${name} STATIC ${sources})
         target_link_libraries(${name} PUBLIC vostrane_base ${arg_LINKS} PRIVATE ${arg_USES})
-        if(arg_OPTIMISED AND CMAKE_BUILD_TYPE STREQUAL "Debug")
+        if(arg_OPTIMISED AND VOSTRANE_SANITIZE AND CMAKE_BUILD_TYPE STREQUAL "Debug")
             target_compile_options(${name} PRIVATE -O2)
             target_precompile_headers(${name} REUSE_FROM headers_optimised)
         else()

@@ -10,8 +10,9 @@ add_compile_options(-pthread -Wall -Wextra -Wpedantic -Werror -Wnon-virtual-dtor
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # g++ 12 reports these inside std::string, std::optional and std::variant once they are inlined.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
-    # And this in a class test by dynamic_cast, when a template is given the very class that it starts from.
-    add_compile_options($<$<CONFIG:Release>:-Wno-nonnull-compare>)
+    # And this in a class test by dynamic_cast, when a template is given the very class that it starts from. The
+    # sanitizers hide it, so only the builds without them see it.
+    add_compile_options($<$<NOT:$<BOOL:${VOSTRANE_SANITIZE}>>:-Wno-nonnull-compare>)
 endif()
 
 if(VOSTRANE_SANITIZE)

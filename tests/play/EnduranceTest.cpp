@@ -2,8 +2,10 @@
 #include "support/Farmer.h"
 #include "vostrane/player/MyProfile.h"
 
+#if defined(__SANITIZE_ADDRESS__)
 /// From the sanitizer's run-time library, whose allocator the C library's own figures do not see.
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();  // NOLINT
+#endif
 
 namespace vostrane {
 namespace {
@@ -18,11 +20,22 @@ struct Gauge {
     std::size_t slack;
 };
 
+#if defined(__SANITIZE_ADDRESS__)
+std::size_t heapKiB() {
+    return __sanitizer_get_current_allocated_bytes() / 1024;
+}
+#else
+/// Only the sanitizer's allocator tells; a build without it reads the other gauges.
+std::size_t heapKiB() {
+    return 0;
+}
+#endif
+
 constexpr std::array GAUGES{
     Gauge{"nodes", [] { return static_cast<std::size_t>(DisplayObject::liveCount()); }, 100},
     Gauge{"listeners", EventDispatcher::liveListenerCount, 100},
     Gauge{"textures", support::Robot::liveTextureCount, 5},
-    Gauge{"heap KiB", [] { return __sanitizer_get_current_allocated_bytes() / 1024; }, 1024},
+    Gauge{"heap KiB", heapKiB, 1024},
 };
 
 using Readings = std::array<std::size_t, GAUGES.size()>;

@@ -50,7 +50,14 @@ void GUIContainer::stageChanged(bool onStage) {
         _awaitsRemoval = true;
         added();
     } else if (std::exchange(_awaitsRemoval, false)) {
-        removedFromStage();
+        _isLeavingStage = true;
+        try {
+            removedFromStage();
+        } catch (...) {
+            _isLeavingStage = false;
+            throw;
+        }
+        _isLeavingStage = false;
     }
 }
 

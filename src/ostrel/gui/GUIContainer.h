@@ -97,8 +97,12 @@ protected:
 
     /// Runs on every arrival on the stage, before its listeners: applies the anchors.
     virtual void added();
-    /// Runs on the removal that follows an arrival, unless the node was destroyed in between.
+    /// Runs on the removal that follows an arrival, unless the node was destroyed in between. A class whose nodes
+    /// must survive being moved elsewhere in the tree overrides it.
     virtual void removedFromStage() { destroy(); }
+
+    /// True while `removedFromStage` runs: a `destroy` that keeps something for the node's next use asks it.
+    bool isLeavingStage() const { return _isLeavingStage; }
 
     void stageChanged(bool onStage) override;
 
@@ -115,6 +119,7 @@ private:
 
     std::string _assetId;
     bool _awaitsRemoval = false;
+    bool _isLeavingStage = false;
     std::shared_ptr<AssetInstance> _asset;
     /// False once the instance is back in its pool, where another node may already have taken it.
     bool _holdsAsset = false;

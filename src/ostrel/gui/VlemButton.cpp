@@ -174,16 +174,11 @@ void VlemButton::setSoundMode(std::string_view mode) {
     if (_soundStates) _soundStates->setMode(mode);
 }
 
-void VlemButton::removedFromStage() {
-    _isLeavingStage = true;
-    GUILabelContainer::removedFromStage();
-    _isLeavingStage = false;
-}
-
 void VlemButton::destroy() {
     GUILabelContainer::destroy();
     removeListeners();
-    if (_isLeavingStage) return;
+    // Leaving the stage keeps the sound states and the touch area; only an explicit destroy ends them.
+    if (isLeavingStage()) return;
     if (const auto soundStates = std::exchange(_soundStates, nullptr)) soundStates->destroy();
     _hit.reset();
 }

@@ -71,7 +71,6 @@ protected:
     void bindSlots(Slots& slots) override;
     void onBuilt() override;
     void added() override;
-    void removedFromStage() override;
 
     void addListeners();
     /// Whether the press under way is still short and steady. The tap does not depend on it; a subclass may.
@@ -105,7 +104,6 @@ private:
     bool _isReleaseOffButton = false;
     bool _tapOnce = false;
     bool _hasArrived = false;
-    bool _isLeavingStage = false;
 };
 
 }  // namespace ostrel

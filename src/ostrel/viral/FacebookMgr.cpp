@@ -1,8 +1,9 @@
 #include "ostrel/viral/FacebookMgr.h"
 
-#include "ostrel/system/Config.h"
 #include "ostrel/system/UtilsDevice.h"
-#include "ostrel/viral/FacebookMobilePlugin.h"
+#include "ostrel/viral/FacebookDeviceMode.h"
+#include "ostrel/viral/FacebookDummyMode.h"
+#include "ostrel/viral/FacebookWebMode.h"
 #include "ostrel/viral/ListenerManager.h"
 #include "ostrel/viral/SocialId.h"
 #include "platform/core/Error.h"
@@ -11,51 +12,43 @@
 
 namespace ostrel {
 
-FacebookMgr::FacebookMgr() = default;
+FacebookMgr::FacebookMgr() : _mode(std::make_unique<FacebookWebMode>(*this, false)) {}
 FacebookMgr::~FacebookMgr() = default;
 
-bool FacebookMgr::initialise(const std::string& apiId, Variant variant) {
-    if (_variant) {
-        log::debug("FacebookMgr::init::already initialised");
-        return false;
-    }
-    // The bridge first: where it can't be made, the manager stays uninitialised.
-    if (variant == Variant::Device) _mobilePlugin = std::make_unique<FacebookMobilePlugin>();
+bool FacebookMgr::mayInitialise() const {
+    if (_initialised) log::debug("FacebookMgr::init::already initialised");
+    return !_initialised;
+}
+
+void FacebookMgr::useMode(std::unique_ptr<FacebookMode> mode, const std::string& apiId) {
+    _mode = std::move(mode);
     _apiId = apiId;
-    _variant = variant;
-    return true;
+    _initialised = true;
 }
 
 void FacebookMgr::initDestktop(const std::string& apiId, bool isFbApp, const std::string& accessToken) {
-    if (!initialise(apiId, Variant::Web)) return;
-    _isFBApp = isFbApp;
+    if (!mayInitialise()) return;
+    useMode(std::make_unique<FacebookWebMode>(*this, isFbApp), apiId);
     _accessToken = accessToken;
 }
 
 void FacebookMgr::initMobile(const std::string& apiId, const std::string& permissions, const std::string&) {
-    if (!initialise(apiId, UtilsDevice::isDestktop() ? Variant::Dummy : Variant::Device)) return;
-    if (_mobilePlugin) _mobilePlugin->initFacebook(*this, apiId, permissions);
+    if (!mayInitialise()) return;
+    // The bridge is made first: where it can't be, the manager stays uninitialised.
+    std::unique_ptr<FacebookMode> mode;
+    if (UtilsDevice::isDestktop()) {
+        mode = std::make_unique<FacebookDummyMode>(*this);
+    } else {
+        mode = std::make_unique<FacebookDeviceMode>(*this);
+    }
+    useMode(std::move(mode), apiId);
+    _mode->init(permissions);
 }
 
 void FacebookMgr::login() {
-    if (_connected) {
-        raise(FacebookMgrEvent::CONNECTED);
-        ready();
-    } else if (_variant == Variant::Dummy) {
-        buildDummyProfile(Config::text("DEV_FB_ID"));
-        buildDummyFriendProfiles();
-        buildDummyFriendGameList();
-        ready();
-    } else if (_mobilePlugin) {
-        _mobilePlugin->login({this, &FacebookMgr::onFBMobileLogin});
-    } else if (_isFBApp) {
-        onFBLoginSuccess(_accessToken);
-    } else {
-        HostPage& page = hostPage();
-        page.addCallback("onFBLoginSuccess", {this, [this](const Value& token) { onFBLoginSuccess(token.toText()); }});
-        page.addCallback("onFBLoginFailed", {this, &FacebookMgr::onFBLoginFailed});
-        page.call("initFB");
-    }
+    if (!_connected) return _mode->login();
+    raise(FacebookMgrEvent::CONNECTED);
+    ready();
 }
 
 void FacebookMgr::onFBLoginSuccess(const std::string& accessToken) {
@@ -119,7 +112,7 @@ FacebookUserPtr FacebookMgr::getMyInfos() {
         raise(FacebookMgrEvent::ON_GET_MY_INFOS, _myProfile);
         return _myProfile;
     }
-    query(getMyInfosFql(), {this, &FacebookMgr::onMyInfos});
+    _mode->query(getMyInfosFql(), {this, &FacebookMgr::onMyInfos});
     return nullptr;
 }
 
@@ -150,7 +143,7 @@ void FacebookMgr::onMyInfosKnown(Event&) {
 
 std::optional<FacebookUserMap> FacebookMgr::getFriendsProfile() {
     if (!_myFriends) {
-        graphGet("/me/friends", {this, &FacebookMgr::onFriends});
+        _mode->graphGet("/me/friends", {this, &FacebookMgr::onFriends});
         return std::nullopt;
     }
     FacebookUserMap friends = getMapFriends();
@@ -171,8 +164,8 @@ FacebookUserMap FacebookMgr::getMapFriends() const {
 }
 
 void FacebookMgr::askFriendsNoGame(Event&) {
-    query("SELECT uid FROM user WHERE uid IN (SELECT uid2 FROM friend WHERE uid1=me()) AND is_app_user=1",
-          {this, &FacebookMgr::setFriendsGame});
+    _mode->query("SELECT uid FROM user WHERE uid IN (SELECT uid2 FROM friend WHERE uid1=me()) AND is_app_user=1",
+                 {this, &FacebookMgr::setFriendsGame});
 }
 
 void FacebookMgr::setFriendsGame(const Value& rows, const std::string&) {
@@ -211,17 +204,16 @@ void FacebookMgr::ready() {
 }
 
 void FacebookMgr::logout(Callback<> callback, bool forced) {
-    if (_variant) {
+    if (_initialised) {
         _connected = false;
         _myProfile.reset();
     }
-    if (_mobilePlugin) return _mobilePlugin->logout(std::move(callback), forced);
-    callback();
+    _mode->logout(std::move(callback), forced);
 }
 
 std::string FacebookMgr::getAccesToken() const {
     if (!_connected) throw Error("FB Must be connected");
-    return _mobilePlugin ? _mobilePlugin->accessToken() : _accessToken;
+    return _mode->accessToken().value_or(_accessToken);
 }
 
 void FacebookMgr::raise(std::string_view type, FacebookMgrEvent::Datas datas) {
@@ -234,22 +226,6 @@ SocialWebSdk& FacebookMgr::webSdk() {
 
 HostPage& FacebookMgr::hostPage() {
     return SocialServices::getInstance().hostPage();
-}
-
-void FacebookMgr::query(const std::string& text, SocialCallback callback) {
-    if (_mobilePlugin) {
-        _mobilePlugin->fqlQuery(text, std::move(callback));
-    } else if (isWeb()) {
-        webSdk().query(text, std::move(callback));
-    }
-}
-
-void FacebookMgr::graphGet(const std::string& path, SocialCallback callback) {
-    if (_mobilePlugin) {
-        _mobilePlugin->graphReq(path, std::move(callback));
-    } else if (isWeb()) {
-        webSdk().graph(GraphMethod::Get, path, {}, std::move(callback));
-    }
 }
 
 bool FacebookMgr::checkId(const std::string& id, const SocialCallback& callback) {

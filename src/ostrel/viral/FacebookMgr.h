@@ -16,11 +16,12 @@ class Bitmap;
 
 namespace ostrel {
 
-class FacebookMobilePlugin;
+class FacebookMode;
 class VlemLoader;
 
-/// It works in one of three ways: through the device bridge, with a dummy profile on a desktop, or through the web
-/// SDK and the host page. A login ends with FacebookMgrEvent READY, CONNECTION_ERROR or ERROR.
+/// It works in one of three ways, which the initialisation chooses once (FacebookMode.h): through the device bridge,
+/// with a dummy profile on a desktop, or through the web SDK and the host page, which is also the way of a manager not
+/// yet initialised. A login ends with FacebookMgrEvent READY, CONNECTION_ERROR or ERROR.
 ///
 /// The bodies are in FacebookMgr.cpp (login), FacebookMgrLookups.cpp and FacebookMgrRequests.cpp.
 class FacebookMgr : public EventDispatcher {
@@ -62,7 +63,7 @@ public:
     const std::string& getApiId() const { return _apiId; }
     std::string getPerms() const { return {}; }
     bool isConnected() const { return _connected; }
-    bool isInitlialized() const { return _variant.has_value(); }
+    bool isInitlialized() const { return _initialised; }
     /// Throws when not connected.
     std::string getAccesToken() const;
 
@@ -172,10 +173,13 @@ protected:
     void splitFriends(const Ids& players);
 
 private:
-    enum class Variant { Device, Dummy, Web };
+    friend class FacebookDeviceMode;
+    friend class FacebookWebMode;
+    friend class FacebookDummyMode;
 
-    bool initialise(const std::string& apiId, Variant variant);
-    bool isWeb() const { return _variant.value_or(Variant::Web) == Variant::Web; }
+    /// False, and a note in the log, once initialised.
+    bool mayInitialise() const;
+    void useMode(std::unique_ptr<FacebookMode> mode, const std::string& apiId);
     void onConnected();
     void onMyInfos(const Value& rows, const std::string& error);
     void onMyInfosKnown(Event& event);
@@ -186,9 +190,8 @@ private:
     static SocialWebSdk& webSdk();
     static HostPage& hostPage();
 
-    /// Through the bridge or the web SDK; the desktop dummy asks nothing.
-    void query(const std::string& text, SocialCallback callback);
-    void graphGet(const std::string& path, SocialCallback callback);
+    /// The post's record, with its recipient when one is given.
+    static Value postTo(const FacebookStream& stream, const std::string& to);
 
     /// True for an id that may be sent; for any other, `callback` is told that it was not found.
     static bool checkId(const std::string& id, const SocialCallback& callback = {});
@@ -198,11 +201,10 @@ private:
     void onPictureLoaded(Event& event);
     void onPicturesLoaded(Event& event);
 
-    std::optional<Variant> _variant;
-    std::unique_ptr<FacebookMobilePlugin> _mobilePlugin;
+    std::unique_ptr<FacebookMode> _mode;
+    bool _initialised = false;
     std::string _apiId;
     std::string _accessToken;
-    bool _isFBApp = false;
     bool _isChannel = false;
     bool _connected = false;
 

@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "ostrel/viral/FacebookGraphUser.h"
+#include "platform/core/PayloadEvent.h"
 #include "platform/services/SocialExtension.h"
 
 namespace ostrel {
@@ -16,7 +17,11 @@ using FacebookProfileApiPtr = std::shared_ptr<FacebookGraphProfileApi>;
 using FacebookPictured = std::variant<FacebookUserPtr, FacebookProfileApiPtr>;
 using FacebookPictureMap = std::map<std::string, FacebookPictured>;
 
-class FacebookMgrEvent : public Event {
+/// What a FacebookMgrEvent carries, by its type.
+using FacebookMgrEventDatas = std::variant<std::monostate, SocialEvent, FacebookUserPtr, FacebookUserMap,
+                                           FacebookProfileApiPtr, FacebookPictureMap, Value>;
+
+class FacebookMgrEvent : public PayloadEvent<FacebookMgrEventDatas> {
 public:
     static constexpr std::string_view COMPLETE = "FacebookMgrEvent.COMPLETE";
     static constexpr std::string_view CONNECTED = "FacebookMgrEvent.CONNECTED";
@@ -40,18 +45,15 @@ public:
     static constexpr std::string_view ERROR = "FacebookMgrEvent.ERROR";
     static constexpr std::string_view DIALOG_CLOSE = "FacebookMgrEvent.DIALOG_CLOSE";
 
-    using Datas = std::variant<std::monostate, SocialEvent, FacebookUserPtr, FacebookUserMap, FacebookProfileApiPtr,
-                               FacebookPictureMap, Value>;
+    using Datas = FacebookMgrEventDatas;
 
-    explicit FacebookMgrEvent(std::string_view type, Datas payload = {}) : Event(type), datas(std::move(payload)) {}
+    using PayloadEvent::PayloadEvent;
 
     /// The payload when it is a T, else null.
     template <class T>
     const T* get() const {
         return std::get_if<T>(&datas);
     }
-
-    Datas datas;
 };
 
 }  // namespace ostrel

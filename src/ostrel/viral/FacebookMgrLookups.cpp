@@ -1,7 +1,7 @@
 #include "ostrel/loader/VlemLoader.h"
 #include "ostrel/viral/FacebookGraphProfileApi.h"
 #include "ostrel/viral/FacebookMgr.h"
-#include "ostrel/viral/FacebookMobilePlugin.h"
+#include "ostrel/viral/FacebookMode.h"
 #include "ostrel/viral/ListenerManager.h"
 
 namespace ostrel {
@@ -40,7 +40,7 @@ void FacebookMgr::getProfiles(const std::shared_ptr<FacebookGraphUsersCollection
 void FacebookMgr::getApiProfileById(const std::string& id) {
     const SocialCallback onAnswer(
         this, [this](const Value& answer, const std::string&) { raise(FacebookMgrEvent::ON_GET_API, answer); });
-    if (checkId(id, onAnswer)) graphGet("/" + id, onAnswer);
+    if (checkId(id, onAnswer)) _mode->graphGet("/" + id, onAnswer);
 }
 
 void FacebookMgr::getProfileApi(const FacebookProfileApiPtr& profile, const std::string& id) {
@@ -127,11 +127,7 @@ void FacebookMgr::getLikes(const Ids& pages, SocialCallback callback) {
     for (const std::string& page : pages) {
         if (checkId(page)) queries.set(page, "SELECT page_id FROM page_fan WHERE uid=me() AND page_id='" + page + "'");
     }
-    if (_mobilePlugin) {
-        _mobilePlugin->fqlMultiQuery(queries, std::move(callback));
-    } else if (isWeb()) {
-        webSdk().multiQuery(queries, std::move(callback));
-    }
+    _mode->multiQuery(queries, std::move(callback));
 }
 
 }  // namespace ostrel

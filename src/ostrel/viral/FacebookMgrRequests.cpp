@@ -1,6 +1,6 @@
 #include "ostrel/system/Config.h"
 #include "ostrel/viral/FacebookMgr.h"
-#include "ostrel/viral/FacebookMobilePlugin.h"
+#include "ostrel/viral/FacebookMode.h"
 #include "ostrel/viral/SocialId.h"
 #include "platform/canvas/Bitmap.h"
 #include "platform/core/Convert.h"
@@ -9,18 +9,6 @@
 
 namespace ostrel {
 namespace {
-
-Value listOfIds(std::optional<FacebookMgr::Ids> ids) {
-    if (!ids) return {};
-    std::erase_if(*ids, [](const std::string& id) { return !isSocialId(id); });
-    return Value::listOf(*ids);
-}
-
-Value postTo(const FacebookStream& stream, const std::string& to) {
-    Value post = stream.getPublishGraphPost();
-    if (!to.empty()) post.set("to", to);
-    return post;
-}
 
 std::string describe(const std::vector<FacebookMgr::PhotoTag>& tags) {
     std::vector<std::string> items;
@@ -34,43 +22,35 @@ std::string describe(const std::vector<FacebookMgr::PhotoTag>& tags) {
 
 }  // namespace
 
+Value FacebookMgr::postTo(const FacebookStream& stream, const std::string& to) {
+    Value post = stream.getPublishGraphPost();
+    if (!to.empty()) post.set("to", to);
+    return post;
+}
+
 void FacebookMgr::inviteUnregisteredFriends(const std::string& message, SocialCallback callback,
                                             const std::string& title) {
-    if (_mobilePlugin) {
-        _mobilePlugin->showRequestDialog(message, title, {}, listOfIds(_friendsWhoPlay.uids()), std::move(callback));
-    } else if (isWeb()) {
-        requestFriendRawDatas(Value::map({{"message", message}, {"filters", Value::list({"app_non_users"})}}),
-                              std::move(callback));
-    }
+    _mode->requestDialog(
+        {.message = message, .title = title, .excludeIds = _friendsWhoPlay.uids(), .nonUsersOnly = true},
+        std::move(callback));
 }
 
 void FacebookMgr::inviteUnregisteredFriend(const std::string& uid, const std::string& message, SocialCallback callback,
                                            const std::string& title) {
     if (!checkId(uid, callback)) return;
-    if (_mobilePlugin) {
-        _mobilePlugin->showRequestDialog(message, title, uid, {}, std::move(callback));
-    } else if (isWeb()) {
-        requestFriendRawDatas(Value::map({{"to", uid}, {"message", message}}), std::move(callback));
-    }
+    _mode->requestDialog({.message = message, .title = title, .to = uid}, std::move(callback));
 }
 
 void FacebookMgr::requestFriend(const std::string& uid, const Value& datas, const std::string& message,
                                 SocialCallback callback) {
     if (!checkId(uid, callback)) return;
-    if (_mobilePlugin) {
-        _mobilePlugin->showRequestDialog(message, {}, uid, {}, std::move(callback));
-    } else if (isWeb()) {
-        requestFriendRawDatas(Value::map({{"to", uid}, {"message", message}, {"data", datas}}), std::move(callback));
-    }
+    _mode->requestDialog({.message = message, .to = uid, .data = datas}, std::move(callback));
 }
 
 void FacebookMgr::requestFriends(const std::string& message, const Value& datas, const std::optional<Ids>& excludeIds,
                                  SocialCallback callback, const std::string& title) {
-    if (_mobilePlugin) {
-        _mobilePlugin->showRequestDialog(message, title, {}, listOfIds(excludeIds), std::move(callback));
-    } else if (isWeb()) {
-        requestFriendRawDatas(Value::map({{"message", message}, {"data", datas}}), std::move(callback));
-    }
+    _mode->requestDialog({.message = message, .title = title, .data = datas, .excludeIds = excludeIds},
+                         std::move(callback));
 }
 
 void FacebookMgr::requestFriendRawDatas(const Value& record, SocialCallback callback) {
@@ -86,16 +66,11 @@ void FacebookMgr::removeRequest(const std::string& requestId) {
 }
 
 void FacebookMgr::deleteAllRequest() {
-    if (_mobilePlugin) _mobilePlugin->deleteAllRequest();
+    _mode->deleteAllRequest();
 }
 
 void FacebookMgr::openFeedDialog(const std::optional<FacebookStream>& stream, const std::string& to) {
-    if (!stream) return;
-    if (_mobilePlugin) {
-        _mobilePlugin->showFeedDialog(*stream);
-    } else if (isWeb() && (to.empty() || checkId(to))) {
-        openFeedDialogWithRawDatas(postTo(*stream, to), {});
-    }
+    if (stream) _mode->feedDialog(*stream, to);
 }
 
 void FacebookMgr::openFeedDialogWithRawDatas(const Value& record, SocialCallback callback) {
@@ -119,12 +94,7 @@ void FacebookMgr::publishStreamToFriendByID(const FacebookStream& stream, const 
 }
 
 void FacebookMgr::publish(const std::string& path, const Value& datas) {
-    const SocialCallback onAnswer(this, &FacebookMgr::onPublishStream);
-    if (_mobilePlugin) {
-        _mobilePlugin->postDatas(path, onAnswer, datas);
-    } else if (isWeb()) {
-        webSdk().graph(GraphMethod::Post, path, datas, onAnswer);
-    }
+    _mode->graphPost(path, datas, {this, &FacebookMgr::onPublishStream});
 }
 
 void FacebookMgr::onPublishStream(const Value& success, const std::string& error) {
@@ -152,11 +122,11 @@ void FacebookMgr::onPublishGraphLikes(const Value& result, const std::string& er
 }
 
 void FacebookMgr::requestNewFacebookPublishPermissions(const std::string& permissions, SocialCallback callback) {
-    if (_mobilePlugin) _mobilePlugin->requestNewFacebookPublishPermissions(permissions, std::move(callback));
+    _mode->requestPublishPermissions(permissions, std::move(callback));
 }
 
 void FacebookMgr::publishInstall() {
-    if (_mobilePlugin) _mobilePlugin->publishInstall();
+    _mode->publishInstall();
 }
 
 void FacebookMgr::placeOrder(const Order& order, SocialCallback callback) {
@@ -200,7 +170,7 @@ void FacebookMgr::requestFriendByJS(const std::string& uid, const Value& datas, 
 void FacebookMgr::requestFriendsByJS(const Value& datas, const std::string& message,
                                      const std::optional<Ids>& excludeIds) {
     hostPage().call("requestAll",
-                    Value::map({{"message", message}, {"data", datas}, {"exclude_ids", listOfIds(excludeIds)}}));
+                    Value::map({{"message", message}, {"data", datas}, {"exclude_ids", listOfSocialIds(excludeIds)}}));
 }
 
 void FacebookMgr::postByJS(const FacebookStream& stream, const std::string& to) {

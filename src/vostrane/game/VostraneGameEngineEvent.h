@@ -1,12 +1,13 @@
 /// What the engine announces, on `StageHost::root()`.
 #pragma once
 
-#include "platform/core/Event.h"
+#include "platform/core/PayloadEvent.h"
 #include "vostrane/Namespace.h"
 
 namespace vostrane {
 
-class VostraneGameEngineEvent : public Event {
+/// `datas`, with SWITCH_PAUSE: true to pause, false to resume.
+class VostraneGameEngineEvent : public PayloadEvent<bool> {
 public:
     /// The profile, the achievements and their thumbnails are ready.
     static constexpr std::string_view READY = "VostraneGameEngineEvent.READY";
@@ -14,10 +15,7 @@ public:
     /// The application is active again and its textures can be drawn.
     static constexpr std::string_view APP_REACTIVATED = " VostraneGameEngineEvent.APP_REACTIVATED";
 
-    explicit VostraneGameEngineEvent(std::string_view type, bool pause = false) : Event(type), datas(pause) {}
-
-    /// With SWITCH_PAUSE: true to pause, false to resume.
-    bool datas;
+    using PayloadEvent::PayloadEvent;
 };
 
 }  // namespace vostrane

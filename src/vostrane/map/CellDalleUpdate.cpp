@@ -3,6 +3,7 @@
 #include "ostrel/assets/AssetsMgr.h"
 #include "platform/core/Log.h"
 #include "vostrane/map/DalleDecor.h"
+#include "vostrane/map/DalleDecorUpdate.h"
 #include "vostrane/map/SpriteClass.h"
 #include "vostrane/map/SpritesMgr.h"
 

@@ -34,13 +34,4 @@ protected:
     std::string_view dalleType() const override { return "Ice"; }
 };
 
-/// A decor that can change its picture and keep its place among the others.
-class DalleDecorUpdate : public DalleDecor {
-public:
-    void update(const std::string& assetId) {
-        freeAsset();
-        buildAsset(assetId);
-    }
-};
-
 }  // namespace vostrane

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/display/TouchEvent.h"
-#include "vostrane/map/DalleDecor.h"
+#include "vostrane/map/DalleDecorUpdate.h"
 
 namespace vostrane {
 

@@ -5,9 +5,11 @@
 #include "ostrel/assets/AssetsMgr.h"
 #include "platform/core/Error.h"
 #include "vostrane/map/DalleBase.h"
+#include "vostrane/map/DalleDecor.h"
 #include "vostrane/map/DalleDecorAgrishop.h"
 #include "vostrane/map/DalleDecorFactory.h"
 #include "vostrane/map/DalleDecorField.h"
+#include "vostrane/map/DalleDecorUpdate.h"
 #include "vostrane/map/DalleRoad.h"
 #include "vostrane/map/Meteo.h"
 

@@ -1,13 +1,12 @@
 /// Tells the interface, through the GUIDispatcher, that something it shows has changed.
 #pragma once
 
-#include "platform/core/Event.h"
-#include "platform/core/Value.h"
+#include "platform/core/PayloadEvent.h"
 #include "vostrane/Namespace.h"
 
 namespace vostrane {
 
-class GUIGameEvent : public Event {
+class GUIGameEvent : public PayloadEvent<> {
 public:
     static constexpr std::string_view UPDATE_COINS = "GUIGameEvent.UPDATE_COINS";
     static constexpr std::string_view UPDATE_TICKET = "GUIGameEvent.UPDATE_TICKET";
@@ -21,10 +20,8 @@ public:
     static constexpr std::string_view UPDATE_LVL_PLAYER = "GUIGameEvent.UPDATE_LVL_PLAYER";
     static constexpr std::string_view NEW_MISSION = "GUIGameEvent.NEW_MISSION";
 
-    explicit GUIGameEvent(std::string_view type, Value payload = {}) : Event(type), datas(std::move(payload)) {}
-
-    /// The new count for UPDATE_COINS and UPDATE_TICKET, else null.
-    Value datas;
+    /// `datas` is the new count for UPDATE_COINS and UPDATE_TICKET, else null.
+    using PayloadEvent::PayloadEvent;
 };
 
 }  // namespace vostrane

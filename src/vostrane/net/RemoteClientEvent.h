@@ -1,13 +1,12 @@
 /// What the server client tells the GUI event bus about its queue and its failures.
 #pragma once
 
-#include "platform/core/Event.h"
-#include "platform/core/Value.h"
+#include "platform/core/PayloadEvent.h"
 #include "vostrane/Namespace.h"
 
 namespace vostrane {
 
-class RemoteClientEvent : public Event {
+class RemoteClientEvent : public PayloadEvent<> {
 public:
     static constexpr std::string_view FULL_STACK = "RemoteClientEvent.FULL_STACK";
     static constexpr std::string_view EMPTY_STACK = "RemoteClientEvent.EMPTY_STACK";
@@ -18,9 +17,7 @@ public:
     static constexpr std::string_view STOPPED = "RemoteClientEvent.STOPPED";
     static constexpr std::string_view REGISTERED = "RemoteClientEvent.REGISTERED";
 
-    explicit RemoteClientEvent(std::string_view type, Value payload = {}) : Event(type), datas(std::move(payload)) {}
-
-    Value datas;
+    using PayloadEvent::PayloadEvent;
 };
 
 }  // namespace vostrane

@@ -125,7 +125,7 @@ TEST_F(Button, ItMayEndInsideItsOwnCallback) {
     EXPECT_TRUE(button.expired());
 }
 
-TEST_F(Button, APressSoundsThroughTheSoundStatesInForce) {
+TEST_F(Button, APressSoundsThroughTheSoundStatesInForceWhichOnlyAnExplicitDestroyEnds) {
     int sounds = 0;
     AGUIButtonSoundStateMgr::currentClass() = [&] {
         const auto states = create<AGUIButtonSoundStateMgr>();
@@ -135,6 +135,8 @@ TEST_F(Button, APressSoundsThroughTheSoundStatesInForce) {
     const auto button = wired("Btn");
     tap(FACE);
     EXPECT_EQ(sounds, 1);
+    button->removeFromParent();
+    EXPECT_NE(button->sndMgr(), nullptr);
     button->destroy();
     EXPECT_EQ(button->sndMgr(), nullptr);
 }
