@@ -27,6 +27,16 @@ std::optional<std::string> dataFile(std::string_view name) {
     if (name == "missions.xml") {
         return R"(<all><mission id="long"><goals><sugar>1e9</sugar></goals><duration>86400</duration></mission></all>)";
     }
+    // The farm knows a machine and a factory only through its item.
+    if (name == "items.xml") {
+        std::string factories;
+        for (const Product product : PRODUCTS) {
+            factories += fmt::format(R"(<item id="{}0"/>)", namesOf(product).factoryItemPrefix);
+        }
+        return fmt::format(R"(<items><vehicles><tractor><item id="tractor_0"/></tractor></vehicles>
+                              <factories><all>{}</all></factories></items>)",
+                           factories);
+    }
     if (name != "steps.xml") return "<empty/>";
 
     std::string steps;

@@ -8,13 +8,15 @@
 
 namespace ostrel {
 
-int DepthMgr::findPlace(double depth) const {
+int DepthMgr::findPlace(double depth, std::size_t skipped) const {
+    // The entries as they would be without the skipped one.
+    const auto depthAt = [&](std::size_t index) { return _entries[index < skipped ? index : index + 1].depth; };
     std::size_t low = 0;
-    std::size_t high = _entries.size();
+    std::size_t high = _entries.size() - (skipped < _entries.size() ? 1 : 0);
     while (low < high) {
         const std::size_t middle = (low + high) / 2;
-        if (depth == _entries[middle].depth) return static_cast<int>(middle);
-        if (depth > _entries[middle].depth) {
+        if (depth == depthAt(middle)) return static_cast<int>(middle);
+        if (depth > depthAt(middle)) {
             low = middle + 1;
         } else {
             high = middle;
@@ -30,6 +32,15 @@ void DepthMgr::setDepth(const DisplayObject& item, double depth) {
 }
 
 void DepthMgr::updateDepth(const DisplayObject& item, double depth) {
+    const auto entry = std::ranges::find(_entries, &item, &Entry::item);
+    const auto index = static_cast<std::size_t>(entry - _entries.begin());
+    // A moving item mostly keeps its place among its neighbours; then nothing moves.
+    const auto& children = _zone.children();
+    if (entry != _entries.end() && index < children.size() && children[index].get() == &item &&
+        findPlace(depth, index) == static_cast<int>(index)) {
+        entry->depth = depth;
+        return;
+    }
     freeDepth(item);
     setDepth(item, depth);
 }

@@ -1,6 +1,7 @@
 /// Keeps the children of a container in the order of a numeric depth, without ever sorting them all.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,8 @@ private:
         double depth;
     };
 
-    int findPlace(double depth) const;
+    /// Where an item of that depth goes, as if the entry at `skipped` were not there.
+    int findPlace(double depth, std::size_t skipped = SIZE_MAX) const;
 
     Sprite& _zone;
     /// In the order of the zone's children.

@@ -36,8 +36,10 @@ void SoundChannel::addTo(std::span<float> output, int outputRate) {
     for (std::size_t index = 0; index + 1 < output.size() && isPlaying(); index += 2, _position += step) {
         const auto whole = static_cast<std::size_t>(_position);
         const bool isLast = static_cast<double>(whole + 1) >= _end;
-        const Sound::Frame from = _sound->frame(whole % frames);
-        const Sound::Frame to = isLast ? from : _sound->frame((whole + 1) % frames);
+        // Within the first loop, as mostly, no division is needed to find the frame.
+        const std::size_t at = whole < frames ? whole : whole % frames;
+        const Sound::Frame from = _sound->frame(at);
+        const Sound::Frame to = isLast ? from : _sound->frame(at + 1 < frames ? at + 1 : 0);
         const double fraction = _position - static_cast<double>(whole);
         const double left = (from.left + (to.left - from.left) * fraction) * shares.volume;
         const double right = (from.right + (to.right - from.right) * fraction) * shares.volume;

@@ -49,7 +49,14 @@ Bitmap::Bitmap(int width, int height, bool transparent, std::uint32_t fill)
     if (width < 0 || height < 0 || width > MAX_SIDE || height > MAX_SIDE) {
         throw Error("A picture cannot measure {} by {} pixels: a side runs from 0 to {}", width, height, MAX_SIDE);
     }
-    _pixels.assign(static_cast<std::size_t>(width) * height, stored(fill));
+    const std::size_t count = static_cast<std::size_t>(width) * height;
+    const std::uint32_t value = stored(fill);
+    // Mostly transparent: a constant nothing becomes one clearing of memory, not a store per pixel.
+    if (value == 0) {
+        _pixels.assign(count, 0);
+    } else {
+        _pixels.assign(count, value);
+    }
 }
 
 std::span<std::uint32_t> Bitmap::row(int y) {

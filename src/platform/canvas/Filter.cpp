@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 
 namespace platform {
@@ -68,21 +69,33 @@ DropShadowFilter asShadow(const Filter& filter) {
 std::vector<float> blurAndTurn(const std::vector<float>& plane, int width, int height, const Box& box) {
     const int margin = box.whole + 1;
     const int span = 2 * margin;
+    const auto isInk = [](float value) { return value != 0; };
     std::vector<float> turned(plane.size());
     std::vector<float> padded(width + span);
     for (int y = 0; y < height; ++y) {
         const float* row = &plane[static_cast<std::size_t>(y) * width];
         // The margins round a text are wide and empty, and a blank row stays blank.
-        if (std::all_of(row, row + width, [](float value) { return value == 0; })) continue;
+        const float* first = std::find_if(row, row + width, isInk);
+        if (first == row + width) continue;
+        const float* last =
+            std::find_if(std::make_reverse_iterator(row + width), std::make_reverse_iterator(first), isInk).base() - 1;
         std::copy_n(row, width, &padded[margin]);
+        // Before the box reaches the ink the sum is exactly nothing; once it has passed the ink the sum stays as it
+        // is, and so does every value after.
+        const int from = std::max(0, static_cast<int>(first - row) - margin);
+        const int to = std::min(width, static_cast<int>(last - row) + margin + 2);
         float inside = 0;
-        for (int i = 1; i < span; ++i) {
+        for (int i = from + 1; i < from + span; ++i) {
             inside += padded[i];
         }
-        for (int x = 0; x < width; ++x) {
-            turned[static_cast<std::size_t>(x) * height + y] =
-                (inside + (padded[x] + padded[x + span]) * box.part) * box.weight;
+        float value = 0;
+        for (int x = from; x < to; ++x) {
+            value = (inside + (padded[x] + padded[x + span]) * box.part) * box.weight;
+            turned[static_cast<std::size_t>(x) * height + y] = value;
             inside += padded[x + span] - padded[x + 1];
+        }
+        if (value != 0 || std::signbit(value)) {
+            for (int x = to; x < width; ++x) turned[static_cast<std::size_t>(x) * height + y] = value;
         }
     }
     return turned;

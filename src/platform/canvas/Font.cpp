@@ -5,6 +5,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
+#include FT_GLYPH_H
 #include <hb.h>
 
 #include <algorithm>
@@ -47,23 +48,30 @@ bool loadOutline(FT_Face face, const GlyphRequest& request) {
     const FT_Matrix matrix{toFixed(request.a / size), toFixed(-request.c / size), toFixed(-request.b / size),
                            toFixed(request.d / size)};
     FT_Outline_Transform(&outline, &matrix);
-    FT_Outline_Translate(&outline, toUnits(request.shiftX), 0);
     return true;
 }
 
-GlyphImage rasterize(FT_Face face, const GlyphRequest& request) {
-    if (!loadOutline(face, request) || FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0) return {};
-    const FT_Bitmap& source = face->glyph->bitmap;
-    GlyphImage image{face->glyph->bitmap_left,
-                     -face->glyph->bitmap_top,
-                     static_cast<int>(source.width),
-                     static_cast<int>(source.rows),
-                     {}};
+/// A copy of the outline that `loadOutline` leaves, or none.
+FT_Glyph keepOutline(FT_Face face, const GlyphRequest& request) {
+    FT_Glyph outline = nullptr;
+    if (!loadOutline(face, request) || FT_Get_Glyph(face->glyph, &outline) != 0) return nullptr;
+    return outline;
+}
+
+/// Renders the outline moved by `shiftX` pixels, as the face's own slot would; the outline is left as it was.
+GlyphImage rasterize(FT_Glyph outline, double shiftX) {
+    FT_Glyph picture = outline;
+    FT_Vector origin{toUnits(shiftX), 0};
+    if (!outline || FT_Glyph_To_Bitmap(&picture, FT_RENDER_MODE_NORMAL, &origin, 0) != 0) return {};
+    const auto* rendered = reinterpret_cast<FT_BitmapGlyph>(picture);
+    const FT_Bitmap& source = rendered->bitmap;
+    GlyphImage image{rendered->left, -rendered->top, static_cast<int>(source.width), static_cast<int>(source.rows), {}};
     image.coverage.reserve(static_cast<std::size_t>(source.width) * source.rows);
     for (std::ptrdiff_t y = 0; y < image.height; ++y) {
         const unsigned char* line = source.buffer + y * source.pitch;
         image.coverage.insert(image.coverage.end(), line, line + image.width);
     }
+    FT_Done_Glyph(picture);
     return image;
 }
 
@@ -78,9 +86,18 @@ struct Font::Face {
     Face(const Face&) = delete;
     Face& operator=(const Face&) = delete;
     ~Face() {
+        forget();
         hb_buffer_destroy(buffer);
         hb_font_destroy(shaper);
         FT_Done_FreeType(library);
+    }
+
+    /// Drops every picture and outline kept.
+    void forget() {
+        for (const auto& [request, outline] : loaded) FT_Done_Glyph(outline);
+        loaded.clear();
+        cache.clear();
+        cachedBytes = 0;
     }
 
     std::string bytes;
@@ -90,6 +107,8 @@ struct Font::Face {
     hb_font_t* shaper = nullptr;
     hb_buffer_t* buffer = hb_buffer_create();
     std::map<GlyphRequest, GlyphImage> cache;
+    /// By request with no shift: the positions of a glyph within its pixel share one loading and hinting.
+    std::map<GlyphRequest, FT_Glyph> loaded;
     std::size_t cachedBytes = 0;
 };
 
@@ -149,13 +168,21 @@ std::vector<ShapedGlyph> Font::shape(std::u32string_view text, bool kerning) con
 }
 
 const GlyphImage& Font::glyph(const GlyphRequest& request) const {
-    if (_face->cachedBytes > CACHE_BUDGET_BYTES) {
-        _face->cache.clear();
-        _face->cachedBytes = 0;
-    }
+    if (_face->cachedBytes > CACHE_BUDGET_BYTES) _face->forget();
     const auto [entry, isNew] = _face->cache.try_emplace(request);
     if (isNew) {
-        entry->second = rasterize(_face->outlines, request);
+        GlyphRequest unshifted = request;
+        unshifted.shiftX = 0;
+        const auto [outline, isNewOutline] = _face->loaded.try_emplace(unshifted);
+        if (isNewOutline) {
+            outline->second = keepOutline(_face->outlines, request);
+            if (outline->second) {
+                const FT_Outline& kept = reinterpret_cast<FT_OutlineGlyph>(outline->second)->outline;
+                _face->cachedBytes += static_cast<std::size_t>(kept.n_points) * (sizeof(FT_Vector) + 1) +
+                                      static_cast<std::size_t>(kept.n_contours) * sizeof(short);
+            }
+        }
+        entry->second = rasterize(outline->second, request.shiftX);
         _face->cachedBytes += sizeof(*entry) + entry->second.coverage.size();
     }
     return entry->second;

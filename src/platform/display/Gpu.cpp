@@ -2,12 +2,22 @@
 
 #include <SDL.h>
 
+#include <array>
+
 #include "platform/canvas/Bitmap.h"
 #include "platform/core/Error.h"
 #include "platform/display/GpuPicture.h"
 
 namespace platform {
 namespace {
+
+/// A driver builds its shaders when they are first drawn with, which would stall the first frame with a solid
+/// colour, mostly a popup's. A triangle that covers nothing, of no colour, builds the solid one now.
+void warmUp(SDL_Renderer* renderer) {
+    const std::array<SDL_Vertex, 3> nothing{};
+    SDL_RenderGeometry(renderer, nullptr, nothing.data(), static_cast<int>(nothing.size()), nullptr, 0);
+    SDL_RenderFlush(renderer);
+}
 
 /// SDL's software renderer is no way out: it is ten times slower and cannot blend premultiplied pixels.
 SDL_Renderer* createRenderer(SDL_Window* window) {
@@ -20,6 +30,7 @@ SDL_Renderer* createRenderer(SDL_Window* window) {
         renderer,
         SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD));
+    warmUp(renderer);
     return renderer;
 }
 

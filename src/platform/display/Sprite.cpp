@@ -48,7 +48,11 @@ DisplayObjectPtr Sprite::removeChildAt(int index) {
     // A child that is removed while the arrival is still being announced hears of the arrival first.
     if (_onStage) child->announceStage(true);
     if (child->_parent == this) {
-        std::erase(_children, child);
+        // The announcement may have moved the child within this sprite.
+        const auto place = static_cast<std::size_t>(index);
+        const auto at = place < _children.size() && _children[place] == child ? _children.begin() + index
+                                                                              : std::ranges::find(_children, child);
+        _children.erase(at);
         child->_parent = nullptr;
         child->announceStage(false);
     }

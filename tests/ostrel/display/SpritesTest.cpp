@@ -1,5 +1,6 @@
 #include "ostrel/display/DepthMgr.h"
 #include "ostrel/display/StaticSprite.h"
+#include "platform/core/Random.h"
 #include "platform/display/Quad.h"
 #include "support/WorldTest.h"
 
@@ -55,6 +56,41 @@ TEST_F(SpritesTest, DepthsOrderTheChildrenAndANewcomerGoesBelowItsEqual) {
     depths.updateDepth(*zone->getChildByName("c"), 5.5);
     EXPECT_EQ(order(), "acb");
     EXPECT_THAT(depths.toString(), testing::HasSubstr("items:3\n0:hint=5:depth=0:mc=a\n1:hint=5.5:depth=1:mc=c\n"));
+}
+
+/// Moving an item in place must order the zone as taking it out and placing it again does, ties included.
+TEST_F(SpritesTest, AnUpdatedDepthOrdersAsAFreedAndSetOne) {
+    const auto zone = create<Sprite>();
+    const auto twin = create<Sprite>();
+    DepthMgr depths(*zone);
+    DepthMgr twinDepths(*twin);
+    const auto order = [](const Sprite& sprite) {
+        std::string names;
+        for (const auto& child : sprite.children()) names += child->name();
+        return names;
+    };
+    constexpr int ITEMS = 12;
+    constexpr int DEPTHS = 6;
+    Random chance(7);
+    for (int i = 0; i < ITEMS; ++i) {
+        for (const auto& [sprite, manager] : {std::pair(zone, &depths), {twin, &twinDepths}}) {
+            const auto item = create<Sprite>();
+            item->setName(std::string(1, static_cast<char>('a' + i)));
+            sprite->addChild(item);
+            manager->setDepth(*item, i % DEPTHS);
+        }
+    }
+    for (int step = 0; step < 400; ++step) {
+        const std::string name(1, static_cast<char>('a' + chance.below(ITEMS)));
+        // Whole depths make ties; halves fall between them.
+        const double depth = chance.below(2 * DEPTHS) / 2.0;
+        depths.updateDepth(*zone->getChildByName(name), depth);
+        const auto& item = *twin->getChildByName(name);
+        twinDepths.freeDepth(item);
+        twinDepths.setDepth(item, depth);
+        ASSERT_EQ(order(*zone), order(*twin)) << "step " << step;
+        ASSERT_EQ(depths.toString(), twinDepths.toString());
+    }
 }
 
 }  // namespace
