@@ -42,13 +42,30 @@ void MyPopupMgr::removeAll() {
 
 void MyPopupMgr::resumeQueue() {
     askUnstackPopUp();
-    if (std::ranges::any_of(currentPopUps(), &PopUp::isModal)) return;
+    if (std::ranges::any_of(currentPopUps(), &PopUp::isModal)) return keepShadeBelowNewestModal();
     // A failed listener of an earlier MODAL_OFF also leaves a level of the shade behind, which the next modal popup's
     // closing would lower to, not remove.
     if (_isModal || _modalQuad->parent()) {
         _depths.clear();
         dispatchEvent(PopUpMgrEvent(PopUpMgrEvent::MODAL_OFF));
     }
+}
+
+// Where a modal popup's opening put it. A failed listener of a later popup's closing can leave it above the popup that
+// is now the newest modal one, which no touch then reaches.
+void MyPopupMgr::keepShadeBelowNewestModal() {
+    _isModal = true;
+    const auto newestModal = [this] {
+        int newest = 0;
+        for (int index = 0; index < numChildren(); ++index) {
+            const auto popup = std::dynamic_pointer_cast<PopUp>(getChildAt(index));
+            if (popup && popup->isModal()) newest = index;
+        }
+        return newest;
+    };
+    if (_modalQuad->parent() && getChildIndex(*_modalQuad) == newestModal() - 1) return;
+    if (_modalQuad->parent()) removeChild(*_modalQuad);
+    addChildAt(_modalQuad, newestModal());
 }
 
 void MyPopupMgr::onClosePopUp(const PopUpPtr& popup) {

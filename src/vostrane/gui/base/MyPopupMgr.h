@@ -24,7 +24,7 @@ public:
 
     /// Once a second: shows the oldest queued popup when none is shown, as is the case after `removeAll`, and sends
     /// MODAL_OFF again while the modal state or the shade outlives every shown modal popup, as it does when a listener
-    /// of the first one failed.
+    /// of the first one failed. While one is shown, the shade lies right below the newest.
     void resumeQueue();
 
 private:
@@ -34,6 +34,7 @@ private:
 
     void raiseShade();
     void lowerShade();
+    void keepShadeBelowNewestModal();
 
     bool _isModal = false;
     std::shared_ptr<Quad> _modalQuad = createScreenShade();

@@ -113,6 +113,21 @@ TEST_F(Notices, AShadeThatAFailedListenerLeftBehindGoesWithTheNextSecond) {
     EXPECT_FALSE(popups->isModal());
 }
 
+TEST_F(Notices, AShadeLeftAboveTheModalPopupBeneathGoesBelowItWithTheNextSecond) {
+    allowUncaughtErrors();
+    open<AlertNoChoicePopUp>("A");
+    const auto second = open<AlertNoChoicePopUp>("B");
+    {
+        const support::FailingWork failing("PopUpMgrEvent.MODAL_OFF");
+        second->close();
+        finishTransitions();
+    }
+    EXPECT_EQ(layer(), "A#");
+    popups->resumeQueue();
+    EXPECT_EQ(layer(), "#A");
+    EXPECT_TRUE(popups->isModal());
+}
+
 TEST_F(Notices, APopupComesBackPixelForPixelAfterALossOfTheContext) {
     open<AlertPopUpStandard>("Déjà vu ?");
     const Bitmap before = screenshot();
