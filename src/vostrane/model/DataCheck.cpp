@@ -101,6 +101,11 @@ void checkSteps(const Catalogues& catalogues, const PackageNames& package) {
                             vehicle, Vehicles::toolName(step));
             }
             const auto tools = items.getItemDescsByCategory(ItemsMgr::FAMILY_VEHICLES, vehicle);
+            // Either file may be the wrong one, so both are named.
+            if (tools.empty()) {
+                throw Error("{}: step {} needs the vehicle \"{}\", of which {} has no item", STEPS, step, vehicle,
+                            ITEMS);
+            }
             checkLevels(items, tools, vehicle);
             for (const ItemDesc& tool : tools) checkVehicle(tool, false, package);
         }

@@ -66,6 +66,8 @@ TEST(DataCheckTest, ANameThatLeadsNowhereIsRefusedWithTheFileAndTheName) {
          R"(items.xml: the items "engrais_1" and "engrais_01" of <engrais> have the same number)"},
         {"steps.xml", "tractor,veh_step1<", "tractor,veh_step9<", R"(steps.xml: step 1 needs the vehicle "veh_step9")"},
         {"steps.xml", "<engrais>1</engrais>", "<fumier>1</fumier>", R"(needs "fumier", a category that items.xml)"},
+        {"steps.xml", "<stock/><vehicles/>", "<stock/><vehicles>veh_step3</vehicles>",
+         R"(steps.xml: step 3 needs the vehicle "veh_step3", of which items.xml has no item)"},
         {"tutorial.xml", "TutoPopUp", "Shop",
          R"(tutorial.xml: step 0 names the class "net.korvel.vostrane.gui.Shop", which is no tutorial popup)"},
         {"tutorial.xml", "<thumb>Tuto_touch0<", "<thumb>missing_touch<",
