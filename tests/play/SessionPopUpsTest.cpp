@@ -141,7 +141,7 @@ TEST_F(SessionPopUpsTest, EveryShippedMissionLessonAndTrophyFitsItsPopUp) {
             showOnly(TutoPopUp::createFor(achievement));
             EXPECT_GT(find("mcItem")->width(), 0) << achievement.id();
             expectWhole("TutoPopUp/txt", achievement.id());
-            shoot("tutorial-" + achievement.export_thumb());
+            shoot("achievement-" + achievement.export_thumb());
         } else if (!achievement.isTutorial()) {
             showOnly(makePopUp<SuccessPopUp>(achievement));
             expectWhole("txtInfos", achievement.id());

@@ -31,7 +31,8 @@ FieldState FieldState::fromObject(const Value& object, const StepsMgr& steps) {
                      .reset = requireTime(object["reset"], "a sub-field's \"reset\""),
                      .choice = FieldChoiceDatas::fromObject(object)};
     if (state.step < 0 || state.step >= steps.getNbSteps()) {
-        throw Error("a sub-field is on step {}, which does not exist", state.step);
+        // The profile or the catalogue may be the wrong one, so the catalogue's file is named too.
+        throw Error("a sub-field is on step {}, which steps.xml lacks", state.step);
     }
     if (const auto& target = state.choice.factoryTarget; !target.empty() && !productOfFactory(target)) {
         throw Error("a sub-field delivers to \"{}\", which is no factory", target);

@@ -52,7 +52,7 @@ TEST_F(ProfileTest, AMalformedDocumentIsNamedAndChangesNothing) {
         {"[[{", "[{", "the farm"},
         {"]]", "],[]]", "the farm is not 6 rows"},
         {R"("i":5)", R"("i":4)", "sub-field 4_0 out of its place"},
-        {R"("step":0)", R"("step":7)", "saved.xml: a sub-field is on step 7"},
+        {R"("step":0)", R"("step":7)", "saved.xml: a sub-field is on step 7, which steps.xml lacks"},
         {R"("start":0)", R"("start":-1e12)", "\"start\" is not a time"},
         {R"("betterave":[])", R"("betterave":3)", "\"betterave\" is not a list"},
         {"<E10>{", "<E10>", "the factory <E10>"},
