@@ -31,6 +31,8 @@ public:
 
     /// The owner while it lives, else null; for naming it in a report.
     const Object* get() const;
+    /// This owner while it lives, else `fallback`.
+    Owner orElse(const Object* fallback) const { return get() ? *this : Owner(fallback); }
     bool operator==(const Owner& other) const;
 
 private:

@@ -21,8 +21,8 @@ HttpRequestId HttpClient::send(const HttpRequest& request, HttpCallback done) {
     // The tasks of a request are its requester's work, and end with it; so may its record.
     std::erase_if(_waiting, [](const auto& each) { return !each.second.done.owner().alive(); });
     const HttpRequestId id = ++_lastId;
-    const Owner requester = done.owner().get() ? done.owner() : Owner(this);
-    Waiting& waiting = _waiting[id] = {std::move(done), std::nullopt};
+    const Owner requester = done.owner().orElse(this);
+    Waiting& waiting = _waiting[id] = {std::move(done), requester, std::nullopt};
     if (!isWebAddress(request.url)) {
         deliverLater(id, {.failure = HttpResponse::Failure::Security,
                           .errorText = "not an http or https address: " + request.url});
@@ -60,8 +60,7 @@ void HttpClient::giveUp(HttpRequestId id, Milliseconds timeout) {
 void HttpClient::deliverLater(HttpRequestId id, const HttpResponse& response) {
     const auto waiting = _waiting.find(id);
     if (waiting == _waiting.end()) return;
-    const Owner& requester = waiting->second.done.owner();
-    EventLoop::getInstance().post({requester.get() ? requester : Owner(this), [this, self = Owner(this), id, response] {
+    EventLoop::getInstance().post({waiting->second.requester, [this, self = Owner(this), id, response] {
                                        if (self.alive()) deliver(id, response);
                                    }});
 }

@@ -92,6 +92,8 @@ public:
 private:
     struct Waiting {
         HttpCallback done;
+        /// Whose tasks its delivery and deadline are: the callback's owner, or the client for one with none.
+        Owner requester;
         std::optional<EventLoop::TaskId> deadline;
     };
 

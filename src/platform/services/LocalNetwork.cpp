@@ -82,15 +82,11 @@ void LocalNetwork::login(Reply reply) {
     });
 }
 
-Owner LocalNetwork::askerOf(const Reply& reply) const {
-    return reply.owner().get() ? reply.owner() : Owner(this);
-}
-
 void LocalNetwork::logout(Reply reply) {
     if (_behaviour == Behaviour::StaySilent) return;
     _dialogs->dismiss();
     setCurrentUser({});
-    EventLoop::getInstance().post({askerOf(reply), [reply] { reply({}); }});
+    EventLoop::getInstance().post({reply.owner().orElse(this), [reply] { reply({}); }});
 }
 
 void LocalNetwork::grantPermissions(Reply reply) {
@@ -154,7 +150,7 @@ void LocalNetwork::serve(const Reply& reply, std::function<void()> work) {
         }
     };
     // As the asker's own task, so that if it throws the asker hears of it (see Object::onOwnWorkFailed).
-    EventLoop::getInstance().post({askerOf(reply), [self = Owner(this), treat] {
+    EventLoop::getInstance().post({reply.owner().orElse(this), [self = Owner(this), treat] {
                                        if (self.alive()) treat();
                                    }});
 }

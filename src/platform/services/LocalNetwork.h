@@ -63,8 +63,6 @@ public:
     const Value::List& requests() const { return _requests; }
 
 private:
-    /// Whose task the answer to `reply` is: its owner, if it has one.
-    Owner askerOf(const Reply& reply) const;
     void serve(const Reply& reply, std::function<void()> work);
     void ask(const SocialQuestion& question, const Reply& reply, std::function<Value(const SocialReply&)> onConfirm);
 

@@ -46,7 +46,7 @@ void LocalWebSdk::dialog(const std::string& name, const Value& parameters, Socia
 
 // The asker's own work, when it has one: it hears if its answer throws.
 LocalNetwork::Reply LocalWebSdk::replyTo(SocialCallback callback) {
-    const Owner asker = callback.owner().get() ? callback.owner() : Owner(this);
+    const Owner asker = callback.owner().orElse(this);
     return {asker, [callback = std::move(callback)](const LocalNetwork::Answer& answer) {
                 callback(answer.data.has("data") ? answer.data["data"] : answer.data, answer.error);
             }};
