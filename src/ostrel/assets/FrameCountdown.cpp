@@ -8,6 +8,7 @@ void FrameCountdown::start(int frames, Callback<> onEnd) {
     stop();
     _framesLeft = frames;
     _onEnd = std::move(onEnd);
+    _isRunning = true;
     EventLoop::getInstance().addEventListener(EventLoop::ENTER_FRAME, this, &FrameCountdown::onFrame);
 }
 

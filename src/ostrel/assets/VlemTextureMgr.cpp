@@ -239,17 +239,13 @@ TexturePtr VlemTextureMgr::uploadTexture(std::string_view compressed, bool mipma
 // Activation and restore.
 
 void VlemTextureMgr::onAppActivate() {
-    _isAwaitingActivation = true;
-    _activationWait.start(WAIT_CONTEXT_DURATION, {this, [this] {
-                                                      _isAwaitingActivation = false;
-                                                      dispatchEvent(VlemTextureEvent(VlemTextureEvent::RESTORED));
-                                                  }});
+    _activationWait.start(WAIT_CONTEXT_DURATION,
+                          {this, [this] { dispatchEvent(VlemTextureEvent(VlemTextureEvent::RESTORED)); }});
 }
 
 void VlemTextureMgr::restoreTextures() {
     log::debug("VlemTextureMgr::restoreTextures");
     _activationWait.stop();
-    _isAwaitingActivation = false;
     _concreteTextures->reuploadLoading();
     _restartRestore = _restore != Restore::Idle;
     if (_restore != Restore::Reloading) waitRestoreLoader();

@@ -100,7 +100,7 @@ private:
 
 public:
     /// From the loss of the textures, or the application's return, until RESTORED is sent.
-    bool isRestoring() const { return _restore != Restore::Idle || _isAwaitingActivation; }
+    bool isRestoring() const { return _restore != Restore::Idle || _activationWait.isRunning(); }
 
 private:
     std::optional<int> _textureRatio;
@@ -119,7 +119,6 @@ private:
     bool _restartRestore = false;
     FrameCountdown _restoreWait;
     FrameCountdown _activationWait;
-    bool _isAwaitingActivation = false;
 };
 
 }  // namespace ostrel
