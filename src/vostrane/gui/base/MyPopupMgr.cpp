@@ -22,11 +22,7 @@ void MyPopupMgr::lowerShade() {
     removeChild(*_modalQuad);
     if (_depths.empty()) return;
     // Popups beneath it may have closed since, so the old depth could lie above the newest modal popup.
-    int newestModal = 0;
-    for (int index = 0; index < numChildren(); ++index) {
-        if (std::static_pointer_cast<PopUp>(getChildAt(index))->isModal()) newestModal = index;
-    }
-    addChildAt(_modalQuad, std::min(_depths.back(), newestModal));
+    addChildAt(_modalQuad, std::min(_depths.back(), newestModalIndex()));
     _depths.pop_back();
 }
 
@@ -55,17 +51,18 @@ void MyPopupMgr::resumeQueue() {
 // is now the newest modal one, which no touch then reaches.
 void MyPopupMgr::keepShadeBelowNewestModal() {
     _isModal = true;
-    const auto newestModal = [this] {
-        int newest = 0;
-        for (int index = 0; index < numChildren(); ++index) {
-            const auto popup = std::dynamic_pointer_cast<PopUp>(getChildAt(index));
-            if (popup && popup->isModal()) newest = index;
-        }
-        return newest;
-    };
-    if (_modalQuad->parent() && getChildIndex(*_modalQuad) == newestModal() - 1) return;
+    if (_modalQuad->parent() && getChildIndex(*_modalQuad) == newestModalIndex() - 1) return;
     if (_modalQuad->parent()) removeChild(*_modalQuad);
-    addChildAt(_modalQuad, newestModal());
+    addChildAt(_modalQuad, newestModalIndex());
+}
+
+int MyPopupMgr::newestModalIndex() const {
+    int newest = 0;
+    for (int index = 0; index < numChildren(); ++index) {
+        const auto popup = std::dynamic_pointer_cast<PopUp>(getChildAt(index));
+        if (popup && popup->isModal()) newest = index;
+    }
+    return newest;
 }
 
 void MyPopupMgr::onClosePopUp(const PopUpPtr& popup) {

@@ -35,6 +35,8 @@ private:
     void raiseShade();
     void lowerShade();
     void keepShadeBelowNewestModal();
+    /// Among the children, the shade passed over; 0 when no popup is modal.
+    int newestModalIndex() const;
 
     bool _isModal = false;
     std::shared_ptr<Quad> _modalQuad = createScreenShade();
