@@ -41,7 +41,7 @@ void DepthMgr::updateDepth(const DisplayObject& item, double depth) {
         entry->depth = depth;
         return;
     }
-    freeDepth(item);
+    if (entry != _entries.end()) _entries.erase(entry);
     setDepth(item, depth);
 }
 
