@@ -5,6 +5,7 @@
 #include "vostrane/map/CellDalleField.h"
 #include "vostrane/model/GUIGameEvent.h"
 #include "vostrane/model/TutorialMgr.h"
+#include "vostrane/net/RemoteClient.h"
 #include "vostrane/player/MyProfile.h"
 #include "vostrane/shell/VostraneGameEngine.h"
 
@@ -99,6 +100,27 @@ TEST_F(BulkheadTest, ATutorialStepWithAnUnknownPopupIsPassedOver) {
     EXPECT_THAT(errorsSoFar(), ElementsAre(testing::HasSubstr("NoSuchPopUp")));
     play(2000);
     EXPECT_THAT(popUps(), IsEmpty());
+}
+
+// Whatever waits on a failed call, as a friend's profile does, goes with the alert, and only its going puts the game
+// back in step: so it goes even when the alert cannot be built or shown.
+TEST_F(BulkheadTest, AFailedCallPutsTheGameBackInStepWhenItsAlertFails) {
+    for (const char* source : {"network alert", "vostrane::AlertNoChoicePopUp content"}) {
+        SCOPED_TRACE(source);
+        engine().openAlertChoice("?");
+        web->failNext();
+        RemoteClient::getInstance().call("GetGifts");
+        server.methodsCalled.clear();
+        {
+            const FailingWork failing(source);
+            play(500);
+        }
+        EXPECT_THAT(errorsSoFar(), Contains(fmt::format("{} failed", source)));
+        waitUntilGone("PopupWaitForServer");
+        EXPECT_THAT(popUps(), testing::Each(testing::Not(testing::AnyOf("AlertPopUpStandard", "AlertNoChoicePopUp"))));
+        EXPECT_THAT(server.methodsCalled, ElementsAre("GetGifts")) << "the game takes the server's state again";
+        closePopUps();
+    }
 }
 
 }  // namespace

@@ -178,10 +178,15 @@ void Monkey::checkAgreesWithServer() {
     if (game.getValidatingMission()) return;
     engine().recoverFromError();
     waitUntil([this] { return !sees("PopupWaitForServer"); }, "the server's state");
-    const auto stored = create<Profile>();
-    stored->initialize(serverGameAtTheGamesSecond(), profile().catalogues());
-    EXPECT_EQ(figuresOf(profile()), figuresOf(*stored)) << "the game and the server disagree";
-    ++_agreements;
+    const Value answer = serverGameAtTheGamesSecond();
+    // A mission that ended in the second to which the check brought both is settled by the server at once, and here
+    // once the player has seen its result: as before the check, its pay has yet to come.
+    if (!game.getValidatingMission()) {
+        const auto stored = create<Profile>();
+        stored->initialize(answer, profile().catalogues());
+        EXPECT_EQ(figuresOf(profile()), figuresOf(*stored)) << "the game and the server disagree";
+        ++_agreements;
+    }
     uncaughtErrors.clear();
 }
 

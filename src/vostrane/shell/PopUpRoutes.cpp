@@ -1,6 +1,7 @@
 // The engine's routes: which popup opens, with which data and flags, when the map or the interface asks.
 #include "ostrel/lang/ExtendedLocale.h"
 #include "ostrel/system/VlemTracker.h"
+#include "platform/core/EventLoop.h"
 #include "vostrane/gui/missions/MissionDetailsPopUp.h"
 #include "vostrane/gui/notices/AlertNoChoicePopUp.h"
 #include "vostrane/gui/notices/AlertPopUpStandard.h"
@@ -65,7 +66,12 @@ void VostraneGameEngine::addPopUpNetworkError(const std::optional<std::string>& 
     const AlertMessage alert{.txt = message ? *message : ExtendedLocale::text("IDS_NETWORK_ERROR"),
                              .error = !isWarning,
                              .debug = message.has_value()};
-    const auto popup = makePopUp<AlertNoChoicePopUp>(alert);
+    std::shared_ptr<AlertNoChoicePopUp> popup;
+    if (!EventLoop::getInstance().guard("network alert", [&] { popup = makePopUp<AlertNoChoicePopUp>(alert); })) {
+        // With no alert to close, nothing would put the game back in step.
+        if (!isWarning && isInGame()) AlertNoChoicePopUp::takeServerStateAgain();
+        return;
+    }
     if (!isWarning) _networkAlert = popup;
     addPopUp(popup, TOP, MODAL);
     VlemTracker::getInstance().trackEvent("Game", "Error", "NETWORK_ERROR");

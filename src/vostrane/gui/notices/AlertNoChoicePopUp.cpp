@@ -1,5 +1,7 @@
 #include "vostrane/gui/notices/AlertNoChoicePopUp.h"
 
+#include <utility>
+
 #include "ostrel/assets/AssetJugglerMgr.h"
 #include "vostrane/game/PopupHost.h"
 #include "vostrane/game/StageHost.h"
@@ -11,7 +13,27 @@
 namespace vostrane {
 
 void AlertNoChoicePopUp::initialize(AlertMessage message) {
+    _isError = message.error;
     labelAs<AlertNoChoicePopUp_inter>()->initialize(std::move(message));
+}
+
+// An alert whose text could not be shown leaves at once; the game must still take the server's state again, or what
+// waits on the failed call (a friend's profile, a result) would wait for ever.
+void AlertNoChoicePopUp::hide() {
+    const auto keepAlive = shared(this);
+    MyPopup::hide();
+    if (_isError && StageHost::getInstance().isInGame()) recover();
+}
+
+void AlertNoChoicePopUp::recover() {
+    if (!std::exchange(_hasRecovered, true)) takeServerStateAgain();
+}
+
+void AlertNoChoicePopUp::takeServerStateAgain() {
+    MyProfile::getInstance().gameMgr().getField().undoFieldStep();
+    PopupHost& popups = PopupHost::getInstance();
+    popups.getPopupMgr().removeAll();
+    popups.recoverFromError();
 }
 
 void AlertNoChoicePopUp_inter::bindSlots(Slots& slots) {
@@ -39,11 +61,9 @@ void AlertNoChoicePopUp_inter::refreshText() {
 }
 
 void AlertNoChoicePopUp_inter::onClickClose() {
-    if (!_message.error || !StageHost::getInstance().isInGame()) return close();
-    MyProfile::getInstance().gameMgr().getField().undoFieldStep();
-    PopupHost& popups = PopupHost::getInstance();
-    popups.getPopupMgr().removeAll();
-    popups.recoverFromError();
+    const auto alert = std::dynamic_pointer_cast<AlertNoChoicePopUp>(module());
+    if (!_message.error || !StageHost::getInstance().isInGame() || !alert) return close();
+    alert->recover();
 }
 
 void AlertNoChoicePopUp_inter::destroy() {

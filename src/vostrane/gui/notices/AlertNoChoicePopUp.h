@@ -16,8 +16,8 @@ struct AlertMessage {
     std::string txt;
     /// The tags are expanded again on every frame.
     bool autoRefresh = false;
-    /// Closing the alert in game then undoes the pending field step, removes every shown popup and has the engine
-    /// recover.
+    /// Once the alert has gone in game, by its button or because its own work failed, the pending field step is
+    /// undone, every shown popup removed and the engine recovers.
     bool error = false;
     /// The text came from the server.
     bool debug = false;
@@ -33,8 +33,17 @@ public:
     void initialize(AlertMessage message);
     void initialize(std::string text) { initialize(AlertMessage{.txt = std::move(text)}); }
 
+    void hide() override;
+    /// What an error alert's going does, once.
+    void recover();
+    /// What it does: the pending field step is undone, every shown popup removed, and the engine recovers.
+    static void takeServerStateAgain();
+
 private:
     void initializeContent() override {}
+
+    bool _isError = false;
+    bool _hasRecovered = false;
 };
 
 class AlertNoChoicePopUp_inter final : public MyPopupInteractive, public Animatable {
