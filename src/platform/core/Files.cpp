@@ -1,5 +1,6 @@
 #include "platform/core/Files.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -36,6 +37,10 @@ std::string readFile(const Path& file, std::size_t maxBytes) {
     const File stream(std::fopen(file.c_str(), "rb"));
     if (!stream) fail("read", file);
     std::string content;
+    // A string that grew by doubling would keep up to twice the file's size for as long as the text is held.
+    if (struct stat status{}; fstat(fileno(stream.get()), &status) == 0 && status.st_size > 0) {
+        content.reserve(std::min(static_cast<std::size_t>(status.st_size), maxBytes + 1));
+    }
     std::array<char, 65536> block;
     while (const auto count = std::fread(block.data(), 1, block.size(), stream.get())) {
         content.append(block.data(), count);
