@@ -1,6 +1,7 @@
 #include "platform/audio/Sound.h"
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <optional>
 
@@ -54,9 +55,10 @@ struct Wav {
     std::string_view data;
 };
 
-Wav parseWav(std::string_view name, std::string_view bytes) {
+/// With `stopsAtSamples`, the bytes end where the samples begin, and the samples come out empty.
+Wav parseWav(std::string_view name, std::string_view bytes, bool stopsAtSamples = false) {
     const auto format = findChunk(bytes, "fmt ");
-    const auto data = findChunk(bytes, "data");
+    const auto data = stopsAtSamples ? std::optional<std::string_view>("") : findChunk(bytes, "data");
     if (!bytes.starts_with("RIFF") || !format || format->size() < FORMAT_SIZE || !data) {
         throw Error("sound {} is not a whole WAV file", name);
     }
@@ -65,6 +67,35 @@ Wav parseWav(std::string_view name, std::string_view bytes) {
     }
     return {static_cast<int>(littleEndian(*format, RATE_OFFSET, 4)),
             static_cast<int>(littleEndian(*format, TRACKS_OFFSET, 2)), *data};
+}
+
+/// What comes before the samples of a file.
+struct Header {
+    std::string bytes;
+    std::size_t samplesSize;
+};
+
+/// Of a sound too long to be held, read chunk by chunk without its samples, which are read as it plays. Nothing
+/// for a short one, or for one that is not laid out as usual: those are read whole.
+std::optional<Header> longHeaderOf(std::istream& file, std::size_t fileSize) {
+    Header header{std::string(RIFF_HEADER_SIZE, '\0'), 0};
+    if (!file.read(header.bytes.data(), RIFF_HEADER_SIZE)) return std::nullopt;
+    for (std::array<char, CHUNK_HEADER_SIZE> chunk{}; file.read(chunk.data(), chunk.size());) {
+        header.bytes.append(chunk.data(), chunk.size());
+        const std::size_t size = littleEndian({chunk.data(), chunk.size()}, 4, 4);
+        if (std::string_view(chunk.data(), 4) == "data") {
+            const bool isWhole = header.bytes.size() + size <= fileSize;
+            if (!isWhole || size <= MOST_BYTES_HELD || !findChunk(header.bytes, "fmt ")) return std::nullopt;
+            header.samplesSize = size;
+            return header;
+        }
+        const std::size_t padded = size + size % 2;
+        if (header.bytes.size() + padded > fileSize) return std::nullopt;
+        const std::size_t start = header.bytes.size();
+        header.bytes.resize(start + padded);
+        if (!file.read(header.bytes.data() + start, static_cast<std::streamsize>(padded))) return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 std::vector<std::int16_t> samplesOf(std::string_view data) {
@@ -93,15 +124,16 @@ std::shared_ptr<const Sound> Sound::findAsset(const std::string& name) {
     const auto file = pathInside(Environment::getInstance().applicationFolder / ASSET_FOLDER, name + ".wav");
     if (!file || !std::filesystem::exists(*file)) return nullptr;
     try {
-        const std::string bytes = readFile(*file);
-        const Wav wav = parseWav(name, bytes);
-        if (wav.data.size() <= MOST_BYTES_HELD) return fromWav(name, bytes);
-
-        auto sound = std::make_shared<Sound>(name, wav.sampleRate, wav.trackCount, std::vector<std::int16_t>());
-        sound->_frameCount = wav.data.size() / SAMPLE_SIZE / sound->_trackCount;
-        sound->_file = std::make_shared<std::ifstream>(*file, std::ios::binary);
-        sound->_dataOffset = static_cast<std::size_t>(wav.data.data() - bytes.data());
-        return sound;
+        auto stream = std::make_shared<std::ifstream>(*file, std::ios::binary);
+        if (const auto header = longHeaderOf(*stream, std::filesystem::file_size(*file))) {
+            const Wav wav = parseWav(name, header->bytes, true);
+            auto sound = std::make_shared<Sound>(name, wav.sampleRate, wav.trackCount, std::vector<std::int16_t>());
+            sound->_frameCount = header->samplesSize / SAMPLE_SIZE / sound->_trackCount;
+            sound->_file = std::move(stream);
+            sound->_dataOffset = header->bytes.size();
+            return sound;
+        }
+        return fromWav(name, readFile(*file));
     } catch (const Error& error) {
         throw Error("{}/{}.wav: {}", ASSET_FOLDER, name, error.what());
     }

@@ -91,6 +91,12 @@ TEST_F(MixerTest, ALongSoundReadAsItPlaysSoundsLikeOneHeldInMemory) {
         samples[index] = static_cast<std::int16_t>(index % 9973);
     const std::string wav = wavOf(samples, 32'000);
     writePackageFile("sounds/Theme.wav", wav);
+    // A chunk of odd length, and so padded, between the format and the samples.
+    constexpr std::size_t AFTER_FORMAT = 36;
+    using namespace std::string_literals;
+    writePackageFile("sounds/Tagged.wav",
+                     wav.substr(0, AFTER_FORMAT) + "LIST\3\0\0\0abc\0"s + wav.substr(AFTER_FORMAT));
+    writePackageFile("sounds/Cut.wav", wav.substr(0, wav.size() - 2));
 
     // Two channels at different places, one of which goes round the loop.
     const auto heardOf = [this](const std::shared_ptr<const Sound>& sound) {
@@ -99,7 +105,10 @@ TEST_F(MixerTest, ALongSoundReadAsItPlaysSoundsLikeOneHeldInMemory) {
         for (const auto& channel : channels) channel->stop();
         return heard;
     };
-    EXPECT_TRUE(heardOf(Sound::findAsset("Theme")) == heardOf(Sound::fromWav("Theme", wav)));
+    const std::vector<float> held = heardOf(Sound::fromWav("Theme", wav));
+    EXPECT_TRUE(heardOf(Sound::findAsset("Theme")) == held);
+    EXPECT_TRUE(heardOf(Sound::findAsset("Tagged")) == held);
+    EXPECT_ERROR(Sound::findAsset("Cut"), "sounds/Cut.wav: sound Cut is not a whole WAV");
 }
 
 }  // namespace
