@@ -168,6 +168,11 @@ void iOSPreload::onCreateGUIMgrDescriptionComplete(Event& event) {
                          VlemLoader::getXml(getGUIMgrAssetsFileName()));
     }
     GUIAssetsMgr::init(description.getAssets(), description.getStructure());
+    // The manager keeps the structure and has read the catalogue: neither the texts of the two files nor the
+    // catalogue's document are asked for again.
+    description.init();
+    VlemLoader::removeContent(getGUIMgrStructureFileName());
+    VlemLoader::removeContent(getGUIMgrAssetsFileName());
     loadPreloadGraphicAssets();
 }
 
