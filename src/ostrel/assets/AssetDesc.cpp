@@ -58,8 +58,8 @@ bool AssetDesc::hasExport() const {
     return !_export.empty() || !_exportTemplate.empty() || !_exportSkeletal.empty();
 }
 
-template <class T>
-std::optional<T> AssetDesc::inherited(AssetsSharedProperties::Field<T> field) const {
+template <class Member>
+std::optional<typename Member::value_type> AssetDesc::inherited(AssetsSharedProperties::Field<Member> field) const {
     if (_sharedProperties.*field) return _sharedProperties.*field;
     for (const AssetGroupDesc* group : _groups) {
         if (auto value = group->inherited(field)) return value;

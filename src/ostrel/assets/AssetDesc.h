@@ -87,8 +87,8 @@ private:
         std::unordered_set<std::shared_ptr<AssetInstance>> usedInstances;
     };
 
-    template <class T>
-    std::optional<T> inherited(AssetsSharedProperties::Field<T> field) const;
+    template <class Member>
+    std::optional<typename Member::value_type> inherited(AssetsSharedProperties::Field<Member> field) const;
 
     /// `generateInstance`, with errors that name the asset and the catalogue.
     std::shared_ptr<AssetInstance> buildInstance();

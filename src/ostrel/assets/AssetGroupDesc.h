@@ -30,9 +30,10 @@ public:
     const AssetsSharedProperties& sharedProperties() const { return _sharedProperties; }
 
     /// The group's own value, else its nearest ancestor's.
-    template <class T>
-    std::optional<T> inherited(AssetsSharedProperties::Field<T> field) const {
-        return _sharedProperties.*field || !_parent ? _sharedProperties.*field : _parent->inherited(field);
+    template <class Member>
+    std::optional<typename Member::value_type> inherited(AssetsSharedProperties::Field<Member> field) const {
+        if (_sharedProperties.*field || !_parent) return _sharedProperties.*field;
+        return _parent->inherited(field);
     }
 
     auto trans() const { return inherited(&AssetsSharedProperties::trans); }

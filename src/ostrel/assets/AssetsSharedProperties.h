@@ -8,6 +8,7 @@
 
 #include "ostrel/assets/AssetRender.h"
 #include "ostrel/loader/LoadingFile.h"
+#include "ostrel/utils/BoxedOptional.h"
 
 namespace ostrel {
 
@@ -19,8 +20,8 @@ struct AssetsSharedProperties {
     static constexpr std::string_view LOCKER_LOCKED = "lock_instance";
 
     /// Names one of the optional fields, so that inheritance is written once for all of them.
-    template <class T>
-    using Field = std::optional<T> AssetsSharedProperties::*;
+    template <class Member>
+    using Field = Member AssetsSharedProperties::*;
 
     explicit AssetsSharedProperties(const Xml& config = {});
 
@@ -30,10 +31,11 @@ struct AssetsSharedProperties {
     /// An empty entry counts as absent.
     std::optional<std::string> getData(std::string_view key) const;
 
+    // Every asset and group has these, and few give the larger ones, so those are boxed.
     std::optional<Matrix> trans;
-    std::optional<LoadingFile> file;
-    std::optional<LoadingFile> templateFile;
-    std::optional<AssetRender> render;
+    BoxedOptional<LoadingFile> file;
+    BoxedOptional<LoadingFile> templateFile;
+    BoxedOptional<AssetRender> render;
     std::optional<int> instanceCount;
     std::optional<InstanceLock> lockInstance;
     std::optional<double> templateAlpha;
