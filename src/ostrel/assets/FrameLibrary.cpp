@@ -1,5 +1,6 @@
 #include "ostrel/assets/FrameLibrary.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/Convert.h"
@@ -61,8 +62,16 @@ void FrameLibrary::sortFrames() {
     }
 }
 
-void FrameLibrary::cleanTextureMap(const Xml& atlas) {
-    for (const Xml& entry : atlas.children("SubTexture")) remove(labelOf(entry.attribute("name")));
+std::vector<std::string> FrameLibrary::labelsOf(const Xml& atlas) {
+    std::vector<std::string> labels;
+    for (const Xml& entry : atlas.children("SubTexture")) labels.push_back(labelOf(entry.attribute("name")));
+    std::sort(labels.begin(), labels.end());
+    labels.erase(std::unique(labels.begin(), labels.end()), labels.end());
+    return labels;
+}
+
+void FrameLibrary::cleanTextureMap(const std::vector<std::string>& labels) {
+    for (const std::string& label : labels) remove(label);
 }
 
 bool FrameLibrary::remove(std::string_view label) {

@@ -21,12 +21,15 @@ public:
     /// <SubTexture>, or one whose place or size is no number or lies outside the sheet, is an Error that names it.
     void parseTextures(const Texture& sheet, const Xml& atlas);
 
+    /// Every label that the atlas mentions, once each, in order.
+    static std::vector<std::string> labelsOf(const Xml& atlas);
+
     /// Turns what was gathered into frame lists, which replace earlier lists of their labels. Frames are in the order
     /// of their names as texts: 10 comes before 9 unless the names are padded.
     void sortFrames();
 
-    /// Removes, whole, every label that the atlas mentions.
-    void cleanTextureMap(const Xml& atlas);
+    /// Removes, whole, each of these labels.
+    void cleanTextureMap(const std::vector<std::string>& labels);
     bool remove(std::string_view label);
     void clear() { _texturesMap.clear(); }
 

@@ -5,9 +5,10 @@
 
 namespace ostrel {
 
-void VlemSpriteSheetDesc::loadSpriteSheet(bool mipmaps) {
-    _xml = VlemLoader::getXml(_id + ".xml");
+Xml VlemSpriteSheetDesc::loadSpriteSheet(bool mipmaps) {
+    Xml atlas = VlemLoader::getXml(_id + ".xml");
     _texture = VlemTextureMgr::getInstance().loadConcreteTexture(_id, mipmaps);
+    return atlas;
 }
 
 void VlemSpriteSheetDesc::dispose() {

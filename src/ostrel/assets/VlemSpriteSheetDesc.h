@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "ostrel/Namespace.h"
 #include "platform/core/Xml.h"
@@ -19,19 +20,20 @@ public:
     /// None until the sheet is uploaded.
     const TexturePtr& texture() const { return _texture; }
     void setTexture(TexturePtr texture) { _texture = std::move(texture); }
-    const Xml& xml() const { return _xml; }
-    void setXml(Xml xml) { _xml = std::move(xml); }
+    /// The labels of its frames, which an unload removes.
+    const std::vector<std::string>& labels() const { return _labels; }
+    void setLabels(std::vector<std::string> labels) { _labels = std::move(labels); }
 
-    /// Throws when the registry lacks the image or its atlas.
-    void loadSpriteSheet(bool mipmaps);
+    /// Answers the atlas, which it does not keep. Throws when the registry lacks the image or its atlas.
+    Xml loadSpriteSheet(bool mipmaps);
 
-    /// The atlas stays.
+    /// The labels stay.
     void dispose();
 
 private:
     std::string _id;
     TexturePtr _texture;
-    Xml _xml;
+    std::vector<std::string> _labels;
 };
 
 }  // namespace ostrel

@@ -124,8 +124,9 @@ void VlemTextureMgr::uploadTextures() {
         // Counted first: a broken sheet is reported once, and the batch goes on without it.
         VlemSpriteSheetDesc& sheet = _spriteSheetMap.at(group.id).at(--group.sheetsLeft);
         ++_batch->curLoad;
-        sheet.loadSpriteSheet(_genMipmaps);
-        _frames.parseTextures(*sheet.texture(), sheet.xml());
+        const Xml atlas = sheet.loadSpriteSheet(_genMipmaps);
+        sheet.setLabels(FrameLibrary::labelsOf(atlas));
+        _frames.parseTextures(*sheet.texture(), atlas);
         update();
     }
 }
@@ -150,7 +151,7 @@ void VlemTextureMgr::removeSpriteSheets(const std::vector<std::string>& groups) 
 
 void VlemTextureMgr::unloadTextures() {
     if (!_toUnload.empty()) {
-        _frames.cleanTextureMap(_toUnload.back().xml());
+        _frames.cleanTextureMap(_toUnload.back().labels());
         _toUnload.back().dispose();
         _toUnload.pop_back();
         ++_batch->curLoad;
