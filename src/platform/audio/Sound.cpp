@@ -125,7 +125,10 @@ std::shared_ptr<const Sound> Sound::findAsset(const std::string& name) {
     if (!file || !std::filesystem::exists(*file)) return nullptr;
     try {
         auto stream = std::make_shared<std::ifstream>(*file, std::ios::binary);
-        if (const auto header = longHeaderOf(*stream, std::filesystem::file_size(*file))) {
+        // A size that cannot be had leaves the reading whole, which says what is wrong.
+        std::error_code unknownSize;
+        const std::uintmax_t size = std::filesystem::file_size(*file, unknownSize);
+        if (const auto header = longHeaderOf(*stream, unknownSize ? 0 : size)) {
             const Wav wav = parseWav(name, header->bytes, true);
             auto sound = std::make_shared<Sound>(name, wav.sampleRate, wav.trackCount, std::vector<std::int16_t>());
             sound->_frameCount = header->samplesSize / SAMPLE_SIZE / sound->_trackCount;
