@@ -4,6 +4,7 @@
 
 #include "platform/core/Environment.h"
 #include "platform/display/Gpu.h"
+#include "platform/display/TexturePages.h"
 #include "platform/runtime/Browser.h"
 #include "platform/runtime/Runtime.h"
 #include "support/Paths.h"
@@ -144,7 +145,8 @@ int ScreenTest::liveNodeCount() {
 }
 
 std::size_t ScreenTest::liveTextureCount() {
-    return Gpu::getInstance().pictureCount();
+    const TexturePages& pages = TexturePages::getInstance();
+    return Gpu::getInstance().pictureCount() - pages.pageCount() + pages.slotCount();
 }
 
 void ScreenTest::runFrame() {

@@ -73,6 +73,7 @@ public:
     void setActive(bool active);
 
     static int liveNodeCount();
+    /// Textures holding pixels: pictures of their own, and places on the shared pages.
     static std::size_t liveTextureCount();
 
     bool drawsEveryFrame = false;

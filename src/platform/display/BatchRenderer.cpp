@@ -54,6 +54,7 @@ void BatchRenderer::paint(const Patch& patch, const Placement& placement) {
         return;
     }
     const Texture* texture = patch.texture;
+    if (texture && texture->isBlankOnPage()) return;
     Batch& batch = texture ? claimBatch(texture->picture(), cells) : claimBatch(nullptr, cells);
     const Texture::Coordinates uv = texture ? texture->coordinates() : Texture::Coordinates{};
     const auto color = premultiplied(patch.color, placement.alpha);

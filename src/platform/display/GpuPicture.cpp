@@ -38,18 +38,29 @@ void GpuPicture::upload(const Bitmap& bitmap) {
     if (bitmap.width() != _width || bitmap.height() != _height) {
         throw Error("a {}x{} picture cannot fill a {}x{} texture", bitmap.width(), bitmap.height(), _width, _height);
     }
-    SDL_Renderer* renderer = _gpu->renderer();
-    if (!renderer) return;
-    if (!_handle) {
-        _handle = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, _width, _height);
-    }
-    if (!_handle || SDL_UpdateTexture(_handle, nullptr, bitmap.pixels().data(), _width * BYTES_PER_PIXEL) != 0) {
+    uploadPart(bitmap.pixels(), bitmap.rect());
+    if (_handle && _mipmaps) generateMipmaps(_handle);
+}
+
+void GpuPicture::uploadPart(std::span<const std::uint32_t> pixels, const PixelRect& rect) {
+    if (isDisposed()) throw Error("cannot upload into a disposed texture");
+    SDL_Texture* handle = ensureHandle();
+    if (!handle) return;
+    const SDL_Rect part{rect.x, rect.y, rect.width, rect.height};
+    if (SDL_UpdateTexture(handle, &part, pixels.data(), rect.width * BYTES_PER_PIXEL) != 0) {
         throw Error("cannot make a {}x{} texture: {}", _width, _height, SDL_GetError());
     }
+}
+
+SDL_Texture* GpuPicture::ensureHandle() {
+    SDL_Renderer* renderer = _gpu->renderer();
+    if (_handle || !renderer) return _handle;
+    _handle = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, _width, _height);
+    if (!_handle) throw Error("cannot make a {}x{} texture: {}", _width, _height, SDL_GetError());
     SDL_BlendMode premultiplied{};
     SDL_GetRenderDrawBlendMode(renderer, &premultiplied);
     SDL_SetTextureBlendMode(_handle, premultiplied);
-    if (_mipmaps) generateMipmaps(_handle);
+    return _handle;
 }
 
 void GpuPicture::dispose() {

@@ -1,7 +1,9 @@
 /// Pixels held by the GPU, shared by a texture and all of its sub-textures.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <span>
 
 #include "platform/core/Callback.h"
 
@@ -11,6 +13,7 @@ namespace platform {
 
 class Bitmap;
 class Gpu;
+struct PixelRect;
 
 class GpuPicture final : public std::enable_shared_from_this<GpuPicture> {
 public:
@@ -29,6 +32,8 @@ public:
     SDL_Texture* handle() const { return _handle; }
 
     void upload(const Bitmap& bitmap);
+    /// Fills `rect` with rows of premultiplied words, `rect.width` to a row; the rest keeps what it had.
+    void uploadPart(std::span<const std::uint32_t> pixels, const PixelRect& rect);
     void setOnRestore(Callback<> onRestore) { _onRestore = std::move(onRestore); }
     void dispose();
 
@@ -37,6 +42,8 @@ private:
 
     void dropPixels();
     void restore();
+    /// Makes the pixels on the GPU when there are none; none without a window.
+    SDL_Texture* ensureHandle();
 
     Gpu* _gpu;
     SDL_Texture* _handle = nullptr;

@@ -6,6 +6,8 @@
 #include "platform/canvas/Bitmap.h"
 #include "platform/core/Error.h"
 #include "platform/display/GpuPicture.h"
+#include "platform/display/TexturePage.h"
+#include "platform/display/TexturePages.h"
 
 namespace platform {
 namespace {
@@ -27,6 +29,15 @@ Rect boundsOf(const Rect& area, const std::optional<Rect>& frame) {
 
 TexturePtr Texture::fromBitmap(const Bitmap& bitmap, bool mipmaps) {
     if (bitmap.empty()) throw Error("cannot make a texture of an empty picture");
+    if (!mipmaps) {
+        if (auto slot = TexturePages::getInstance().place(bitmap.width(), bitmap.height())) {
+            slot->upload(bitmap);
+            const PixelRect& rect = slot->rect();
+            const Rect region{static_cast<double>(rect.x), static_cast<double>(rect.y), static_cast<double>(rect.width),
+                              static_cast<double>(rect.height)};
+            return std::make_shared<Texture>(slot->picture(), region, std::nullopt, true, std::move(slot));
+        }
+    }
     auto picture = std::make_shared<GpuPicture>(bitmap.width(), bitmap.height(), mipmaps);
     picture->upload(bitmap);
     const Rect whole{0, 0, static_cast<double>(bitmap.width()), static_cast<double>(bitmap.height())};
@@ -38,12 +49,13 @@ TexturePtr Texture::fromCompressed(std::string_view bytes, std::string_view name
 }
 
 Texture::Texture(std::shared_ptr<GpuPicture> picture, const Rect& region, const std::optional<Rect>& frame,
-                 bool isWhole)
+                 bool isWhole, std::shared_ptr<PageSlot> slot)
     : _picture(std::move(picture)),
       _region(region),
       _frame(frame),
       _area{frame ? -frame->x : 0, frame ? -frame->y : 0, region.width, region.height},
       _bounds(boundsOf(_area, frame)),
+      _slot(std::move(slot)),
       _isWhole(isWhole) {
     const auto fraction = [](double pixels, int side) { return static_cast<float>(std::min(pixels / side, 1.0)); };
     _coordinates = {fraction(region.x, _picture->width()), fraction(region.y, _picture->height()),
@@ -61,7 +73,7 @@ TexturePtr Texture::subTexture(const Rect& region, const std::optional<Rect>& fr
     const double right = std::clamp(region.x + region.width, left, _region.width);
     const double bottom = std::clamp(region.y + region.height, top, _region.height);
     return std::make_shared<Texture>(_picture, Rect{_region.x + left, _region.y + top, right - left, bottom - top},
-                                     frame, false);
+                                     frame, false, _slot);
 }
 
 bool Texture::hasMipmaps() const {
@@ -74,15 +86,23 @@ bool Texture::holds(const Rect& region) const {
 }
 
 bool Texture::hasPixels() const {
-    return _picture->handle() != nullptr;
+    return _slot ? _slot->hasPixels() : _picture->handle() != nullptr;
 }
 
 bool Texture::isDisposed() const {
-    return _picture->isDisposed();
+    return _slot ? _slot->isDisposed() : _picture->isDisposed();
+}
+
+bool Texture::isBlankOnPage() const {
+    return _slot && !_slot->hasPixels();
 }
 
 void Texture::upload(const Bitmap& bitmap) {
-    _picture->upload(bitmap);
+    if (_slot) {
+        _slot->upload(bitmap);
+    } else {
+        _picture->upload(bitmap);
+    }
 }
 
 void Texture::uploadCompressed(std::string_view bytes, std::string_view name) {
@@ -90,11 +110,20 @@ void Texture::uploadCompressed(std::string_view bytes, std::string_view name) {
 }
 
 void Texture::setOnRestore(Callback<> onRestore) {
-    _picture->setOnRestore(std::move(onRestore));
+    if (_slot) {
+        _slot->setOnRestore(std::move(onRestore));
+    } else {
+        _picture->setOnRestore(std::move(onRestore));
+    }
 }
 
 void Texture::dispose() {
-    if (_isWhole) _picture->dispose();
+    if (!_isWhole) return;
+    if (_slot) {
+        _slot->dispose();
+    } else {
+        _picture->dispose();
+    }
 }
 
 }  // namespace platform

@@ -12,12 +12,14 @@ namespace platform {
 
 class Bitmap;
 class GpuPicture;
+class PageSlot;
 class Texture;
 
 using TexturePtr = std::shared_ptr<Texture>;
 
 /// Always sampled bilinearly. The pixels are freed with the last texture that shows them, or by `dispose`.
 /// A texture that is empty (disposed, or not refilled since the context was lost) draws nothing.
+/// A small picture without mipmaps shares a page with others (see TexturePages); it draws as one of its own would.
 class Texture final : public std::enable_shared_from_this<Texture> {
 public:
     /// The region as fractions of the whole picture.
@@ -31,7 +33,8 @@ public:
     /// must hold a PNG or a JPEG picture: block-compressed data is refused.
     static TexturePtr fromCompressed(std::string_view bytes, std::string_view name, bool mipmaps = false);
 
-    Texture(std::shared_ptr<GpuPicture> picture, const Rect& region, const std::optional<Rect>& frame, bool isWhole);
+    Texture(std::shared_ptr<GpuPicture> picture, const Rect& region, const std::optional<Rect>& frame, bool isWhole,
+            std::shared_ptr<PageSlot> slot = nullptr);
 
     /// A view of `region` (in this texture's pixels; it is cut to them). With a frame, the region is drawn with its
     /// top-left corner at (-frame.x, -frame.y): a pivot, or the margins that an atlas trimmed away.
@@ -40,7 +43,7 @@ public:
     /// The size of `bounds`.
     double width() const { return _bounds.width; }
     double height() const { return _bounds.height; }
-    /// In pixels of the whole picture.
+    /// In pixels of the whole picture, which is a page for a shared one.
     const Rect& region() const { return _region; }
     const std::optional<Rect>& frame() const { return _frame; }
     /// Where the pixels land, seen from the origin of the image that shows them.
@@ -56,6 +59,8 @@ public:
     bool hasMipmaps() const;
     bool hasPixels() const;
     bool isDisposed() const;
+    /// A shared picture that is empty: its place on the page may show another's pixels, so it must not be drawn.
+    bool isBlankOnPage() const;
 
     /// Refills the whole picture. Throws when the size differs or the texture is disposed.
     void upload(const Bitmap& bitmap);
@@ -72,6 +77,7 @@ private:
     Rect _area;
     Rect _bounds;
     Coordinates _coordinates;
+    std::shared_ptr<PageSlot> _slot;
     bool _isWhole;
 };
 

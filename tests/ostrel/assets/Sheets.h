@@ -44,7 +44,7 @@ struct WithSheets : World {
     }
 
     void writeSheet(std::string_view id, std::string_view entries) {
-        this->writePackageFile(sheetPath(id) + ".png", pattern(128, 32, ++sheetCount).encodePng());
+        this->writePackageFile(sheetPath(id) + ".png", pattern(128, sheetHeight, ++sheetCount).encodePng());
         this->writePackageFile(sheetPath(id) + ".xml", fmt::format("<TextureAtlas>{}</TextureAtlas>", entries));
     }
 
@@ -63,6 +63,8 @@ struct WithSheets : World {
     VlemTextureMgr& textures = VlemTextureMgr::getInstance();
     std::vector<std::string> events;
     std::uint32_t sheetCount = 0;
+    /// Small enough to share a page with other pictures.
+    int sheetHeight = 32;
 };
 
 }  // namespace ostrel

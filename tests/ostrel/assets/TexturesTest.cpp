@@ -1,5 +1,6 @@
 #include "Sheets.h"
 #include "platform/display/Display.h"
+#include "platform/display/TexturePages.h"
 
 namespace ostrel {
 namespace {
@@ -8,6 +9,9 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 struct TexturesTest : WithSheets<support::WorldTest> {
+    /// Each sheet a picture of its own, so that a frame's x is its place in its sheet.
+    TexturesTest() { sheetHeight = TexturePages::MOST_HEIGHT + 1; }
+
     std::vector<double> framesOf(std::string_view label) const {
         std::vector<double> lefts;
         if (const FrameList* frames = textures.getTexture(label)) {

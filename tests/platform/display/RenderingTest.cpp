@@ -189,7 +189,11 @@ TEST_F(Rendering, MipmapsAverageWhatAReductionWouldSkip) {
 }
 
 TEST_F(Rendering, InterleavedTexturesShareDrawCallsAndWhatIsOffScreenIsSkipped) {
-    const std::array textures{solidTexture(10, 10, OPAQUE | RED), solidTexture(10, 10, OPAQUE | GREEN)};
+    // With mipmaps, each has a picture of its own instead of a place on a shared page.
+    const auto own = [](std::uint32_t color) {
+        return Texture::fromBitmap(Bitmap(10, 10, true, OPAQUE | color), true);
+    };
+    const std::array textures{own(RED), own(GREEN)};
     for (std::size_t index = 0; index < 10; ++index) show<Image>(textures[index % 2])->setX(32.0 * index);
     show<Quad>(10, 10)->setX(std::nan(""));
     draw();

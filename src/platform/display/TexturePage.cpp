@@ -1,0 +1,102 @@
+#include "platform/display/TexturePage.h"
+
+#include <algorithm>
+
+#include "platform/core/Error.h"
+#include "platform/display/GpuPicture.h"
+#include "platform/display/TexturePages.h"
+
+namespace platform {
+namespace {
+
+/// Copies the picture into `bordered`, with its edge rows and columns repeated once round it.
+void addBorder(const Bitmap& bitmap, std::vector<std::uint32_t>& bordered) {
+    constexpr int BORDER = TexturePage::BORDER;
+    const int width = bitmap.width();
+    const int height = bitmap.height();
+    const std::size_t stride = static_cast<std::size_t>(width) + 2 * BORDER;
+    bordered.resize(stride * (static_cast<std::size_t>(height) + 2 * BORDER));
+    for (int y = -BORDER; y < height + BORDER; ++y) {
+        const auto source = bitmap.row(std::clamp(y, 0, height - 1));
+        std::uint32_t* target = &bordered[static_cast<std::size_t>(y + BORDER) * stride];
+        std::fill_n(target, BORDER, source.front());
+        std::ranges::copy(source, target + BORDER);
+        std::fill_n(target + BORDER + width, BORDER, source.back());
+    }
+}
+
+}  // namespace
+
+PageSlot::~PageSlot() {
+    dispose();
+}
+
+const std::shared_ptr<GpuPicture>& PageSlot::picture() const {
+    return _page->picture();
+}
+
+bool PageSlot::hasPixels() const {
+    return _isFilled && !_isDisposed && _page->picture()->handle();
+}
+
+void PageSlot::upload(const Bitmap& bitmap) {
+    if (_isDisposed) throw Error("cannot upload into a disposed texture");
+    if (bitmap.width() != _rect.width || bitmap.height() != _rect.height) {
+        throw Error("a {}x{} picture cannot fill a {}x{} texture", bitmap.width(), bitmap.height(), _rect.width,
+                    _rect.height);
+    }
+    _page->upload(bitmap, _rect);
+    _isFilled = true;
+}
+
+void PageSlot::dispose() {
+    if (std::exchange(_isDisposed, true)) return;
+    _isFilled = false;
+    _onRestore = nullptr;
+    _page->free(*this);
+}
+
+TexturePage::TexturePage() : _picture(std::make_shared<GpuPicture>(SIDE, SIDE, false)) {
+    _picture->setOnRestore({this, &TexturePage::restore});
+}
+
+TexturePage::~TexturePage() {
+    _picture->dispose();
+}
+
+std::shared_ptr<PageSlot> TexturePage::place(int width, int height) {
+    const auto bordered = _packer.place(width + 2 * BORDER, height + 2 * BORDER);
+    if (!bordered) return nullptr;
+    auto slot = std::make_shared<PageSlot>(std::static_pointer_cast<TexturePage>(shared_from_this()),
+                                           PixelRect{bordered->x + BORDER, bordered->y + BORDER, width, height});
+    _slots.push_back(slot.get());
+    return slot;
+}
+
+void TexturePage::upload(const Bitmap& bitmap, const PixelRect& rect) {
+    addBorder(bitmap, _bordered);
+    _picture->uploadPart(_bordered,
+                         {rect.x - BORDER, rect.y - BORDER, rect.width + 2 * BORDER, rect.height + 2 * BORDER});
+}
+
+void TexturePage::free(PageSlot& slot) {
+    const PixelRect& rect = slot.rect();
+    _packer.free({rect.x - BORDER, rect.y - BORDER, rect.width + 2 * BORDER, rect.height + 2 * BORDER});
+    std::erase(_slots, &slot);
+    if (!_slots.empty()) return;
+    _picture->dispose();
+    if (auto* pages = findSingleton<TexturePages>()) pages->forget(*this);
+}
+
+void TexturePage::restore() {
+    std::vector<Callback<>> refills;
+    refills.reserve(_slots.size());
+    for (PageSlot* slot : _slots) {
+        slot->_isFilled = false;
+        refills.push_back(slot->_onRestore);
+    }
+    // A refill may make and dispose other pictures, on this page as well.
+    for (const Callback<>& refill : refills) refill();
+}
+
+}  // namespace platform

@@ -1,0 +1,131 @@
+#include "platform/display/Gpu.h"
+#include "platform/display/Image.h"
+#include "platform/display/TexturePages.h"
+#include "support/ScreenTest.h"
+
+namespace platform {
+namespace {
+
+using support::solidTexture;
+
+constexpr std::uint32_t OPAQUE = 0xFF000000;
+constexpr std::uint32_t BLACK = 0x000000;
+constexpr std::uint32_t RED = 0xFF0000;
+constexpr std::uint32_t GREEN = 0x00FF00;
+constexpr std::uint32_t BLUE = 0x0000FF;
+constexpr std::uint32_t YELLOW = 0xFFFF00;
+
+/// 9 by 7, a different colour at each edge and translucent in a corner, as texts with glows are.
+Bitmap framed() {
+    Bitmap picture(9, 7, true, OPAQUE | YELLOW);
+    picture.fillRect({0, 0, 9, 1}, OPAQUE | RED);
+    picture.fillRect({0, 6, 9, 1}, OPAQUE | GREEN);
+    picture.fillRect({0, 1, 1, 5}, OPAQUE | BLUE);
+    picture.setPixel(8, 6, 0x80FFFFFF);
+    return picture;
+}
+
+class TexturePagesTest : public support::ScreenTest {
+protected:
+    TexturePagesTest() : ScreenTest(200, 160) {}
+
+    static TexturePages& pages() { return TexturePages::getInstance(); }
+};
+
+TEST_F(TexturePagesTest, SmallPicturesShareAPageAndDrawTogether) {
+    const auto red = solidTexture(10, 10, OPAQUE | RED);
+    const auto green = solidTexture(10, 10, OPAQUE | GREEN);
+    const auto big = solidTexture(TexturePages::MOST_WIDTH + 1, 4, OPAQUE | BLUE);
+    const auto mipmapped = Texture::fromBitmap(Bitmap(8, 8), true);
+    EXPECT_EQ(red->picture(), green->picture());
+    EXPECT_NE(big->picture(), red->picture());
+    EXPECT_NE(mipmapped->picture(), red->picture());
+    EXPECT_EQ(pages().pageCount(), 1U);
+    EXPECT_EQ(liveTextureCount(), 4U);
+
+    for (std::size_t index = 0; index < 10; ++index) show<Image>(index % 2 == 0 ? red : green)->setX(16.0 * index);
+    EXPECT_EQ(pixel(5, 5), RED);
+    EXPECT_EQ(pixel(21, 5), GREEN);
+    EXPECT_EQ(frameStats().drawCalls, 1);
+}
+
+/// Scaled and between pixels, a shared picture's edges must blend only with themselves, as they do on their own.
+TEST_F(TexturePagesTest, EdgesDrawAsOnAPictureOfItsOwn) {
+    const auto neighbours = std::vector{solidTexture(30, 30, OPAQUE | RED), solidTexture(30, 30, OPAQUE | BLUE)};
+    const auto shared = Texture::fromBitmap(framed());
+    const auto own = Texture::fromBitmap(framed(), true);
+    ASSERT_EQ(shared->picture(), neighbours.front()->picture());
+    ASSERT_NE(own->picture(), shared->picture());
+
+    const auto image = show<Image>(own);
+    image->setPosition(10.3, 20.6);
+    image->setScale(7.3);
+    image->setAlpha(0.8);
+    const Bitmap expected = screenshot();
+    image->setTexture(shared);
+    EXPECT_TRUE(screenshot() == expected);
+}
+
+TEST_F(TexturePagesTest, FreedRoomIsReusedAndAnEmptyPageGoes) {
+    const std::size_t pictures = Gpu::getInstance().pictureCount();
+    auto anchor = solidTexture(20, 20, OPAQUE | RED);
+    const auto first = solidTexture(20, 20, OPAQUE | RED);
+    const auto image = show<Image>(first);
+    first->dispose();
+    EXPECT_TRUE(first->isDisposed());
+    EXPECT_ERROR(first->upload(Bitmap(20, 20)), "disposed");
+
+    auto second = solidTexture(20, 20, OPAQUE | BLUE);
+    EXPECT_EQ(second->region(), first->region());
+    EXPECT_EQ(pixel(10, 10), BLACK) << "a disposed picture draws nothing, not what now lies in its place";
+    image->setTexture(second);
+    EXPECT_EQ(pixel(10, 10), BLUE);
+
+    const Rect place = second->region();
+    image->setTexture(anchor);
+    EXPECT_EQ(liveTextureCount(), 2U);
+    second.reset();
+    EXPECT_EQ(liveTextureCount(), 1U);
+    EXPECT_EQ(solidTexture(20, 20, 0)->region(), place) << "the last texture that showed it gave it back";
+
+    image->removeFromParent();
+    image->setTexture(first);
+    anchor.reset();
+    EXPECT_EQ(pages().pageCount(), 0U);
+    EXPECT_EQ(Gpu::getInstance().pictureCount(), pictures);
+}
+
+TEST_F(TexturePagesTest, AFullPageIsFollowedByAnother) {
+    constexpr int SIDE = 200;
+    std::vector<TexturePtr> textures;
+    while (pages().pageCount() < 2) textures.push_back(solidTexture(SIDE, SIDE, OPAQUE | GREEN));
+    EXPECT_EQ(textures.size(), 26U) << "five rows of five, and one more";
+    const auto last = show<Image>(textures.back());
+    EXPECT_EQ(pixel(10, 10), GREEN);
+    textures.pop_back();
+    last->removeFromParent();
+    last->setTexture(textures.front());
+    EXPECT_EQ(pages().pageCount(), 1U);
+}
+
+TEST_F(TexturePagesTest, ALostContextRebuildsThePagesFromTheirPictures) {
+    const auto refilled = solidTexture(20, 20, OPAQUE | BLUE);
+    refilled->setOnRestore({this, [&] { refilled->upload(Bitmap(20, 20, true, OPAQUE | YELLOW)); }});
+    const auto forgotten = solidTexture(20, 20, OPAQUE | RED);
+    const auto region = forgotten->subTexture({0, 0, 10, 10});
+    show<Image>(refilled);
+    show<Image>(region)->setX(50);
+    ASSERT_EQ(pixel(55, 5), RED);
+
+    loseContext();
+    EXPECT_EQ(pixel(10, 10), YELLOW);
+    EXPECT_FALSE(forgotten->hasPixels());
+    EXPECT_FALSE(region->hasPixels());
+    EXPECT_EQ(pixel(55, 5), BLACK) << "not refilled: whatever the new page holds there is not shown";
+    forgotten->upload(Bitmap(20, 20, true, OPAQUE | GREEN));
+    EXPECT_TRUE(region->hasPixels());
+    EXPECT_EQ(pixel(55, 5), GREEN);
+}
+
+}  // namespace
+}  // namespace platform
