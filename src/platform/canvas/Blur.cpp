@@ -4,6 +4,7 @@
 #include "platform/canvas/Pixel.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -36,15 +37,36 @@ bool isInk(float value) {
     return value != 0;
 }
 
-/// The plane turned about its diagonal: rows become columns.
+/// The plane turned about its diagonal, a square of lanes at a time: rows become columns. Below the last row of ink
+/// lie zeros, which pad the turned rows.
 Plane turned(const Plane& plane) {
+    static_assert(Plane::LANES == 4, "squares of four are turned");
     const PixelRect& ink = plane.ink();
     Plane turned(plane.height(), plane.width(), {ink.y, ink.x, ink.height, ink.width});
-    for (int x = 0; x < ink.width; ++x) {
-        float* to = turned.row(ink.x + x);
-        const float* from = plane.row(ink.y) + x;
-        for (int y = 0; y < ink.height; ++y) to[y] = from[static_cast<std::ptrdiff_t>(y) * plane.stride()];
-        std::fill(to + ink.height, to + turned.stride(), 0.0F);
+    if (ink.empty()) return turned;
+    const std::ptrdiff_t fromStride = plane.stride();
+    const std::ptrdiff_t toStride = turned.stride();
+    const float* const source = plane.row(ink.y);
+    float* const target = turned.row(ink.x);
+    for (int y = 0; y < toStride; y += Plane::LANES) {
+        const int rows = ink.height - y;
+        for (int x = 0; x < ink.width; x += Plane::LANES) {
+            const float* from = source + y * fromStride + x;
+            const Lanes row0 = load<Lanes>(from);
+            const Lanes row1 = rows > 1 ? load<Lanes>(from + fromStride) : Lanes{};
+            const Lanes row2 = rows > 2 ? load<Lanes>(from + 2 * fromStride) : Lanes{};
+            const Lanes row3 = rows > 3 ? load<Lanes>(from + 3 * fromStride) : Lanes{};
+            const Lanes top0 = __builtin_shufflevector(row0, row1, 0, 4, 1, 5);
+            const Lanes top1 = __builtin_shufflevector(row0, row1, 2, 6, 3, 7);
+            const Lanes bottom0 = __builtin_shufflevector(row2, row3, 0, 4, 1, 5);
+            const Lanes bottom1 = __builtin_shufflevector(row2, row3, 2, 6, 3, 7);
+            const int columns = ink.width - x;
+            float* to = target + x * toStride + y;
+            store(to, __builtin_shufflevector(top0, bottom0, 0, 1, 4, 5));
+            if (columns > 1) store(to + toStride, __builtin_shufflevector(top0, bottom0, 2, 3, 6, 7));
+            if (columns > 2) store(to + 2 * toStride, __builtin_shufflevector(top1, bottom1, 0, 1, 4, 5));
+            if (columns > 3) store(to + 3 * toStride, __builtin_shufflevector(top1, bottom1, 2, 3, 6, 7));
+        }
     }
     return turned;
 }
