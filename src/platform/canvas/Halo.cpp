@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 
 namespace platform {
@@ -19,14 +20,16 @@ using lanes::Words;
 constexpr double MAX_STRENGTH_IN_LANES = 1 << 22;
 constexpr int ALPHA_SHIFT = 24;
 
-/// `pixel::scale` in each lane.
+/// `pixel::scale` in each lane. No channel times a factor outgrows 16 bits, so each is a lane of its own.
 Words scaled(Words color, Words factor) {
     constexpr std::uint32_t PAIR = 0x00FF00FF;
-    constexpr std::uint32_t HALF = 0x00800080;
+    constexpr std::uint16_t HALF = 0x80;
     constexpr int CHANNEL_BITS = 8;
-    const auto scalePair = [factor](Words pair) {
-        const Words product = pair * factor + HALF;
-        return ((product + ((product >> CHANNEL_BITS) & PAIR)) >> CHANNEL_BITS) & PAIR;
+    constexpr int HALF_BITS = 16;
+    const auto by = std::bit_cast<lanes::Halves>(factor | factor << HALF_BITS);
+    const auto scalePair = [by](Words pair) {
+        const lanes::Halves product = std::bit_cast<lanes::Halves>(pair) * by + HALF;
+        return std::bit_cast<Words>((product + (product >> CHANNEL_BITS)) >> CHANNEL_BITS);
     };
     return scalePair(color & PAIR) | scalePair((color >> CHANNEL_BITS) & PAIR) << CHANNEL_BITS;
 }

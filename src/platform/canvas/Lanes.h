@@ -11,6 +11,8 @@ constexpr int COUNT = 4;
 using Floats = float __attribute__((vector_size(COUNT * sizeof(float))));
 using Doubles = double __attribute__((vector_size(COUNT * sizeof(double))));
 using Words = std::uint32_t __attribute__((vector_size(COUNT * sizeof(std::uint32_t))));
+/// Twice as many lanes of half the width.
+using Halves = std::uint16_t __attribute__((vector_size(COUNT * sizeof(std::uint32_t))));
 using Ints = std::int32_t __attribute__((vector_size(COUNT * sizeof(std::int32_t))));
 
 /// From memory of any alignment.
