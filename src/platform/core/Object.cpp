@@ -4,6 +4,9 @@
 
 #include <cstdlib>
 #include <exception>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
 
 #include "platform/core/Log.h"
 
@@ -64,16 +67,28 @@ void tellWorkFailed(const Owner& owner) {
     }
 }
 
+// Every node of the GUI asks for its class's name when it is built, and demangling costs more than the rest of that:
+// each type is demangled once in each thread that asks.
 std::string qualifiedClassName(const std::type_info& type) {
-    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
-                                                           &std::free);
-    return name ? name.get() : type.name();
+    thread_local std::unordered_map<std::type_index, std::string> names;
+    const auto [entry, isNew] = names.try_emplace(type);
+    if (isNew) {
+        const std::unique_ptr<char, decltype(&std::free)> name(
+            abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
+        entry->second = name ? name.get() : type.name();
+    }
+    return entry->second;
 }
 
 std::string className(const std::type_info& type) {
-    const std::string name = qualifiedClassName(type);
-    const auto lastScope = name.rfind("::", name.find('<'));
-    return lastScope == std::string::npos ? name : name.substr(lastScope + 2);
+    thread_local std::unordered_map<std::type_index, std::string> names;
+    const auto [entry, isNew] = names.try_emplace(type);
+    if (isNew) {
+        std::string name = qualifiedClassName(type);
+        const auto lastScope = name.rfind("::", name.find('<'));
+        entry->second = lastScope == std::string::npos ? std::move(name) : name.substr(lastScope + 2);
+    }
+    return entry->second;
 }
 
 }  // namespace platform
