@@ -21,7 +21,7 @@ APreloadScreen* APreloadScreen::getInstance() {
 }
 
 void APreloadScreen::onCreated() {
-    _loaderGraphics = native::Domain::application()->instantiate<native::Sprite>("MobilePreload");
+    _loaderGraphics = native::Domain::application()->instantiate<native::Sprite>(SYMBOL);
     _mcLoaderAnim = _loaderGraphics->requireChild<native::TimelineClip>(LOAD_ANIM_NAME);
     _mcLoadText = _loaderGraphics->requireChild<native::TextField>(LOAD_TEXT_NAME);
     _mcLoaderAnim->gotoAndStop(1);
@@ -62,6 +62,7 @@ void APreloadScreen::onDestroy() {
     _loaderGraphics = nullptr;
     _mcLoaderAnim = nullptr;
     _mcLoadText = nullptr;
+    native::Domain::application()->undefine(SYMBOL);
     singleton<Current>().screen.reset();
 }
 

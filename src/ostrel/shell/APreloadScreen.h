@@ -13,6 +13,8 @@ class iOSPreload;
 
 class APreloadScreen : public native::TimelineClip {
 public:
+    /// The symbol of the screen. It is made once a launch, so its definition, and the picture in it, go with it.
+    static constexpr std::string_view SYMBOL = "MobilePreload";
     static constexpr std::string_view LOAD_ANIM_NAME = "mcLoaderAnim";
     static constexpr std::string_view LOAD_TEXT_NAME = "mcLoadText";
     static constexpr int FRAMES_TO_DESTROY = 5;

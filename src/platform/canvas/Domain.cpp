@@ -19,6 +19,10 @@ void Domain::define(std::string_view name, Definition definition) {
     _definitions[dottedName(name)] = std::move(definition);
 }
 
+void Domain::undefine(std::string_view name) {
+    _definitions.erase(dottedName(name));
+}
+
 bool Domain::hasDefinition(std::string_view name) const {
     return find(name) || NodeClasses::getInstance().has(dottedName(name));
 }

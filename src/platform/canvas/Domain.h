@@ -42,6 +42,8 @@ public:
 
     /// Takes the place of this domain's earlier definition of that name.
     void define(std::string_view name, Definition definition);
+    /// Drops this domain's own definition of that name, and what only it held; its parent's stays.
+    void undefine(std::string_view name);
     bool hasDefinition(std::string_view name) const;
 
     /// Null when the name is no symbol's, or no font's.

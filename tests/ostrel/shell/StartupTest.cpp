@@ -8,6 +8,7 @@
 #include "ostrel/shell/iOSPreload.h"
 #include "ostrel/system/Constants.h"
 #include "platform/canvas/Bitmap.h"
+#include "platform/canvas/Domain.h"
 #include "platform/canvas/Stage.h"
 #include "platform/core/Environment.h"
 #include "platform/display/Display.h"
@@ -211,6 +212,8 @@ TEST_F(StartupTest, TheScreenShowsProgressAndLeavesOnTheFifthFrame) {
     stepFrames();
     EXPECT_EQ(APreloadScreen::getInstance(), nullptr);
     EXPECT_FALSE(screen.stage());
+    // Nothing makes the screen again, and its picture would stay for as long as the game runs.
+    EXPECT_FALSE(native::Domain::application()->hasDefinition(APreloadScreen::SYMBOL));
 }
 
 }  // namespace
