@@ -15,6 +15,14 @@
 
 namespace support {
 
+/// Colours of test pictures: 0xRRGGBB, and OPAQUE to make them 0xAARRGGBB.
+inline constexpr std::uint32_t OPAQUE = 0xFF000000;
+inline constexpr std::uint32_t BLACK = 0x000000;
+inline constexpr std::uint32_t RED = 0xFF0000;
+inline constexpr std::uint32_t GREEN = 0x00FF00;
+inline constexpr std::uint32_t BLUE = 0x0000FF;
+inline constexpr std::uint32_t YELLOW = 0xFFFF00;
+
 /// Matches a 0xRRGGBB colour to within the rounding of a GPU: `EXPECT_THAT(pixel(3, 4), IsColor(0xFF8000))`.
 testing::Matcher<std::uint32_t> IsColor(std::uint32_t color, int tolerance = 2);
 

@@ -9,15 +9,14 @@
 namespace platform {
 namespace {
 
+using support::BLACK;
+using support::BLUE;
+using support::GREEN;
 using support::IsColor;
+using support::OPAQUE;
+using support::RED;
 using support::solidTexture;
-
-constexpr std::uint32_t OPAQUE = 0xFF000000;
-constexpr std::uint32_t BLACK = 0x000000;
-constexpr std::uint32_t RED = 0xFF0000;
-constexpr std::uint32_t GREEN = 0x00FF00;
-constexpr std::uint32_t BLUE = 0x0000FF;
-constexpr std::uint32_t YELLOW = 0xFFFF00;
+using support::YELLOW;
 
 /// 40 by 40: red and green above, blue and yellow below.
 Bitmap fourColors() {

@@ -6,14 +6,13 @@
 namespace platform {
 namespace {
 
+using support::BLACK;
+using support::BLUE;
+using support::GREEN;
+using support::OPAQUE;
+using support::RED;
 using support::solidTexture;
-
-constexpr std::uint32_t OPAQUE = 0xFF000000;
-constexpr std::uint32_t BLACK = 0x000000;
-constexpr std::uint32_t RED = 0xFF0000;
-constexpr std::uint32_t GREEN = 0x00FF00;
-constexpr std::uint32_t BLUE = 0x0000FF;
-constexpr std::uint32_t YELLOW = 0xFFFF00;
+using support::YELLOW;
 
 /// 9 by 7, a different colour at each edge and translucent in a corner, as texts with glows are.
 Bitmap framed() {
