@@ -104,10 +104,7 @@ void Bitmap::copyPixels(const Bitmap& source, const PixelRect& area, int x, int 
 void Bitmap::blend(const Bitmap& source, int x, int y) {
     forEachRowPair(source, source.rect(), *this, x, y, [](auto from, auto to) {
         for (std::size_t i = 0; i < from.size(); ++i) {
-            // Over nothing, or opaque, a pixel is itself.
-            if (from[i] != 0) {
-                to[i] = to[i] == 0 || pixel::alpha(from[i]) == pixel::FULL ? from[i] : pixel::over(from[i], to[i]);
-            }
+            if (from[i] != 0) to[i] = pixel::over(from[i], to[i]);
         }
     });
 }

@@ -57,6 +57,8 @@ constexpr std::uint32_t unpremultiply(std::uint32_t color) {
 
 /// `top` laid over `bottom`, both premultiplied.
 constexpr std::uint32_t over(std::uint32_t top, std::uint32_t bottom) {
+    // Over nothing, or opaque, `top` is itself, as the sum below would give it: most glyphs and layers land so.
+    if (bottom == 0 || alpha(top) == FULL) return top;
     return top + scale(bottom, FULL - alpha(top));
 }
 

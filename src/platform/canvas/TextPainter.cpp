@@ -47,10 +47,7 @@ void stamp(Bitmap& target, const GlyphImage& image, int originX, int originY, co
         const std::uint8_t* from =
             &image.coverage[static_cast<std::size_t>(y - place.y) * image.width + shown.x - place.x];
         for (std::uint32_t& color : target.row(y).subspan(shown.x, shown.width)) {
-            // Most glyphs land on nothing, and a colour over nothing is itself.
-            if (const std::uint8_t coverage = *from++) {
-                color = color == 0 ? palette[coverage] : pixel::over(palette[coverage], color);
-            }
+            if (const std::uint8_t coverage = *from++) color = pixel::over(palette[coverage], color);
         }
     }
 }

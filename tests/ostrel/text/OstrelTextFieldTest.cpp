@@ -8,7 +8,7 @@
 namespace ostrel {
 namespace {
 
-constexpr std::uint32_t OPAQUE = 0xFF000000;
+using support::OPAQUE;
 
 class OstrelTextFieldTest : public support::ScreenTest {
 public:
