@@ -98,6 +98,17 @@ std::optional<std::string> GUIAssetsMgr::findChildBySuffix(std::string_view pare
 }
 
 std::shared_ptr<GUIContainer> GUIAssetsMgr::buildAsset(GUIContainer& parent, const Xml& entry) {
+    auto node = prepareAsset(parent, entry);
+    attach(parent, node);
+    return node;
+}
+
+void GUIAssetsMgr::attach(GUIContainer& parent, const std::shared_ptr<GUIContainer>& node) {
+    parent.addChild(node);
+    node->setTouchable(true);
+}
+
+std::shared_ptr<GUIContainer> GUIAssetsMgr::prepareAsset(GUIContainer& parent, const Xml& entry) {
     const std::string id = entry.attribute("id");
     const bool isHitZone = requireAssetDesc(id).getData("type") == HIT_ZONE;
     std::shared_ptr<GUIContainer> node;
@@ -110,8 +121,6 @@ std::shared_ptr<GUIContainer> GUIAssetsMgr::buildAsset(GUIContainer& parent, con
     setAssetProperties(node, entry, parent);
     node->setContainer(parent);
     if (isHitZone) node->setHitZone(entry.child("rectangle"));
-    parent.addChild(node);
-    node->setTouchable(true);
     return node;
 }
 

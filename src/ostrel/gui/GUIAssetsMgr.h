@@ -42,6 +42,10 @@ public:
 
     /// Builds the node of a child entry on top of the parent's children.
     std::shared_ptr<GUIContainer> buildAsset(GUIContainer& parent, const Xml& entry);
+    /// Builds it as `buildAsset` does, but leaves it off the display list until `attach`.
+    std::shared_ptr<GUIContainer> prepareAsset(GUIContainer& parent, const Xml& entry);
+    /// Puts a prepared node on top of its parent's children.
+    static void attach(GUIContainer& parent, const std::shared_ptr<GUIContainer>& node);
 
     /// Makes the node of an asset without placing it. A class named by the catalogue wins over `nodeClass`.
     std::shared_ptr<GUIContainer> instanciateAsset(const std::string& assetId,

@@ -15,19 +15,46 @@ void GUILabelContainer::addLabel(std::string_view suffix) {
     show(_added, std::string(suffix));
 }
 
+void GUILabelContainer::prepareLabel(std::string_view suffix) {
+    if (suffix.empty() || suffix == _current.suffix || (_prepared.node && _prepared.suffix == suffix)) return;
+    dropPrepared();
+    _prepared.node = GUIAssetsMgr::getInstance().prepareAsset(*this, getLabelDescription(suffix));
+    _prepared.suffix = suffix;
+}
+
+std::shared_ptr<GUIContainer> GUILabelContainer::takePrepared(std::string_view suffix) {
+    if (_prepared.suffix != suffix) {
+        dropPrepared();
+        return nullptr;
+    }
+    _prepared.suffix.clear();
+    return std::exchange(_prepared.node, nullptr);
+}
+
+void GUILabelContainer::dropPrepared() {
+    _prepared.suffix.clear();
+    if (const auto unused = std::exchange(_prepared.node, nullptr)) unused->destroy();
+}
+
 void GUILabelContainer::show(State& state, std::string suffix) {
     if (suffix == state.suffix) return;
-    const Xml entry = suffix.empty() ? Xml() : getLabelDescription(suffix);
+    auto prepared = takePrepared(suffix);
+    const Xml entry = suffix.empty() || prepared ? Xml() : getLabelDescription(suffix);
     if (const auto old = std::exchange(state.node, nullptr)) {
         old->destroy();
         removeChild(*old);
     }
-    if (entry) state.node = GUIAssetsMgr::getInstance().buildAsset(*this, entry);
+    if (prepared) {
+        GUIAssetsMgr::attach(*this, prepared);
+        state.node = std::move(prepared);
+    } else if (entry) {
+        state.node = GUIAssetsMgr::getInstance().buildAsset(*this, entry);
+    }
     state.suffix = std::move(suffix);
 }
 
 void GUILabelContainer::destroy() {
-    for (State* state : {&_current, &_added}) {
+    for (State* state : {&_current, &_added, &_prepared}) {
         if (const auto node = std::exchange(state->node, nullptr)) node->destroy();
     }
     _labelIds.clear();

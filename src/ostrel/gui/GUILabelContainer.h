@@ -20,6 +20,10 @@ public:
     /// Shows that state on top of the current one, in place of the one added before.
     virtual void addLabel(std::string_view suffix);
 
+    /// Builds that state off the display list, so that the next switch to it only has to show it. Any other switch
+    /// or addition drops it; so does preparing another state.
+    void prepareLabel(std::string_view suffix);
+
     int getLabelCount() const { return static_cast<int>(_labelIds.size()); }
     bool containsLabel(std::string_view suffix) const { return _labelIds.contains(suffix); }
 
@@ -45,6 +49,8 @@ protected:
     void buildChildren(const std::vector<Xml>& entries) override;
     Xml getLabelDescription(std::string_view suffix) const;
     const std::shared_ptr<GUIContainer>& addedLabel() const { return _added.node; }
+    /// The state that `prepareLabel` built, until it is shown or dropped.
+    const std::shared_ptr<GUIContainer>& preparedLabel() const { return _prepared.node; }
 
 private:
     struct State {
@@ -53,12 +59,16 @@ private:
     };
 
     void show(State& state, std::string suffix);
+    /// The prepared state, if it is that one.
+    std::shared_ptr<GUIContainer> takePrepared(std::string_view suffix);
+    void dropPrepared();
     [[noreturn]] void throwWrongLabel(const std::type_info& type) const;
 
     /// From suffix to asset id, for the suffixes that the layout holds.
     std::map<std::string, std::string, std::less<>> _labelIds;
     State _current;
     State _added;
+    State _prepared;
 };
 
 }  // namespace ostrel

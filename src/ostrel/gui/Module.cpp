@@ -2,9 +2,21 @@
 
 #include "ostrel/gui/TransitionLabel.h"
 #include "ostrel/gui/TweenVars.h"
+#include "ostrel/text/OstrelTextField.h"
 #include "platform/core/Error.h"
+#include "platform/core/EventLoop.h"
 
 namespace ostrel {
+namespace {
+
+void drawTextsAhead(DisplayObject& node) {
+    if (auto* text = dynamic_cast<OstrelTextField*>(&node)) return text->drawAhead();
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
+        for (const DisplayObjectPtr& child : sprite->children()) drawTextsAhead(*child);
+    }
+}
+
+}  // namespace
 
 void Module::onBuilt() {
     GUILabelContainer::onBuilt();
@@ -26,10 +38,29 @@ void Module::open() {
     setTouchable(false);
     if (_waitManualReady) return;
     if (transition) {
+        // The content is built anew when the opening ends. Built ahead, in a pass where the transition only waits,
+        // it leaves that frame only its showing and its data.
         play(*transition, getOpenTween(), &Module::enterContent);
+        if (getOpenType() == TweenVars::TYPE_REPLACE) transition->doMeanwhile({this, &Module::prepareContent});
     } else {
         enterContent();
     }
+}
+
+void Module::prepareContent() {
+    try {
+        prepareLabel(LABEL_INTER);
+    } catch (const std::exception&) {
+        // The same build runs again when the opening ends, where its failure is reported and handled.
+        return;
+    }
+    // Its texts in the next frame, which has nothing else to do: the frame that shows the content draws only those
+    // that its data changes.
+    EventLoop::getInstance().post({this, [this, content = std::weak_ptr(preparedLabel())] {
+                                       if (const auto prepared = content.lock(); prepared == preparedLabel()) {
+                                           drawTextsAhead(*prepared);
+                                       }
+                                   }});
 }
 
 void Module::manualReady() {

@@ -60,6 +60,8 @@ protected:
     virtual void askGC() {}
 
 private:
+    /// Builds the content while the opening transition replaces it.
+    void prepareContent();
     std::shared_ptr<TransitionLabel> showTransition(std::string_view suffix, std::string_view type);
     void play(TransitionLabel& transition, std::shared_ptr<Tween> tween, void (Module::*onEnd)());
 

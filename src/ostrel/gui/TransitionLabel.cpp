@@ -71,13 +71,15 @@ void TransitionLabel::onTweenComplete() {
 }
 
 void TransitionLabel::waitEnd() {
-    if (--_passesLeft == 0) end();
+    if (--_passesLeft == 0) return end();
+    if (const Callback<> step = std::exchange(_meanwhile, {})) step();
 }
 
 void TransitionLabel::end() {
     const auto keepAlive = shared(this);
     if (_tween && _tween->isActive()) _tween->complete();
     const Callback<> then = std::exchange(_then, {});
+    _meanwhile = {};
     destroy();
     then();
     dispatchEvent(TransitionLabelEvent(TransitionLabelEvent::END));

@@ -23,7 +23,13 @@ public:
     /// listeners of END, as a plain call, so that the owner's next step is never lost with one of them.
     void start(std::shared_ptr<Tween> tween = nullptr, Callback<> then = {});
     /// The owner no longer waits for this transition.
-    void forgetThen() { _then = {}; }
+    void forgetThen() {
+        _then = {};
+        _meanwhile = {};
+    }
+    /// Work for the owner to do ahead, once, in a pass where the transition has nothing to show but waits for its
+    /// end: after its tween has completed. A transition without a tween has no such pass.
+    void doMeanwhile(Callback<> step) { _meanwhile = std::move(step); }
 
     /// One pass of the frame scheduler.
     void doAction();
@@ -54,6 +60,7 @@ private:
     Milliseconds _duration = 0;
     std::shared_ptr<Tween> _tween;
     Callback<> _then;
+    Callback<> _meanwhile;
     int _passesLeft = 0;
 };
 

@@ -101,6 +101,16 @@ void OstrelTextField::render(Painter& painter, const Placement& placement) {
     Sprite::render(painter, placement);
 }
 
+void OstrelTextField::drawAhead() {
+    if (!_mustRedraw) return;
+    try {
+        show(drawText());
+        _mustRedraw = false;
+    } catch (const std::exception&) {
+        // Left to the render, which reports it.
+    }
+}
+
 void OstrelTextField::dispose() {
     if (_image) {
         _image->texture()->dispose();

@@ -62,6 +62,9 @@ public:
     void setColorTransform(const ColorTransform& transform);
 
     void render(Painter& painter, const Placement& placement) override;
+    /// Draws the text now if the next render would have to, so that the render finds it done. When that fails, the
+    /// render tries again and fails there as it would have.
+    void drawAhead();
     /// Releases the texture; the next render draws the text again.
     void dispose() override;
 

@@ -1,6 +1,7 @@
 #include "SmallGUI.h"
 #include "ostrel/gui/ScreenMgr.h"
 #include "ostrel/gui/TweenVars.h"
+#include "ostrel/text/OstrelTextField.h"
 #include "platform/display/Clip.h"
 
 namespace ostrel {
@@ -13,6 +14,7 @@ public:
         container("Still", "", child("Still_open") + child("Dialog_inter"));
         container("Title", "", child("Dialog_inter") + child("Dialog_close"));
         container("Options", "", child("Dialog_inter"));
+        container("Tweened", "", child("Still_open") + child("Dialog_inter") + child("Dialog_close"));
         load();
     }
 
@@ -27,6 +29,23 @@ class Fading final : public Module {
     using Module::Module;
     std::shared_ptr<Tween> getOpenTween() override { return Tween::to(this, 0.5, {}, tween::x(100)); }
 };
+
+/// Shows what it builds ahead.
+class Previewing final : public Module {
+public:
+    using GUILabelContainer::preparedLabel;
+    using Module::Module;
+    std::shared_ptr<Tween> getOpenTween() override { return Tween::to(this, 0.5, {}, tween::x(100)); }
+};
+
+/// The text fields under `node` that hold a drawing.
+int drawnTexts(const DisplayObject& node) {
+    const auto* sprite = dynamic_cast<const Sprite*>(&node);
+    if (!sprite) return 0;
+    int drawn = dynamic_cast<const OstrelTextField*>(sprite) && sprite->numChildren() > 0 ? 1 : 0;
+    for (const DisplayObjectPtr& child : sprite->children()) drawn += drawnTexts(*child);
+    return drawn;
+}
 
 class Overlaid final : public Module {
     using Module::Module;
@@ -53,6 +72,37 @@ TEST_F(Modules, AHalfSecondTweenLastsAboutHalfASecond) {
     module->launch();
     EXPECT_THAT(timeUntilTouchable(*module), testing::AllOf(testing::Ge(500), testing::Le(700)));
     EXPECT_EQ(module->x(), 100);
+}
+
+TEST_F(Modules, ATweenedOpeningBuildsTheContentAheadAndThenShowsThatOne) {
+    const auto module = place<Previewing>("Still");
+    module->launch();
+    ASSERT_TRUE(stepUntil([&] { return module->preparedLabel() != nullptr; }));
+    const auto prepared = module->preparedLabel();
+    EXPECT_EQ(module->suffix(), "_open");
+    EXPECT_EQ(prepared->parent(), nullptr);
+    EXPECT_FALSE(module->touchable());
+    stepFrames();
+    EXPECT_EQ(drawnTexts(*prepared), 1);
+
+    timeUntilTouchable(*module);
+    EXPECT_EQ(module->label(), prepared);
+    EXPECT_EQ(prepared->parent(), module.get());
+    EXPECT_EQ(module->preparedLabel(), nullptr);
+    EXPECT_EQ(module->x(), 100);
+}
+
+TEST_F(Modules, AContentBuiltAheadIsDroppedByAnotherState) {
+    const auto module = place<Previewing>("Tweened");
+    module->launch();
+    ASSERT_TRUE(stepUntil([&] { return module->preparedLabel() != nullptr; }));
+    const auto prepared = module->preparedLabel();
+    module->close();
+    EXPECT_EQ(module->preparedLabel(), nullptr);
+    EXPECT_EQ(module->suffix(), "_close");
+    stepFrames(40);
+    EXPECT_NE(module->label(), prepared);
+    EXPECT_EQ(prepared->parent(), nullptr);
 }
 
 TEST_F(Modules, WithNothingToPlayAModuleIsReadyAtOnce) {
