@@ -96,13 +96,17 @@ protected:
     }
 
     /// Everything that the loop does for a frame: input, timers, answers from the server, animation, drawing, sound.
+    /// The server runs in this process but on no device: it answers the requests of a frame after the frame, and the
+    /// game takes the answers in the next one, as over a network.
     double timeFrame(const std::function<void()>& input) {
+        web->hold();
         const double duration = millisecondsToFinish([&] {
             input();
             stepFrames();
             draw();
             Mixer::getInstance().mix(_samples);
         });
+        web->release();
         noteTextures();
         return duration;
     }
