@@ -36,7 +36,23 @@ void GUILabelContainer::dropPrepared() {
     if (const auto unused = std::exchange(_prepared.node, nullptr)) unused->destroy();
 }
 
+const std::shared_ptr<GUIContainer>& GUILabelContainer::label() const {
+    // Building it changes what is shown, not what the container is.
+    if (!_deferred.empty()) const_cast<GUILabelContainer*>(this)->buildDeferred();
+    return _current.node;
+}
+
+void GUILabelContainer::buildDeferred() {
+    show(_current, std::exchange(_deferred, {}));
+}
+
 void GUILabelContainer::show(State& state, std::string suffix) {
+    // A state added on top needs the one under it; a switch replaces the waiting one, or builds it.
+    if (&state == &_added) {
+        if (!_deferred.empty()) buildDeferred();
+    } else {
+        _deferred.clear();
+    }
     if (suffix == state.suffix) return;
     auto prepared = takePrepared(suffix);
     const Xml entry = suffix.empty() || prepared ? Xml() : getLabelDescription(suffix);
@@ -58,6 +74,7 @@ void GUILabelContainer::destroy() {
         if (const auto node = std::exchange(state->node, nullptr)) node->destroy();
     }
     _labelIds.clear();
+    _deferred.clear();
     GUIContainer::destroy();
 }
 
@@ -81,7 +98,12 @@ void GUILabelContainer::buildChildren(const std::vector<Xml>& entries) {
 
     const LabelList suffixes = getLabelList();
     const auto first = std::ranges::find_if(suffixes, [&](std::string_view suffix) { return containsLabel(suffix); });
-    if (first != suffixes.end()) switchLabel(*first);
+    if (first == suffixes.end()) return;
+    if (defersFirstLabel()) {
+        _deferred = *first;
+    } else {
+        switchLabel(*first);
+    }
 }
 
 Xml GUILabelContainer::getLabelDescription(std::string_view suffix) const {

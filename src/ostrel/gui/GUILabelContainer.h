@@ -27,9 +27,10 @@ public:
     int getLabelCount() const { return static_cast<int>(_labelIds.size()); }
     bool containsLabel(std::string_view suffix) const { return _labelIds.contains(suffix); }
 
-    /// The current state child, or none.
-    const std::shared_ptr<GUIContainer>& label() const { return _current.node; }
-    const std::string& suffix() const { return _current.suffix; }
+    /// The current state child, or none. A first state that waits to be built (see `defersFirstLabel`) is built now.
+    const std::shared_ptr<GUIContainer>& label() const;
+    /// That of a first state that waits too.
+    const std::string& suffix() const { return _deferred.empty() ? _current.suffix : _deferred; }
 
     /// The current state child, which must be a T.
     template <class T>
@@ -44,6 +45,9 @@ public:
 protected:
     /// The state suffixes; the first that the layout holds is the initial state.
     virtual LabelList getLabelList() const { return {}; }
+    /// Whether the initial state waits to be built until something needs it: `label`, a switch to it, or a state
+    /// added on top of it. A switch to another state first means that it is never built.
+    virtual bool defersFirstLabel() const { return false; }
 
     void buildLabelList();
     void buildChildren(const std::vector<Xml>& entries) override;
@@ -59,6 +63,7 @@ private:
     };
 
     void show(State& state, std::string suffix);
+    void buildDeferred();
     /// The prepared state, if it is that one.
     std::shared_ptr<GUIContainer> takePrepared(std::string_view suffix);
     void dropPrepared();
@@ -69,6 +74,8 @@ private:
     State _current;
     State _added;
     State _prepared;
+    /// The initial state, while it waits to be built.
+    std::string _deferred;
 };
 
 }  // namespace ostrel

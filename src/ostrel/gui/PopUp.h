@@ -38,6 +38,8 @@ public:
 
 protected:
     std::string defaultAssetId() const override { return className(typeid(*this)); }
+    /// An opening transition that replaces the content would throw away a content built with the popup.
+    bool defersFirstLabel() const override { return true; }
     void enterContent() override;
 
 private:

@@ -109,6 +109,7 @@ void PopUpMgr::cleanPopUp(const PopUpPtr& popup) {
 }
 
 void PopUpMgr::center(PopUp& popup) {
+    popup.label();  // The size is the content's.
     const Rect box = popup.bounds();
     popup.setPosition(_center.x - box.width / 2, _center.y - box.height / 2);
 }

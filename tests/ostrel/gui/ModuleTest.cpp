@@ -15,6 +15,7 @@ public:
         container("Title", "", child("Dialog_inter") + child("Dialog_close"));
         container("Options", "", child("Dialog_inter"));
         container("Tweened", "", child("Still_open") + child("Dialog_inter") + child("Dialog_close"));
+        container("Growing", "", child("Still_open") + child("Dialog_inter"));
         load();
     }
 
@@ -35,6 +36,11 @@ class Previewing final : public Module {
 public:
     using GUILabelContainer::preparedLabel;
     using Module::Module;
+    std::shared_ptr<Tween> getOpenTween() override { return Tween::to(this, 0.5, {}, tween::x(100)); }
+};
+
+class Growing final : public PopUp {
+    using PopUp::PopUp;
     std::shared_ptr<Tween> getOpenTween() override { return Tween::to(this, 0.5, {}, tween::x(100)); }
 };
 
@@ -90,6 +96,24 @@ TEST_F(Modules, ATweenedOpeningBuildsTheContentAheadAndThenShowsThatOne) {
     EXPECT_EQ(prepared->parent(), module.get());
     EXPECT_EQ(module->preparedLabel(), nullptr);
     EXPECT_EQ(module->x(), 100);
+}
+
+TEST_F(Modules, APopUpBuildsItsFirstContentOnlyIfItIsShownOrAskedFor) {
+    const auto popup = place<Growing>("Growing");
+    EXPECT_EQ(popup->suffix(), "_inter");
+    EXPECT_EQ(popup->numChildren(), 0);
+    popup->launch();
+    EXPECT_EQ(popup->suffix(), "_open");
+    EXPECT_EQ(popup->numChildren(), 1);
+
+    const auto asked = place<Growing>("Growing");
+    EXPECT_EQ(asked->labelAs<InteractiveLabel>()->parent(), asked.get());
+    const auto cut = place<Growing>("Growing");
+    cut->setIsCut(true);
+    cut->launch();
+    EXPECT_EQ(cut->suffix(), "_inter");
+    EXPECT_EQ(cut->numChildren(), 1);
+    EXPECT_TRUE(cut->touchable());
 }
 
 TEST_F(Modules, AContentBuiltAheadIsDroppedByAnotherState) {

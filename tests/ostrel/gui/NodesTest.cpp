@@ -170,7 +170,8 @@ TEST_F(Nodes, ATextFollowsTheLanguageUntilCodeSetsItAndThenKeepsItInThePool) {
 
 TEST_F(Nodes, ANodeThatNeverReachedTheStageStillGivesItsTextsAndPicturesBack) {
     load();
-    for (int round = 0; round < 3; ++round) create<Dialog>();
+    // A popup builds its content when it is asked for.
+    for (int round = 0; round < 3; ++round) create<Dialog>()->label();
     EXPECT_EQ(GUIAssetsMgr::getInstance().textNodeCount(), 1U);
     EXPECT_EQ(GUIAssetsMgr::getInstance().requireAssetDesc("Face").instanceEffectiveCount(), 2);
 }
