@@ -4,15 +4,19 @@
 #include "ostrel/gui/TweenVars.h"
 #include "ostrel/text/OstrelTextField.h"
 #include "platform/core/Error.h"
-#include "platform/core/EventLoop.h"
 
 namespace ostrel {
 namespace {
 
-void drawTextsAhead(DisplayObject& node) {
-    if (auto* text = dynamic_cast<OstrelTextField*>(&node)) return text->drawAhead();
+/// Over how many passes of the opening the texts of a content built ahead are drawn, so that a large content takes
+/// several frames rather than one long one. An opening of a fifth of a second has four passes, the first of which
+/// builds the content.
+constexpr std::size_t TEXT_PASSES = 3;
+
+void collectTexts(DisplayObject& node, std::vector<std::weak_ptr<OstrelTextField>>& texts) {
+    if (auto* text = dynamic_cast<OstrelTextField*>(&node)) return texts.push_back(shared(text));
     if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
-        for (const DisplayObjectPtr& child : sprite->children()) drawTextsAhead(*child);
+        for (const DisplayObjectPtr& child : sprite->children()) collectTexts(*child, texts);
     }
 }
 
@@ -38,29 +42,37 @@ void Module::open() {
     setTouchable(false);
     if (_waitManualReady) return;
     if (transition) {
-        // The content is built anew when the opening ends. Built ahead, in a pass where the transition only waits,
-        // it leaves that frame only its showing and its data.
+        // The content is built anew when the opening ends. Built ahead while the transition plays, with its texts, it
+        // leaves that frame only its showing and its data.
         play(*transition, getOpenTween(), &Module::enterContent);
-        if (getOpenType() == TweenVars::TYPE_REPLACE) transition->doMeanwhile({this, &Module::prepareContent});
+        if (getOpenType() == TweenVars::TYPE_REPLACE) {
+            _contentPrepared = false;
+            _textsAhead.clear();
+            transition->doMeanwhile({this, &Module::prepareContent});
+        }
     } else {
         enterContent();
     }
 }
 
-void Module::prepareContent() {
-    try {
-        prepareLabel(LABEL_INTER);
-    } catch (const std::exception&) {
-        // The same build runs again when the opening ends, where its failure is reported and handled.
-        return;
+bool Module::prepareContent() {
+    if (!std::exchange(_contentPrepared, true)) {
+        try {
+            prepareLabel(LABEL_INTER);
+        } catch (const std::exception&) {
+            // The same build runs again when the opening ends, where its failure is reported and handled.
+            return false;
+        }
+        if (const auto& content = preparedLabel()) collectTexts(*content, _textsAhead);
+        _textsPerPass = (_textsAhead.size() + TEXT_PASSES - 1) / TEXT_PASSES;
+        return !_textsAhead.empty();
     }
-    // Its texts in the next frame, which has nothing else to do: the frame that shows the content draws only those
-    // that its data changes.
-    EventLoop::getInstance().post({this, [this, content = std::weak_ptr(preparedLabel())] {
-                                       if (const auto prepared = content.lock(); prepared == preparedLabel()) {
-                                           drawTextsAhead(*prepared);
-                                       }
-                                   }});
+    if (!preparedLabel()) _textsAhead.clear();
+    for (std::size_t drawn = 0; drawn < _textsPerPass && !_textsAhead.empty(); ++drawn) {
+        if (const auto field = _textsAhead.back().lock()) field->drawAhead();
+        _textsAhead.pop_back();
+    }
+    return !_textsAhead.empty();
 }
 
 void Module::manualReady() {

@@ -10,6 +10,7 @@ class Tween;
 
 namespace ostrel {
 
+class OstrelTextField;
 class TransitionLabel;
 
 /// Built showing its content. An opening transition replaces that content, and `ready` builds it anew: so data is
@@ -60,13 +61,18 @@ protected:
     virtual void askGC() {}
 
 private:
-    /// Builds the content while the opening transition replaces it.
-    void prepareContent();
+    /// While the opening transition replaces the content: builds it in one pass, then draws its texts in the next
+    /// ones. Answers whether work is left.
+    bool prepareContent();
     std::shared_ptr<TransitionLabel> showTransition(std::string_view suffix, std::string_view type);
     void play(TransitionLabel& transition, std::shared_ptr<Tween> tween, void (Module::*onEnd)());
 
     /// The transition whose end is awaited.
     std::weak_ptr<TransitionLabel> _playing;
+    /// The texts of the content built ahead that are still to draw.
+    std::vector<std::weak_ptr<OstrelTextField>> _textsAhead;
+    std::size_t _textsPerPass = 0;
+    bool _contentPrepared = false;
     bool _waitManualReady = false;
     bool _launched = false;
     bool _isCut = false;

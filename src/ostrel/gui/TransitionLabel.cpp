@@ -61,7 +61,8 @@ void TransitionLabel::playFrames() {
         frames->setCurrentFrame(static_cast<int>(std::min(elapsed, _duration) * frames->numFrames() / _duration));
     }
     const bool tweenWillReport = _tween && _tween->isActive() && elapsed < _duration + TWEEN_GRACE;
-    if (elapsed >= _duration && !tweenWillReport) end();
+    if (elapsed >= _duration && !tweenWillReport) return end();
+    stepMeanwhile();
 }
 
 void TransitionLabel::onTweenComplete() {
@@ -72,7 +73,11 @@ void TransitionLabel::onTweenComplete() {
 
 void TransitionLabel::waitEnd() {
     if (--_passesLeft == 0) return end();
-    if (const Callback<> step = std::exchange(_meanwhile, {})) step();
+    stepMeanwhile();
+}
+
+void TransitionLabel::stepMeanwhile() {
+    if (_meanwhile && !_meanwhile()) _meanwhile = {};
 }
 
 void TransitionLabel::end() {

@@ -27,9 +27,9 @@ public:
         _then = {};
         _meanwhile = {};
     }
-    /// Work for the owner to do ahead, once, in a pass where the transition has nothing to show but waits for its
-    /// end: after its tween has completed. A transition without a tween has no such pass.
-    void doMeanwhile(Callback<> step) { _meanwhile = std::move(step); }
+    /// Work for the owner to do ahead while the transition plays: a piece in each of its passes but the one that
+    /// ends it, until `step` answers that none is left.
+    void doMeanwhile(Callback<bool()> step) { _meanwhile = std::move(step); }
 
     /// One pass of the frame scheduler.
     void doAction();
@@ -48,6 +48,7 @@ protected:
     virtual void onTweenComplete();
     void waitEnd();
     virtual void end();
+    void stepMeanwhile();
 
 private:
     enum class Mode { Skip, PlayFrames, WaitEnd };
@@ -60,7 +61,7 @@ private:
     Milliseconds _duration = 0;
     std::shared_ptr<Tween> _tween;
     Callback<> _then;
-    Callback<> _meanwhile;
+    Callback<bool()> _meanwhile;
     int _passesLeft = 0;
 };
 

@@ -88,8 +88,8 @@ TEST_F(Modules, ATweenedOpeningBuildsTheContentAheadAndThenShowsThatOne) {
     EXPECT_EQ(module->suffix(), "_open");
     EXPECT_EQ(prepared->parent(), nullptr);
     EXPECT_FALSE(module->touchable());
-    stepFrames();
-    EXPECT_EQ(drawnTexts(*prepared), 1);
+    ASSERT_TRUE(stepUntil([&] { return drawnTexts(*prepared) == 1; }));
+    EXPECT_EQ(module->suffix(), "_open");
 
     timeUntilTouchable(*module);
     EXPECT_EQ(module->label(), prepared);
