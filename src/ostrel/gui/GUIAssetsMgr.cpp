@@ -1,6 +1,7 @@
 #include "ostrel/gui/GUIAssetsMgr.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "ostrel/assets/AssetInstance.h"
 #include "ostrel/effects/BitmapMovieClip.h"
@@ -16,6 +17,14 @@ namespace {
 
 constexpr std::string_view HIT_ZONE = "hitZone";
 constexpr std::string_view STRUCTURE_ROOT = "gui";
+constexpr std::string_view MATRIX = "matrix";
+
+/// Every child entry of every container, in document order.
+void forEachEntry(const Xml& structure, const std::function<void(const Xml&)>& visit) {
+    for (const Xml& container : structure.child("assets").children("asset")) {
+        for (const Xml& entry : container.child("assets").children("asset")) visit(entry);
+    }
+}
 
 void registerFrameworkClasses() {
     registerGUIClasses<GUIContainer, GUILabelContainer, Module>("net.korvel.ostrel.gui");
@@ -50,7 +59,7 @@ void GUIAssetsMgr::init(const Xml& assets, const Xml& structure, double ratio) {
     }
     registerFrameworkClasses();
     auto& manager = installSingleton<GUIAssetsMgr>(create<GUIAssetsMgr>(assets, structure, ratio));
-    manager.parseTextFields(structure.child("txtfields"));
+    manager.parseTextFields(manager._structure.child("txtfields"));
 }
 
 GUIAssetsMgr& GUIAssetsMgr::getInstance() {
@@ -59,17 +68,51 @@ GUIAssetsMgr& GUIAssetsMgr::getInstance() {
     return *manager;
 }
 
-GUIAssetsMgr::GUIAssetsMgr(const Xml& assets, Xml structure, double ratio)
-    : AssetsMgr(assets), _structure(std::move(structure)), _ratio(ratio) {
-    if (_structure.name() != STRUCTURE_ROOT) {
-        throw Error("{}: the root element is <{}>, not <{}>", _structure.where(), _structure.name(), STRUCTURE_ROOT);
+GUIAssetsMgr::GUIAssetsMgr(const Xml& assets, Xml structure, double ratio) : AssetsMgr(assets), _ratio(ratio) {
+    if (structure.name() != STRUCTURE_ROOT) {
+        throw Error("{}: the root element is <{}>, not <{}>", structure.where(), structure.name(), STRUCTURE_ROOT);
     }
+    _structure = withPlacementsRead(structure);
     for (const Xml& entry : _structure.child("assets").children("asset")) {
         _containers.try_emplace(entry.attribute("id"), ContainerDesc{entry, entry.child("assets").children("asset")});
     }
 }
 
 GUIAssetsMgr::~GUIAssetsMgr() = default;
+
+// Matrices are more than half of the structure's elements. Read once, they take a tenth of the room that they took as
+// elements, and the structure, parsed again from its text without them, keeps no gaps where they were.
+Xml GUIAssetsMgr::withPlacementsRead(const Xml& structure) {
+    std::vector<std::optional<Matrix>> placements;
+    std::vector<const void*> matrices;
+    forEachEntry(structure, [&](const Xml& entry) {
+        const Xml matrix = entry.child(MATRIX);
+        try {
+            placements.push_back(matrix ? std::optional(readMatrix(matrix, _ratio)) : std::nullopt);
+            if (matrix) matrices.push_back(matrix.identity());
+        } catch (const Error&) {
+            placements.emplace_back();
+        }
+    });
+    std::ranges::sort(matrices);
+    const Xml pruned = structure.copyWithout(
+        [&](const Xml& element) { return std::ranges::binary_search(matrices, element.identity()); });
+    Xml compact = Xml::parse(pruned.toString(false), structure.source());
+    _placements.reserve(static_cast<std::size_t>(std::ranges::count_if(placements, &std::optional<Matrix>::has_value)));
+    auto placement = placements.begin();
+    forEachEntry(compact, [&](const Xml& entry) {
+        if (const auto& matrix = *placement++) _placements.emplace_back(entry.identity(), *matrix);
+    });
+    std::ranges::sort(_placements, {}, &std::pair<const void*, Matrix>::first);
+    return compact;
+}
+
+Matrix GUIAssetsMgr::placementOf(const Xml& entry) const {
+    const auto found =
+        std::ranges::lower_bound(_placements, entry.identity(), {}, &std::pair<const void*, Matrix>::first);
+    if (found != _placements.end() && found->first == entry.identity()) return found->second;
+    return readMatrix(entry.child(MATRIX), _ratio);
+}
 
 Xml GUIAssetsMgr::getContainerDesc(std::string_view id) const {
     const auto found = _containers.find(id);
@@ -139,7 +182,7 @@ std::shared_ptr<GUIContainer> GUIAssetsMgr::instanciateAsset(const std::string& 
 
 void GUIAssetsMgr::setAssetProperties(const std::shared_ptr<GUIContainer>& node, const Xml& entry,
                                       GUIContainer& parent) {
-    node->setMatrix(readMatrix(entry.child("matrix"), _ratio));
+    node->setMatrix(placementOf(entry));
     if (const Xml anchors = entry.child("CSS")) setCSSPosition(*node, anchors);
     node->setName(entry.child("name").text());
     parent.fillSlot(node);

@@ -6,11 +6,13 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "ostrel/assets/AssetsMgr.h"
 #include "ostrel/gui/GUIClasses.h"
 #include "ostrel/utils/TextHash.h"
+#include "platform/core/Shapes.h"
 
 namespace ostrel {
 
@@ -72,8 +74,15 @@ private:
     std::shared_ptr<GUITextContainer> takeTextNode(const std::string& textClass, const Xml& entry);
     std::shared_ptr<GUITextContainer> addTextNode(const Xml& description);
 
-    Xml _structure;
+    /// The structure without the matrices of the child entries, which are read once into `_placements`.
+    Xml withPlacementsRead(const Xml& structure);
+    Matrix placementOf(const Xml& entry) const;
+
     double _ratio;
+    Xml _structure;
+    /// By the identity of the entry, in order. An entry whose matrix cannot be read keeps it, and gives the error when
+    /// its node is built.
+    std::vector<std::pair<const void*, Matrix>> _placements;
     std::unordered_map<std::string, ContainerDesc, TextHash, std::equal_to<>> _containers;
     std::unordered_map<std::string, TextNodes, TextHash, std::equal_to<>> _textPool;
     /// The assets whose nodes are being built, outermost first.

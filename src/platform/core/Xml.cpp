@@ -223,6 +223,27 @@ Xml Xml::copy() const {
     return {document, document->tree.append_copy(nodeOf(_node)).internal_object()};
 }
 
+Xml Xml::copyWithout(const std::function<bool(const Xml&)>& leaveOut) const {
+    auto document = std::make_shared<Document>();
+    document->source = source();
+    const std::function<void(pugi::xml_node, pugi::xml_node)> copyElement = [&](pugi::xml_node from,
+                                                                                pugi::xml_node to) {
+        for (const auto attribute : from.attributes()) to.append_copy(attribute);
+        // The text that an element keeps as its own value becomes its first child again, as it is in the file.
+        if (*from.value() != '\0') to.append_child(pugi::node_pcdata).set_value(from.value());
+        for (const auto child : from.children()) {
+            if (child.type() != pugi::node_element) {
+                to.append_copy(child);
+            } else if (!leaveOut(Xml(_document, child.internal_object()))) {
+                copyElement(child, to.append_child(child.name()));
+            }
+        }
+    };
+    const auto root = nodeOf(_node);
+    copyElement(root, document->tree.append_child(root.name()));
+    return {document, document->tree.document_element().internal_object()};
+}
+
 std::string Xml::toString(bool indented) const {
     std::ostringstream stream;
     nodeOf(_node).print(stream, "  ", indented ? pugi::format_indent : pugi::format_raw, pugi::encoding_utf8);

@@ -1,6 +1,7 @@
 /// An element of an XML document, with path queries.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +25,9 @@ public:
 
     explicit operator bool() const { return _node != nullptr; }
     bool operator==(const Xml& other) const { return _node == other._node; }
+
+    /// The same for every handle on one element, and for no other element: a key for tables of elements.
+    const void* identity() const { return _node; }
 
     std::string name() const;
 
@@ -78,6 +82,9 @@ public:
 
     /// A deep copy that is the root of its own document.
     Xml copy() const;
+
+    /// The same without the elements, at any depth below this one, for which `leaveOut` is true.
+    Xml copyWithout(const std::function<bool(const Xml&)>& leaveOut) const;
 
     std::string toString(bool indented = true) const;
 

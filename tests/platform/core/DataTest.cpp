@@ -83,6 +83,17 @@ TEST(Xml, FindsElementsAndPlacesMistakes) {
     EXPECT_EQ(made.toString(false), R"(<save><id n="2">&lt;&amp;&gt;</id></save>)");
 }
 
+TEST(Xml, ACopyWithoutSomeElementsKeepsEverythingElseInOrder) {
+    const Xml root =
+        Xml::parse(R"(<a k="1">lead<m><n>2</n></m><b>x<m/><![CDATA[<y>]]></b><m>3</m>tail<c id="m"/></a>)");
+    const Xml copy = root.copyWithout([](const Xml& element) { return element.name() == "m"; });
+    EXPECT_EQ(copy.toString(false), R"(<a k="1">lead<b>x<![CDATA[<y>]]></b>tail<c id="m"/></a>)");
+    EXPECT_EQ(Xml::parse(copy.toString(false)).toString(false), copy.toString(false));
+    EXPECT_EQ(root.descendants("m").size(), 3U);
+    EXPECT_EQ(root.child("b").identity(), root.descendants("b").at(0).identity());
+    EXPECT_NE(copy.child("b").identity(), root.child("b").identity());
+}
+
 TEST(Zip, RoundTripsAndRejectsDamage) {
     const std::vector<ZipEntry> entries{{"a.xml", std::string(5000, 'a')}, {"d/empty", ""}};
     std::string archive = writeZip(entries);
