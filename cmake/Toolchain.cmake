@@ -30,6 +30,11 @@ if(CCACHE)
 endif()
 
 find_program(MOLD mold)
-if(MOLD)
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+    # The programs that are shipped and measured pack their relative relocations, a tenth of the room that the table
+    # of the game's vtables and pointers takes otherwise, all of it resident. The system's linker does it, because
+    # mold 1.10 leaves out the version of the C library that the loader then asks for.
+    add_link_options(-fuse-ld=bfd -Wl,-z,pack-relative-relocs)
+elseif(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
