@@ -25,6 +25,16 @@ int DepthMgr::findPlace(double depth, std::size_t skipped) const {
     return static_cast<int>(low);
 }
 
+std::size_t DepthMgr::findEntry(const DisplayObject& item, double depth) const {
+    const std::size_t count = _entries.size();
+    const auto start = std::min(static_cast<std::size_t>(findPlace(depth)), count);
+    for (std::size_t distance = 0; distance <= std::max(start, count - start); ++distance) {
+        if (start + distance < count && _entries[start + distance].item == &item) return start + distance;
+        if (distance > 0 && distance <= start && _entries[start - distance].item == &item) return start - distance;
+    }
+    return count;
+}
+
 void DepthMgr::setDepth(const DisplayObject& item, double depth) {
     const int place = findPlace(depth);
     _zone.setChildIndex(item, place);
@@ -32,8 +42,9 @@ void DepthMgr::setDepth(const DisplayObject& item, double depth) {
 }
 
 void DepthMgr::updateDepth(const DisplayObject& item, double depth) {
-    const auto entry = std::ranges::find(_entries, &item, &Entry::item);
-    const auto index = static_cast<std::size_t>(entry - _entries.begin());
+    // A moving item's entry mostly lies next to where its new depth goes.
+    const std::size_t index = findEntry(item, depth);
+    const auto entry = _entries.begin() + static_cast<std::ptrdiff_t>(index);
     // A moving item mostly keeps its place among its neighbours; then nothing moves.
     const auto& children = _zone.children();
     if (entry != _entries.end() && index < children.size() && children[index].get() == &item &&
@@ -48,6 +59,19 @@ void DepthMgr::updateDepth(const DisplayObject& item, double depth) {
 void DepthMgr::freeDepth(const DisplayObject& item) {
     const auto entry = std::ranges::find(_entries, &item, &Entry::item);
     if (entry != _entries.end()) _entries.erase(entry);
+}
+
+void DepthMgr::remove(const DisplayObject& item) {
+    const auto entry = std::ranges::find(_entries, &item, &Entry::item);
+    const auto index = static_cast<std::size_t>(entry - _entries.begin());
+    if (entry != _entries.end()) _entries.erase(entry);
+    // The entry's place is the child's, which spares a search through a zone of many children.
+    const auto& children = _zone.children();
+    if (index < children.size() && children[index].get() == &item) {
+        _zone.removeChildAt(static_cast<int>(index));
+    } else {
+        _zone.removeChild(item);
+    }
 }
 
 std::string DepthMgr::toString() const {

@@ -21,6 +21,8 @@ public:
 
     /// The item stays in the zone. One without an entry is ignored.
     void freeDepth(const DisplayObject& item);
+    /// Frees the item's entry and takes it from the zone.
+    void remove(const DisplayObject& item);
 
     std::string toString() const;
 
@@ -32,6 +34,8 @@ private:
 
     /// Where an item of that depth goes, as if the entry at `skipped` were not there.
     int findPlace(double depth, std::size_t skipped = SIZE_MAX) const;
+    /// The index of the item's entry, searched outwards from where `depth` would go; the count of entries for none.
+    std::size_t findEntry(const DisplayObject& item, double depth) const;
 
     Sprite& _zone;
     /// In the order of the zone's children.

@@ -1,12 +1,30 @@
 #include "platform/display/Sprite.h"
 
 #include <algorithm>
+#include <array>
 #include <ranges>
 
 #include "platform/core/Error.h"
 #include "platform/display/Recording.h"
 
 namespace platform {
+namespace {
+
+/// Visits a copy of the children, which listeners may change meanwhile. Most sprites have few, copied without an
+/// allocation.
+template <class Visit>
+void forEachOfCopy(const std::vector<DisplayObjectPtr>& children, Visit visit) {
+    constexpr std::size_t FEW = 4;
+    if (children.size() > FEW) {
+        for (const auto& child : std::vector(children)) visit(child);
+        return;
+    }
+    std::array<DisplayObjectPtr, FEW> few;
+    const auto end = std::ranges::copy(children, few.begin()).out;
+    for (auto each = few.begin(); each != end; ++each) visit(*each);
+}
+
+}  // namespace
 
 Sprite::Sprite() = default;
 
@@ -77,6 +95,8 @@ DisplayObjectPtr Sprite::getChildByName(std::string_view name) const {
 }
 
 int Sprite::getChildIndex(const DisplayObject& child) const {
+    // A child that has just been added, to be moved into its place.
+    if (!_children.empty() && _children.back().get() == &child) return numChildren() - 1;
     const auto found = std::ranges::find(_children, &child, &DisplayObjectPtr::get);
     return found == _children.end() ? -1 : static_cast<int>(found - _children.begin());
 }
@@ -143,10 +163,10 @@ void Sprite::renderChildren(Painter& painter, const Placement& placement) {
 void Sprite::announceStage(bool onStage) {
     if (_onStage == onStage) return;
     DisplayObject::announceStage(onStage);
-    for (const auto& child : std::vector(_children)) {
+    forEachOfCopy(_children, [this](const DisplayObjectPtr& child) {
         // A listener may have moved the child, or this sprite.
         if (child->_parent == this) child->announceStage(_onStage);
-    }
+    });
 }
 
 }  // namespace platform

@@ -43,6 +43,7 @@ void SpritesMgr::onCreated() {
 
 void SpritesMgr::destroy() {
     _mobileMgr->destroy();
+    _cellIndex.clear();
     for (const auto& [key, cell] : std::exchange(_cells, {})) cell->clipOut();
     for (const auto& layer : {_baseLayer, _roadLayer, _decorLayer}) UtilsMovieClip::free(layer);
 }
@@ -122,8 +123,11 @@ void SpritesMgr::addToDecor(DisplayObject& item, double depth) {
 }
 
 void SpritesMgr::removeFromLayer(DisplayObject& item) {
-    if (item.parent() == _decorLayer.get()) _decorDepths.freeDepth(item);
-    item.removeFromParent();
+    if (item.parent() == _decorLayer.get()) {
+        _decorDepths.remove(item);
+    } else {
+        item.removeFromParent();
+    }
 }
 
 // Notices for the sprites.

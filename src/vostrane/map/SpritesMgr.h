@@ -1,9 +1,11 @@
 /// The view of the town: its layers, its cells, the camera, and the clipping that keeps sprites only near the screen.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "ostrel/display/DepthMgr.h"
 #include "ostrel/display/StaticSprite.h"
@@ -152,6 +154,8 @@ private:
     std::shared_ptr<MobileMgr> _mobileMgr;
     DepthMgr _decorDepths{*_decorLayer};
     std::map<CellKey, std::shared_ptr<CellDalle>> _cells;
+    /// The same cells, found in one step: vehicles and the clipping look cells up many times a frame.
+    std::unordered_map<std::int64_t, const std::shared_ptr<CellDalle>*> _cellIndex;
 };
 
 }  // namespace vostrane

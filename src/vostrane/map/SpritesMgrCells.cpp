@@ -18,6 +18,11 @@ Point shiftedAlongA(Point ij, double shift) {
     return ij + CellDalle::ijDiag2ij({shift, 0});
 }
 
+std::int64_t indexKey(int i, int j) {
+    return static_cast<std::int64_t>(static_cast<std::uint64_t>(static_cast<std::uint32_t>(i)) << 32U |
+                                     static_cast<std::uint32_t>(j));
+}
+
 bool hasOrdinaryGround(const CellDalle& cell) {
     return tile_id::containsAny(cell.baseAssetId(), {"dalleBase", "dalleDecorConstruction"});
 }
@@ -57,15 +62,18 @@ int SpritesMgr::cycleIJ(Point& ij) const {
 // The store.
 
 std::shared_ptr<CellDalle> SpritesMgr::findCell(Point ij) const {
-    const auto found = _cells.find({toInt32(ij.x), toInt32(ij.y)});
-    return found == _cells.end() ? nullptr : found->second;
+    const auto found = _cellIndex.find(indexKey(toInt32(ij.x), toInt32(ij.y)));
+    return found == _cellIndex.end() ? nullptr : *found->second;
 }
 
 template <class Cell>
 const std::shared_ptr<CellDalle>& SpritesMgr::findOrMakeCell(Point ij) {
     const CellKey key{toInt32(ij.x), toInt32(ij.y)};
     auto& cell = _cells[key];
-    if (!cell) cell = create<Cell>(key.first, key.second, *this);
+    if (!cell) {
+        cell = create<Cell>(key.first, key.second, *this);
+        _cellIndex[indexKey(key.first, key.second)] = &cell;
+    }
     return cell;
 }
 

@@ -56,6 +56,9 @@ TEST_F(SpritesTest, DepthsOrderTheChildrenAndANewcomerGoesBelowItsEqual) {
     depths.updateDepth(*zone->getChildByName("c"), 5.5);
     EXPECT_EQ(order(), "acb");
     EXPECT_THAT(depths.toString(), testing::HasSubstr("items:3\n0:hint=5:depth=0:mc=a\n1:hint=5.5:depth=1:mc=c\n"));
+    depths.remove(*zone->getChildByName("c"));
+    EXPECT_EQ(order(), "ab");
+    EXPECT_THAT(depths.toString(), testing::HasSubstr("items:2\n0:hint=5:depth=0:mc=a\n1:hint=6:depth=1:mc=b\n"));
 }
 
 /// Moving an item in place must order the zone as taking it out and placing it again does, ties included.
