@@ -97,14 +97,14 @@ void OstrelTextField::describe(std::string_view key, std::string_view value) {
 
 void OstrelTextField::render(Painter& painter, const Placement& placement) {
     // The mark goes first, so that a draw that fails does not fail again in every frame.
-    if (std::exchange(_mustRedraw, false)) show(drawText());
+    if (std::exchange(_mustRedraw, false)) redraw();
     Sprite::render(painter, placement);
 }
 
 void OstrelTextField::drawAhead() {
     if (!_mustRedraw) return;
     try {
-        show(drawText());
+        redraw();
         _mustRedraw = false;
     } catch (const std::exception&) {
         // Left to the render, which reports it.
@@ -120,8 +120,12 @@ void OstrelTextField::dispose() {
     Sprite::dispose();
 }
 
-Bitmap OstrelTextField::drawText() const {
+void OstrelTextField::redraw() {
     const TextDescription description(_description);
+    show(drawText(description), description.position);
+}
+
+Bitmap OstrelTextField::drawText(const TextDescription& description) const {
     const auto field = description.createField(_text);
     field->setFilters(_filters);
     const auto fitter = create<VlemTextField>();
@@ -136,7 +140,7 @@ Bitmap OstrelTextField::drawText() const {
     return picture;
 }
 
-void OstrelTextField::show(const Bitmap& picture) {
+void OstrelTextField::show(const Bitmap& picture, Point position) {
     auto texture = Texture::fromBitmap(picture);
     texture->setOnRestore({this, &OstrelTextField::onRestore});
     if (_image) {
@@ -147,7 +151,7 @@ void OstrelTextField::show(const Bitmap& picture) {
     _image = create<Image>(std::move(texture));
     _image->setTouchable(false);
     _image->setSnapsToPixels(true);
-    _image->setPosition(TextDescription(_description).position * Constants::getInstance().GameRatio);
+    _image->setPosition(position * Constants::getInstance().GameRatio);
     addChild(_image);
 }
 

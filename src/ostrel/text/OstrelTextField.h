@@ -18,13 +18,16 @@ class Image;
 
 namespace ostrel {
 
+struct TextDescription;
+
 /// The texture holds `Constants::GameRatio` pixels per design unit, so the owner scales the field by the inverse.
 class OstrelTextField : public Sprite {
 public:
     /// The texture is twice this many pixels wider and taller than the box.
     static constexpr int BITMAP_OFFSET = 2;
 
-    /// `description` is the `<datas>` of a `<txtfield>`. It is read at every draw, and the setters write into it.
+    /// `description` is the `<datas>` of a `<txtfield>`. It is read at every draw, and the setters write into it:
+    /// fields that share it read each other's changes at their next draw.
     explicit OstrelTextField(Xml description, std::string text = {});
 
     const std::string& text() const { return _text; }
@@ -75,8 +78,10 @@ protected:
 private:
     void describe(std::string_view key, std::string_view value);
     void describeFlag(std::string_view key, bool on) { describe(key, on ? "true" : "false"); }
-    Bitmap drawText() const;
-    void show(const Bitmap& picture);
+    /// Reads the description once for the text and the place of its picture.
+    void redraw();
+    Bitmap drawText(const TextDescription& description) const;
+    void show(const Bitmap& picture, Point position);
 
     Xml _description;
     std::string _text;

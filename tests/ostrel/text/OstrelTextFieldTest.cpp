@@ -90,6 +90,22 @@ TEST_F(OstrelTextFieldTest, RedrawsOnlyAfterAChangeAndKeepsOneTexture) {
     EXPECT_EQ(field->numChildren(), 1);
 }
 
+TEST_F(OstrelTextFieldTest, FieldsThatShareADescriptionReadEachOthersChangesAtTheirNextDraw) {
+    const auto twin = show<OstrelTextField>(description, "HÉ");
+    twin->setX(60);
+    const PixelRect both = whereIs(0x00FF00);
+    field->setColor(0xFF0000);
+    EXPECT_EQ(twin->color(), 0xFF0000U);
+    const PixelRect changed = whereIs(0xFF0000);
+    EXPECT_FALSE(changed.empty());
+    EXPECT_FALSE(whereIs(0x00FF00).empty());
+
+    // A change that the drawing does not read, so that only the colour can differ.
+    twin->setAutoScale(true);
+    EXPECT_TRUE(whereIs(0x00FF00).empty());
+    EXPECT_EQ(whereIs(0xFF0000), both);
+}
+
 TEST_F(OstrelTextFieldTest, ComesBackAfterALostContext) {
     stage().removeChildAt(0);
     const Bitmap before = screenshot();
