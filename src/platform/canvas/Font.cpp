@@ -20,6 +20,8 @@ constexpr double UNITS_PER_PIXEL = 64;
 constexpr double FIXED_ONE = 65536;
 constexpr double MAX_EM_PIXELS = 2048;
 constexpr std::size_t CACHE_BUDGET_BYTES = 4 << 20;
+/// A text is mostly shaped several times in a row while it is fitted to its box.
+constexpr std::size_t RECENT_SHAPINGS = 8;
 
 FT_Pos toUnits(double pixels) {
     return std::lround(pixels * UNITS_PER_PIXEL);
@@ -107,6 +109,14 @@ struct Font::Face {
     hb_font_t* shaper = nullptr;
     hb_buffer_t* buffer = hb_buffer_create();
     std::map<GlyphRequest, GlyphImage> cache;
+    struct Shaping {
+        std::u32string text;
+        bool kerning = false;
+        std::vector<ShapedGlyph> glyphs;
+    };
+    /// The last shapings, the oldest replaced first.
+    std::array<Shaping, RECENT_SHAPINGS> shapings;
+    std::size_t nextShaping = 0;
     /// By request with no shift: the positions of a glyph within its pixel share one loading and hinting.
     std::map<GlyphRequest, FT_Glyph> loaded;
     std::size_t cachedBytes = 0;
@@ -143,6 +153,17 @@ bool Font::italic() const {
 }
 
 std::vector<ShapedGlyph> Font::shape(std::u32string_view text, bool kerning) const {
+    const auto recent = std::ranges::find_if(_face->shapings, [&](const Face::Shaping& shaping) {
+        return shaping.kerning == kerning && shaping.text == text;
+    });
+    if (recent != _face->shapings.end()) return recent->glyphs;
+    Face::Shaping& shaping = _face->shapings[_face->nextShaping];
+    _face->nextShaping = (_face->nextShaping + 1) % RECENT_SHAPINGS;
+    shaping = {std::u32string(text), kerning, shapeAnew(text, kerning)};
+    return shaping.glyphs;
+}
+
+std::vector<ShapedGlyph> Font::shapeAnew(std::u32string_view text, bool kerning) const {
     hb_buffer_t* buffer = _face->buffer;
     const int length = static_cast<int>(text.size());
     hb_buffer_clear_contents(buffer);

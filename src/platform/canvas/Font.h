@@ -18,6 +18,8 @@ struct ShapedGlyph {
     double advance = 0;
     double offsetX = 0;
     double offsetY = 0;
+
+    bool operator==(const ShapedGlyph&) const = default;
 };
 
 /// Everything that decides a glyph's picture.
@@ -43,6 +45,8 @@ struct GlyphImage {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> coverage;
+
+    bool operator==(const GlyphImage&) const = default;
 };
 
 class Font {
@@ -72,6 +76,8 @@ public:
 
 private:
     struct Face;
+
+    std::vector<ShapedGlyph> shapeAnew(std::u32string_view text, bool kerning) const;
 
     std::unique_ptr<Face> _face;
     Metrics _metrics;
