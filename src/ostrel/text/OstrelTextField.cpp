@@ -141,7 +141,8 @@ Bitmap OstrelTextField::drawText(const TextDescription& description) const {
 }
 
 void OstrelTextField::show(const Bitmap& picture, Point position) {
-    auto texture = Texture::fromBitmap(picture);
+    // Most of a box is clear, and only its ink needs to go to the GPU.
+    auto texture = Texture::fromInkOf(picture);
     texture->setOnRestore({this, &OstrelTextField::onRestore});
     if (_image) {
         _image->texture()->dispose();

@@ -25,7 +25,40 @@ Rect boundsOf(const Rect& area, const std::optional<Rect>& frame) {
     return framed ? Rect{0, 0, frame->width, frame->height} : area;
 }
 
+/// The smallest rectangle that holds every pixel that is not 0, whatever its alpha.
+PixelRect inkedArea(const Bitmap& bitmap) {
+    const auto inked = [](std::uint32_t pixel) { return pixel != 0; };
+    int left = bitmap.width();
+    int right = 0;
+    int top = bitmap.height();
+    int bottom = 0;
+    for (int y = 0; y < bitmap.height(); ++y) {
+        const auto line = bitmap.row(y);
+        const auto first = std::ranges::find_if(line, inked);
+        if (first == line.end()) continue;
+        left = std::min(left, static_cast<int>(first - line.begin()));
+        right = std::max(right, static_cast<int>(line.rend() - std::find_if(line.rbegin(), line.rend(), inked)));
+        top = std::min(top, y);
+        bottom = y + 1;
+    }
+    return bottom == 0 ? PixelRect{} : PixelRect{left, top, right - left, bottom - top};
+}
+
 }  // namespace
+
+TexturePtr Texture::fromInkOf(const Bitmap& bitmap) {
+    if (bitmap.empty()) throw Error("cannot make a texture of an empty picture");
+    const PixelRect ink = inkedArea(bitmap);
+    // Bilinear sampling reads one pixel beyond the ink at most, and those pixels are clear in the whole bitmap too.
+    const PixelRect kept =
+        ink.empty() ? PixelRect{0, 0, 1, 1}
+                    : PixelRect{ink.x - 1, ink.y - 1, ink.width + 2, ink.height + 2}.intersection(bitmap.rect());
+    if (kept == bitmap.rect()) return fromBitmap(bitmap);
+    const TexturePtr part = fromBitmap(bitmap.cropped(kept));
+    const Rect frame{static_cast<double>(-kept.x), static_cast<double>(-kept.y), static_cast<double>(bitmap.width()),
+                     static_cast<double>(bitmap.height())};
+    return std::make_shared<Texture>(part->_picture, part->_region, frame, true, part->_slot);
+}
 
 TexturePtr Texture::fromBitmap(const Bitmap& bitmap, bool mipmaps) {
     if (bitmap.empty()) throw Error("cannot make a texture of an empty picture");

@@ -29,6 +29,10 @@ public:
 
     /// Throws for an empty bitmap. The bitmap is not kept.
     static TexturePtr fromBitmap(const Bitmap& bitmap, bool mipmaps = false);
+    /// Holds only the part of the bitmap whose pixels are not 0, with the clear pixels round it that sampling reaches,
+    /// and draws and measures as `fromBitmap` would: its frame is the whole bitmap. Not for mipmaps, which blend the
+    /// clear pixels in. A bitmap without ink keeps one clear pixel.
+    static TexturePtr fromInkOf(const Bitmap& bitmap);
     /// From the bytes of a texture file; `name` is for the error. The renderer takes plain pixels only, so the bytes
     /// must hold a PNG or a JPEG picture: block-compressed data is refused.
     static TexturePtr fromCompressed(std::string_view bytes, std::string_view name, bool mipmaps = false);

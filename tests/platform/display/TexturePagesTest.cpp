@@ -65,6 +65,50 @@ TEST_F(TexturePagesTest, EdgesDrawAsOnAPictureOfItsOwn) {
     EXPECT_TRUE(screenshot() == expected);
 }
 
+/// A text's box is mostly clear: only its ink goes to the GPU, and it must draw as the whole box would, however it is
+/// placed, scaled or turned, snapped to pixels or not.
+TEST_F(TexturePagesTest, TheInkOfAPictureDrawsAsTheWholePicture) {
+    Bitmap box(40, 30);
+    box.copyPixels(framed(), framed().rect(), 12, 9);
+    const auto whole = Texture::fromBitmap(box);
+    const auto inked = Texture::fromInkOf(box);
+    EXPECT_EQ(inked->region().width, 11);
+    EXPECT_EQ(inked->region().height, 9);
+    EXPECT_EQ(inked->bounds(), whole->bounds());
+
+    struct Placement {
+        Point at;
+        double scale;
+        double rotation;
+        bool snaps;
+    };
+    for (const auto& [at, scale, rotation, snaps] :
+         {Placement{{10.3, 20.6}, 3.7, 0, true}, Placement{{5.5, 7.25}, 0.7, 0, false},
+          Placement{{60.4, 2.2}, 2.3, 0.4, false}, Placement{{1, 1}, 1, 0, true}}) {
+        const auto image = show<Image>(whole);
+        image->setPosition(at);
+        image->setScale(scale);
+        image->setRotation(rotation);
+        image->setSnapsToPixels(snaps);
+        image->setAlpha(0.8);
+        const Bitmap expected = screenshot();
+        const Rect measured = image->bounds();
+        image->setTexture(inked);
+        EXPECT_EQ(image->bounds(), measured) << scale;
+        EXPECT_TRUE(screenshot() == expected) << "at " << at.x << ", " << at.y << " by " << scale;
+        image->removeFromParent();
+    }
+
+    // Ink that reaches an edge keeps it, and a clear picture keeps a pixel.
+    Bitmap edge(20, 10);
+    edge.setPixel(19, 0, OPAQUE | RED);
+    EXPECT_EQ(Texture::fromInkOf(edge)->region().width, 2);
+    EXPECT_EQ(Texture::fromInkOf(edge)->region().height, 2);
+    const auto clear = Texture::fromInkOf(Bitmap(20, 10));
+    EXPECT_EQ(clear->region().width * clear->region().height, 1);
+    EXPECT_EQ(clear->bounds(), (Rect{0, 0, 20, 10}));
+}
+
 TEST_F(TexturePagesTest, FreedRoomIsReusedAndAnEmptyPageGoes) {
     const std::size_t pictures = Gpu::getInstance().pictureCount();
     auto anchor = solidTexture(20, 20, OPAQUE | RED);
