@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <utf8proc.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -86,7 +87,27 @@ std::string encodeUtf8(std::u32string_view characters) {
 }
 
 bool isValidUtf8(std::string_view text) {
-    return encodeUtf8(decodeUtf8(text)) == text;
+    // Every answer of the server passes here, string by string: no copy, and plain ASCII at once.
+    while (!text.empty()) {
+        if (static_cast<unsigned char>(text.front()) < 0x80) {
+            text.remove_prefix(1);
+            continue;
+        }
+        utf8proc_int32_t character = 0;
+        const auto length = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()),
+                                             static_cast<utf8proc_ssize_t>(text.size()), &character);
+        if (length <= 0) return false;
+        // Only the shortest form of a character counts.
+        std::array<utf8proc_uint8_t, 4> bytes{};
+        const auto size = static_cast<std::size_t>(length);
+        if (utf8proc_encode_char(character, bytes.data()) != length ||
+            !std::equal(bytes.begin(), bytes.begin() + length,
+                        reinterpret_cast<const utf8proc_uint8_t*>(text.data()))) {
+            return false;
+        }
+        text.remove_prefix(size);
+    }
+    return true;
 }
 
 std::string urlEncode(std::string_view text) {

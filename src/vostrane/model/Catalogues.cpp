@@ -1,6 +1,10 @@
 #include "vostrane/model/Catalogues.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "ostrel/system/Config.h"
 #include "platform/core/Error.h"
@@ -57,7 +61,28 @@ SharedCatalogues Catalogues::read(const Files& files, bool lite) {
 }
 
 SharedCatalogues Catalogues::fromRegistry() {
-    return read(findRegisteredText, Config::flag("lite"));
+    // Each friend's profile asks for them, and parsing the files took a tenth of the frame that shows one. They are
+    // read again only when the mode or the text of a file that the last reading used has changed.
+    struct Reading {
+        bool lite = false;
+        std::vector<std::pair<std::string, std::optional<std::string>>> files;
+        SharedCatalogues catalogues;
+    };
+    static std::optional<Reading> last;
+    const bool lite = Config::flag("lite");
+    const auto unchanged = [](const auto& file) { return findRegisteredText(file.first) == file.second; };
+    if (last && last->lite == lite && std::ranges::all_of(last->files, unchanged)) return last->catalogues;
+
+    Reading now{.lite = lite};
+    now.catalogues = read(
+        [&now](std::string_view name) {
+            auto text = findRegisteredText(name);
+            now.files.emplace_back(name, text);
+            return text;
+        },
+        lite);
+    last = std::move(now);
+    return last->catalogues;
 }
 
 }  // namespace vostrane

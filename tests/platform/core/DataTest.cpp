@@ -52,6 +52,20 @@ TEST(Text, HandlesAccentsAndBrokenBytes) {
     EXPECT_EQ(urlEncode("é &/"), "%C3%A9%20%26%2F");
     EXPECT_EQ(urlDecode("%C3%A9%2x%"), "é%2x%");
     EXPECT_THAT(split("a,,b,", ","), testing::ElementsAre("a", "", "b", ""));
+
+    const std::pair<std::string_view, bool> texts[] = {{"", true},
+                                                       {"betterave", true},
+                                                       {"récolte \xEF\xBF\xBD \xF0\x9F\x8C\xB1", true},
+                                                       {"a\xC3", false},
+                                                       {"a\xFF"
+                                                        "b",
+                                                        false},
+                                                       {"\xC0\xAF", false} /* overlong */,
+                                                       {"\xED\xA0\x80", false} /* surrogate */,
+                                                       {"\xF4\x90\x80\x80", false} /* beyond U+10FFFF */,
+                                                       {"\x80", false},
+                                                       {std::string_view("\0\xC3\xA9", 3), true}};
+    for (const auto& [text, valid] : texts) EXPECT_EQ(isValidUtf8(text), valid) << testing::PrintToString(text);
 }
 
 TEST(Json, KeepsOrderAndNamesWhatIsBroken) {

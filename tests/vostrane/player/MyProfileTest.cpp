@@ -12,6 +12,27 @@ using MyProfileTest = support::PlayerTest;
 
 constexpr Milliseconds HOUR = 3'600'000;
 
+/// Every friend's profile asks for the registry's catalogues: the same files and mode give the same catalogues, and a
+/// file that changes or goes, or another mode, gives new ones.
+TEST_F(MyProfileTest, TheRegistrysCataloguesAreReadAgainOnlyWhenAFileOrTheModeHasChanged) {
+    const SharedCatalogues first = Catalogues::fromRegistry();
+    EXPECT_EQ(Catalogues::fromRegistry(), first);
+
+    VlemLoader::setContent("gains.xml", R"(<gains><code value="40"/><welcome value="300"/></gains>)", true);
+    const SharedCatalogues changed = Catalogues::fromRegistry();
+    EXPECT_NE(changed, first);
+    EXPECT_EQ(changed->gains.code, 40);
+    EXPECT_EQ(Catalogues::fromRegistry(), changed);
+
+    Config::set("lite", true);
+    const SharedCatalogues lite = Catalogues::fromRegistry();
+    EXPECT_TRUE(lite->lite);
+    EXPECT_FALSE(changed->lite);
+
+    VlemLoader::removeContent("items.xml");
+    EXPECT_ERROR(Catalogues::fromRegistry(), "items.xml: the data file is missing");
+}
+
 TEST_F(MyProfileTest, LoginIsSilentOnTheBusAndSetsTheClock) {
     int ready = 0;
     player.addEventListener(MyProfileEvent::READY, this, [&] { ++ready; });
