@@ -57,9 +57,7 @@ TEST(Text, HandlesAccentsAndBrokenBytes) {
                                                        {"betterave", true},
                                                        {"récolte \xEF\xBF\xBD \xF0\x9F\x8C\xB1", true},
                                                        {"a\xC3", false},
-                                                       {"a\xFF"
-                                                        "b",
-                                                        false},
+                                                       {"a\xFF!", false},
                                                        {"\xC0\xAF", false} /* overlong */,
                                                        {"\xED\xA0\x80", false} /* surrogate */,
                                                        {"\xF4\x90\x80\x80", false} /* beyond U+10FFFF */,
