@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "platform/canvas/Bitmap.h"
 #include "platform/core/Error.h"
@@ -25,6 +26,21 @@ Rect boundsOf(const Rect& area, const std::optional<Rect>& frame) {
     return framed ? Rect{0, 0, frame->width, frame->height} : area;
 }
 
+/// Whether a pixel of the row is not 0. A box is mostly clear rows: they are read a few pixels at a time.
+bool hasInk(std::span<const std::uint32_t> row) {
+    constexpr std::size_t STEP = 8;
+    std::size_t index = 0;
+    for (; index + STEP <= row.size(); index += STEP) {
+        std::uint32_t any = 0;
+        for (std::size_t each = 0; each < STEP; ++each) any |= row[index + each];
+        if (any != 0) return true;
+    }
+    for (; index < row.size(); ++index) {
+        if (row[index] != 0) return true;
+    }
+    return false;
+}
+
 /// The smallest rectangle that holds every pixel that is not 0, whatever its alpha.
 PixelRect inkedArea(const Bitmap& bitmap) {
     const auto inked = [](std::uint32_t pixel) { return pixel != 0; };
@@ -34,14 +50,27 @@ PixelRect inkedArea(const Bitmap& bitmap) {
     int bottom = 0;
     for (int y = 0; y < bitmap.height(); ++y) {
         const auto line = bitmap.row(y);
-        const auto first = std::ranges::find_if(line, inked);
-        if (first == line.end()) continue;
-        left = std::min(left, static_cast<int>(first - line.begin()));
-        right = std::max(right, static_cast<int>(line.rend() - std::find_if(line.rbegin(), line.rend(), inked)));
+        if (!hasInk(line)) continue;
+        // Only what lies outside the columns found so far is read.
+        const auto first = std::find_if(line.begin(), line.begin() + left, inked);
+        left = static_cast<int>(first - line.begin());
+        const auto last = std::find_if(line.rbegin(), line.rend() - right, inked);
+        right = static_cast<int>(line.rend() - last);
         top = std::min(top, y);
         bottom = y + 1;
     }
     return bottom == 0 ? PixelRect{} : PixelRect{left, top, right - left, bottom - top};
+}
+
+/// A texture of that area of the bitmap on a shared page, or none when the area is too large for one.
+TexturePtr onPage(const Bitmap& bitmap, const PixelRect& area) {
+    auto slot = TexturePages::getInstance().place(area.width, area.height);
+    if (!slot) return nullptr;
+    slot->upload(bitmap, area);
+    const PixelRect& rect = slot->rect();
+    const Rect region{static_cast<double>(rect.x), static_cast<double>(rect.y), static_cast<double>(rect.width),
+                      static_cast<double>(rect.height)};
+    return std::make_shared<Texture>(slot->picture(), region, std::nullopt, true, std::move(slot));
 }
 
 }  // namespace
@@ -54,7 +83,8 @@ TexturePtr Texture::fromInkOf(const Bitmap& bitmap) {
         ink.empty() ? PixelRect{0, 0, 1, 1}
                     : PixelRect{ink.x - 1, ink.y - 1, ink.width + 2, ink.height + 2}.intersection(bitmap.rect());
     if (kept == bitmap.rect()) return fromBitmap(bitmap);
-    const TexturePtr part = fromBitmap(bitmap.cropped(kept));
+    TexturePtr part = onPage(bitmap, kept);
+    if (!part) part = fromBitmap(bitmap.cropped(kept));
     const Rect frame{static_cast<double>(-kept.x), static_cast<double>(-kept.y), static_cast<double>(bitmap.width()),
                      static_cast<double>(bitmap.height())};
     return std::make_shared<Texture>(part->_picture, part->_region, frame, true, part->_slot);
@@ -63,13 +93,7 @@ TexturePtr Texture::fromInkOf(const Bitmap& bitmap) {
 TexturePtr Texture::fromBitmap(const Bitmap& bitmap, bool mipmaps) {
     if (bitmap.empty()) throw Error("cannot make a texture of an empty picture");
     if (!mipmaps) {
-        if (auto slot = TexturePages::getInstance().place(bitmap.width(), bitmap.height())) {
-            slot->upload(bitmap);
-            const PixelRect& rect = slot->rect();
-            const Rect region{static_cast<double>(rect.x), static_cast<double>(rect.y), static_cast<double>(rect.width),
-                              static_cast<double>(rect.height)};
-            return std::make_shared<Texture>(slot->picture(), region, std::nullopt, true, std::move(slot));
-        }
+        if (auto texture = onPage(bitmap, bitmap.rect())) return texture;
     }
     auto picture = std::make_shared<GpuPicture>(bitmap.width(), bitmap.height(), mipmaps);
     picture->upload(bitmap);

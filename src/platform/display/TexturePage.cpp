@@ -9,15 +9,16 @@
 namespace platform {
 namespace {
 
-/// Copies the picture into `bordered`, with its edge rows and columns repeated once round it.
-void addBorder(const Bitmap& bitmap, std::vector<std::uint32_t>& bordered) {
+/// Copies the `area` of the picture into `bordered`, with its edge rows and columns repeated once round it.
+void addBorder(const Bitmap& bitmap, const PixelRect& area, std::vector<std::uint32_t>& bordered) {
     constexpr int BORDER = TexturePage::BORDER;
-    const int width = bitmap.width();
-    const int height = bitmap.height();
+    const int width = area.width;
+    const int height = area.height;
     const std::size_t stride = static_cast<std::size_t>(width) + 2 * BORDER;
     bordered.resize(stride * (static_cast<std::size_t>(height) + 2 * BORDER));
     for (int y = -BORDER; y < height + BORDER; ++y) {
-        const auto source = bitmap.row(std::clamp(y, 0, height - 1));
+        const auto source = bitmap.row(area.y + std::clamp(y, 0, height - 1))
+                                .subspan(static_cast<std::size_t>(area.x), static_cast<std::size_t>(width));
         std::uint32_t* target = &bordered[static_cast<std::size_t>(y + BORDER) * stride];
         std::fill_n(target, BORDER, source.front());
         std::ranges::copy(source, target + BORDER);
@@ -40,12 +41,19 @@ bool PageSlot::hasPixels() const {
 }
 
 void PageSlot::upload(const Bitmap& bitmap) {
+    upload(bitmap, bitmap.rect());
+}
+
+void PageSlot::upload(const Bitmap& bitmap, const PixelRect& area) {
     if (_isDisposed) throw Error("cannot upload into a disposed texture");
-    if (bitmap.width() != _rect.width || bitmap.height() != _rect.height) {
-        throw Error("a {}x{} picture cannot fill a {}x{} texture", bitmap.width(), bitmap.height(), _rect.width,
-                    _rect.height);
+    if (area.width != _rect.width || area.height != _rect.height) {
+        throw Error("a {}x{} picture cannot fill a {}x{} texture", area.width, area.height, _rect.width, _rect.height);
     }
-    _page->upload(bitmap, _rect);
+    if (!bitmap.rect().contains(area)) {
+        throw Error("the area ({}, {}, {}, {}) is not inside a {}x{} picture", area.x, area.y, area.width, area.height,
+                    bitmap.width(), bitmap.height());
+    }
+    _page->upload(bitmap, area, _rect);
     _isFilled = true;
 }
 
@@ -73,8 +81,8 @@ std::shared_ptr<PageSlot> TexturePage::place(int width, int height) {
     return slot;
 }
 
-void TexturePage::upload(const Bitmap& bitmap, const PixelRect& rect) {
-    addBorder(bitmap, _bordered);
+void TexturePage::upload(const Bitmap& bitmap, const PixelRect& area, const PixelRect& rect) {
+    addBorder(bitmap, area, _bordered);
     _picture->uploadPart(_bordered,
                          {rect.x - BORDER, rect.y - BORDER, rect.width + 2 * BORDER, rect.height + 2 * BORDER});
 }

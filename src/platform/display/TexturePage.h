@@ -34,6 +34,8 @@ public:
 
     /// Throws when the size differs or the slot is disposed.
     void upload(const Bitmap& bitmap);
+    /// Fills the slot with that area of the bitmap; throws as well when the area is not inside it.
+    void upload(const Bitmap& bitmap, const PixelRect& area);
     void setOnRestore(Callback<> onRestore) { _onRestore = std::move(onRestore); }
     void dispose();
 
@@ -69,7 +71,7 @@ public:
 private:
     friend class PageSlot;
 
-    void upload(const Bitmap& bitmap, const PixelRect& rect);
+    void upload(const Bitmap& bitmap, const PixelRect& area, const PixelRect& rect);
     void free(PageSlot& slot);
     /// With the context rebuilt: every slot is empty, and asked to refill itself.
     void restore();
