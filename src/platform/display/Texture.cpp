@@ -1,7 +1,9 @@
 #include "platform/display/Texture.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <span>
 
 #include "platform/canvas/Bitmap.h"
@@ -26,19 +28,11 @@ Rect boundsOf(const Rect& area, const std::optional<Rect>& frame) {
     return framed ? Rect{0, 0, frame->width, frame->height} : area;
 }
 
-/// Whether a pixel of the row is not 0. A box is mostly clear rows: they are read a few pixels at a time.
+/// Whether a pixel of the row is not 0. A box is mostly clear rows, which the C library's comparison passes over
+/// fastest.
 bool hasInk(std::span<const std::uint32_t> row) {
-    constexpr std::size_t STEP = 8;
-    std::size_t index = 0;
-    for (; index + STEP <= row.size(); index += STEP) {
-        std::uint32_t any = 0;
-        for (std::size_t each = 0; each < STEP; ++each) any |= row[index + each];
-        if (any != 0) return true;
-    }
-    for (; index < row.size(); ++index) {
-        if (row[index] != 0) return true;
-    }
-    return false;
+    static const std::array<std::uint32_t, Bitmap::MAX_SIDE> CLEAR{};
+    return std::memcmp(row.data(), CLEAR.data(), row.size_bytes()) != 0;
 }
 
 /// The smallest rectangle that holds every pixel that is not 0, whatever its alpha.
