@@ -1,16 +1,18 @@
 #include "ostrel/assets/TemplateDesc.h"
 
+#include <utility>
+
 namespace ostrel {
 
-TemplateDesc::TemplateDesc(Xml array, std::string_view label) : _array(std::move(array)) {
+TemplateDesc::TemplateDesc(const std::vector<TemplateMarker>& markers, std::string_view label) : _markers(&markers) {
     setName(std::string(label));
 }
 
 void TemplateDesc::onCreated() {
-    for (const Xml& dict : _array.children("dict")) {
-        const auto instance = create<TemplateInstance>(dict);
+    for (const TemplateMarker& each : *std::exchange(_markers, nullptr)) {
+        const auto instance = create<TemplateInstance>();
         addChild(instance);
-        instance->init();
+        instance->init(each);
     }
 }
 

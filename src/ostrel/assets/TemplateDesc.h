@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "ostrel/assets/TemplateInstance.h"
 
@@ -9,7 +10,8 @@ namespace ostrel {
 
 class TemplateDesc : public Sprite {
 public:
-    TemplateDesc(Xml array, std::string_view label);
+    /// The markers are read while the template is built, and not kept.
+    TemplateDesc(const std::vector<TemplateMarker>& markers, std::string_view label);
 
     /// None when the template has no such marker.
     std::shared_ptr<TemplateInstance> marker(std::string_view name) const;
@@ -17,7 +19,7 @@ public:
 private:
     void onCreated() override;
 
-    Xml _array;
+    const std::vector<TemplateMarker>* _markers;
 };
 
 }  // namespace ostrel

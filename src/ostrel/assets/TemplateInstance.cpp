@@ -30,24 +30,37 @@ std::array<double, Count> readNumbers(const Xml& element) {
 
 }  // namespace
 
-void TemplateInstance::init() {
-    const auto fields = _instanceXml.children("string");
-    if (fields.size() <= HIT_BOX) {
-        throw Error("{}: a marker needs a name, a position and a hit box", _instanceXml.where());
+TemplateMarker TemplateMarker::read(const Xml& dict) {
+    TemplateMarker marker;
+    try {
+        const auto fields = dict.children("string");
+        if (fields.size() <= HIT_BOX) throw Error("{}: a marker needs a name, a position and a hit box", dict.where());
+        marker.name = fields[NAME].text();
+        const auto [x, y] = readNumbers<2>(fields[POSITION]);
+        marker.position = {x, y};
+        if (fields.size() > MATRIX) marker.matrix = readNumbers<4>(fields[MATRIX]);
+        marker.hitBox = readNumbers<4>(fields[HIT_BOX]);
+    } catch (const Error& error) {
+        marker.problem = error.what();
     }
-    setName(fields[NAME].text());
+    return marker;
+}
 
-    const auto [x, y] = readNumbers<2>(fields[POSITION]);
+void TemplateInstance::init(const TemplateMarker& marker) {
+    if (!marker.problem.empty()) throw Error(marker.problem);
+    setName(marker.name);
+
+    const auto [x, y] = marker.position;
     setPosition(x, y);
-    if (fields.size() > MATRIX) {
-        const auto [a, b, c, d] = readNumbers<4>(fields[MATRIX]);
+    if (marker.matrix) {
+        const auto [a, b, c, d] = *marker.matrix;
         setMatrix({a, b, c, d, x, y});
         _fileScale = {DisplayObject::scaleX(), DisplayObject::scaleY()};
         setScaleX(std::copysign(1, _fileScale.x));
         setScaleY(std::copysign(1, _fileScale.y));
     }
 
-    const auto [left, top, width, height] = readNumbers<4>(fields[HIT_BOX]);
+    const auto [left, top, width, height] = marker.hitBox;
     const Point corner = matrix().inverted().transform({left, top});
     _hitBox = {corner.x, corner.y, width, height};
     const auto box = create<Quad>(width, height, HIT_BOX_COLOR);

@@ -1,18 +1,34 @@
 /// A marker of a layout template: a named place with a hit box.
 #pragma once
 
+#include <array>
+#include <optional>
+#include <string>
+
 #include "ostrel/display/StaticSprite.h"
 #include "platform/core/Xml.h"
 
 namespace ostrel {
 
+/// What the file says of one marker, read once when the templates are loaded.
+struct TemplateMarker {
+    /// Reads the `string` children of a marker's `dict`. A malformed marker is kept with its problem, which the
+    /// building of each template that holds it reports.
+    static TemplateMarker read(const Xml& dict);
+
+    std::string name;
+    Point position;
+    std::optional<std::array<double, 4>> matrix;
+    std::array<double, 4> hitBox{};
+    /// The error that building the marker gives, with the file and line; empty when the marker is sound.
+    std::string problem;
+};
+
 /// Drawn at scale 1 or -1 whatever its matrix says: it keeps the matrix's rotation, skew and mirroring only.
 class TemplateInstance : public StaticSprite {
 public:
-    explicit TemplateInstance(Xml dict) : _instanceXml(std::move(dict)) {}
-
-    /// Builds the marker from its element. Throws with the file and line when that is malformed.
-    void init();
+    /// Builds the marker. Throws the marker's problem when it has one.
+    void init(const TemplateMarker& marker);
 
     /// The scales of the file's matrix.
     double scaleX() const override { return _fileScale.x; }
@@ -29,7 +45,6 @@ public:
     Rect intersectTest(Rect& rect) const;
 
 private:
-    Xml _instanceXml;
     Rect _hitBox;
     Point _fileScale{1, 1};
 };

@@ -12,7 +12,11 @@ void VlemTemplatesMgr::loadTemplates(const Xml& document) {
     if (labels.size() != arrays.size()) {
         throw Error("{}: {} template labels for {} templates", dict.where(), labels.size(), arrays.size());
     }
-    for (std::size_t index = 0; index < labels.size(); ++index) _templatesMap[labels[index].text()] = arrays[index];
+    for (std::size_t index = 0; index < labels.size(); ++index) {
+        std::vector<TemplateMarker> markers;
+        for (const Xml& marker : arrays[index].children("dict")) markers.push_back(TemplateMarker::read(marker));
+        _templatesMap[labels[index].text()] = std::move(markers);
+    }
     _source = document.source();
 }
 
@@ -25,7 +29,7 @@ std::shared_ptr<TemplateDesc> VlemTemplatesMgr::getTemplate(std::string_view lab
 }
 
 void VlemTemplatesMgr::traceTemplates() const {
-    for (const auto& [label, array] : _templatesMap) log::debug("{}", label);
+    for (const auto& [label, markers] : _templatesMap) log::debug("{}", label);
 }
 
 }  // namespace ostrel

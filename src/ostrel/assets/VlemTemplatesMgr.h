@@ -1,8 +1,9 @@
-/// Indexes the layout templates of a property list and builds fresh copies of them.
+/// Reads the layout templates of a property list once, and builds fresh copies of them.
 #pragma once
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "ostrel/assets/TemplateDesc.h"
 #include "platform/core/Singleton.h"
@@ -15,7 +16,7 @@ public:
     double templateScale() const { return _templateScale; }
     void setTemplateScale(double scale) { _templateScale = scale; }
 
-    /// Adds to the templates known so far; a label that is already known is replaced.
+    /// Adds to the templates known so far; a label that is already known is replaced. The document is not kept.
     void loadTemplates(const Xml& document);
 
     /// A new container on every call. Throws for an unknown label.
@@ -25,7 +26,7 @@ public:
 
 private:
     double _templateScale = 1;
-    std::map<std::string, Xml, std::less<>> _templatesMap;
+    std::map<std::string, std::vector<TemplateMarker>, std::less<>> _templatesMap;
     std::string _source = "any loaded template file";
 };
 
