@@ -5,7 +5,7 @@
 #include "platform/core/Convert.h"
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
-#include "platform/display/Quad.h"
+#include "platform/display/Painter.h"
 
 namespace ostrel {
 namespace {
@@ -63,9 +63,24 @@ void TemplateInstance::init(const TemplateMarker& marker) {
     const auto [left, top, width, height] = marker.hitBox;
     const Point corner = matrix().inverted().transform({left, top});
     _hitBox = {corner.x, corner.y, width, height};
-    const auto box = create<Quad>(width, height, HIT_BOX_COLOR);
-    box->setPosition(corner);
-    addChild(box);
+}
+
+Rect TemplateInstance::extent(const Matrix& transform) const {
+    Rect box = Rect{}.united(boxMatrix().then(transform).transformBounds(boxArea()));
+    for (const auto& child : children()) box = box.united(child->extent(child->matrix().then(transform)));
+    return box.isEmpty() ? transform.transformBounds({}) : box;
+}
+
+DisplayObject* TemplateInstance::hitTest(Point point, bool forTouch) {
+    // The children lie above the box.
+    if (DisplayObject* hit = StaticSprite::hitTest(point, forTouch)) return hit;
+    if (forTouch && !(visible() && touchable())) return nullptr;
+    return Matrix{}.transformBounds(boxArea()).contains(boxMatrix().inverted().transform(point)) ? this : nullptr;
+}
+
+void TemplateInstance::render(Painter& painter, const Placement& placement) {
+    painter.paint({boxArea(), HIT_BOX_COLOR}, placement.nested(boxMatrix(), 1));
+    StaticSprite::render(painter, placement);
 }
 
 DisplayObject* TemplateInstance::hitTestGlobal(Point& point) {

@@ -24,7 +24,9 @@ struct TemplateMarker {
     std::string problem;
 };
 
-/// Drawn at scale 1 or -1 whatever its matrix says: it keeps the matrix's rotation, skew and mirroring only.
+/// Drawn at scale 1 or -1 whatever its matrix says: it keeps the matrix's rotation, skew and mirroring only. Its hit
+/// box is a red rectangle below its children, drawn, measured and hit as a child of its own would be; the pools hold
+/// thousands of markers, and a child for each would cost a display object more.
 class TemplateInstance : public StaticSprite {
 public:
     /// Builds the marker. Throws the marker's problem when it has one.
@@ -44,7 +46,16 @@ public:
     /// Moves the rectangle's corner from the stage's coordinates to the marker's, and answers its part on the hit box.
     Rect intersectTest(Rect& rect) const;
 
+    Rect extent(const Matrix& transform) const override;
+    DisplayObject* hitTest(Point point, bool forTouch = false) override;
+    void render(Painter& painter, const Placement& placement) override;
+
 private:
+    /// Where the hit box lies, as the matrix of a child placed at its corner.
+    Matrix boxMatrix() const { return Matrix::translation(_hitBox.x, _hitBox.y); }
+    /// The hit box in its own coordinates.
+    Rect boxArea() const { return {0, 0, _hitBox.width, _hitBox.height}; }
+
     Rect _hitBox;
     Point _fileScale{1, 1};
 };

@@ -6,6 +6,8 @@
 #include "ostrel/assets/SkeletalMgr.h"
 #include "ostrel/assets/VlemTemplatesMgr.h"
 #include "ostrel/system/Constants.h"
+#include "platform/display/Painter.h"
+#include "platform/display/Quad.h"
 #include "platform/skeleton/WorldClock.h"
 
 namespace ostrel {
@@ -92,6 +94,41 @@ TEST_F(InstancesTest, MarkersAreHitEvenWhenHiddenAndKeepTheirSize) {
     EXPECT_EQ((Point{roof->scaleX(), roof->scaleY()}), (Point{2, 3}));
     EXPECT_EQ(roof->bounds(), (Rect{10, 0, 4, 4}));
     EXPECT_ERROR(VlemTemplatesMgr::getInstance().getTemplate("Silo"), "no template \"Silo\" in templates.plist");
+}
+
+/// Keeps where each patch lands and its colour, in the order of painting.
+struct PatchList final : Painter {
+    void paint(const Patch& patch, const Placement& placement) override {
+        painted.emplace_back(placement.matrix.transformBounds(patch.area), patch.color);
+    }
+    std::vector<std::pair<Rect, std::uint32_t>> painted;
+};
+
+TEST_F(InstancesTest, AMarkersHitBoxIsDrawnAndMeasuredBelowWhatItHolds) {
+    const auto door = assets->getAssetInstance("moved")->templateLayer()->marker("door");
+    const auto held = create<Quad>(4, 4, 0x00FF00);
+    held->setX(20);
+    door->addChild(held);
+    EXPECT_EQ(door->bounds(), (Rect{90, 40, 34, 20}));
+    PatchList painter;
+    door->render(painter, {});
+    EXPECT_THAT(painter.painted, testing::ElementsAre(std::pair{Rect{-10, -10, 20, 20}, 0xFF0000u},
+                                                      std::pair{Rect{20, 0, 4, 4}, 0x00FF00u}));
+    door->setTouchable(true);
+    EXPECT_EQ(door->hitTest({-5, 5}, true), door.get());
+    EXPECT_EQ(door->hitTest({22, 2}, true), door.get());
+    EXPECT_EQ(door->hitTest({15, 5}, true), nullptr);
+}
+
+TEST_F(InstancesTest, AMalformedMarkerFailsEachBuildingOfItsTemplateAndNoOther) {
+    VlemTemplatesMgr::getInstance().loadTemplates(Xml::parse(R"(<plist><dict><key>Shed</key><array>
+  <dict><string>gate</string><string>1_x</string><string>0_0_1_1</string></dict></array></dict></plist>)",
+                                                             "sheds.plist"));
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_ERROR(VlemTemplatesMgr::getInstance().getTemplate("Shed"),
+                     "sheds.plist:2: \"1_x\" is not 2 numbers joined by \"_\"");
+    }
+    EXPECT_TRUE(VlemTemplatesMgr::getInstance().getTemplate("Barn")->marker("roof"));
 }
 
 TEST_F(InstancesTest, AClipPlaysOnTheMainClockUntilItIsFreed) {
