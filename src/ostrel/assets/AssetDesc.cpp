@@ -105,7 +105,10 @@ std::optional<std::string> AssetDesc::getData(std::string_view key) const {
 
 bool AssetDesc::malloc() {
     Pool pool;
-    for (int count = instanceCount(); count > 0; --count) pool.freeInstances.push_back(buildInstance());
+    const auto size = static_cast<std::size_t>(std::max(instanceCount(), 0));
+    pool.freeInstances.reserve(size);
+    pool.usedInstances.reserve(size);
+    for (std::size_t count = 0; count < size; ++count) pool.freeInstances.push_back(buildInstance());
     _pool = std::move(pool);
     return true;
 }
@@ -124,12 +127,12 @@ std::shared_ptr<AssetInstance> AssetDesc::getAssetInstance() {
     if (!_pool->freeInstances.empty()) {
         auto instance = std::move(_pool->freeInstances.back());
         _pool->freeInstances.pop_back();
-        _pool->usedInstances.insert(instance);
+        _pool->usedInstances.push_back(instance);
         return instance;
     }
     auto extra = buildInstance();
     if (lockInstance() == InstanceLock::Locked) return extra;
-    _pool->usedInstances.insert(extra);
+    _pool->usedInstances.push_back(extra);
     if (Config::dev()) {
         log::warning(
             "WARNING : AssetDesc::getAssetInstance : création d'une instance supplémentaire de {}, ce qui porte le "
@@ -140,8 +143,13 @@ std::shared_ptr<AssetInstance> AssetDesc::getAssetInstance() {
 }
 
 void AssetDesc::freeAssetInstance(AssetInstance& instance) {
-    auto handle = shared(&instance);
-    if (_pool && _pool->usedInstances.erase(handle) > 0) _pool->freeInstances.push_back(std::move(handle));
+    if (!_pool) return;
+    auto& used = _pool->usedInstances;
+    const auto found = std::ranges::find(used, &instance, &std::shared_ptr<AssetInstance>::get);
+    if (found == used.end()) return;
+    _pool->freeInstances.push_back(std::move(*found));
+    *found = std::move(used.back());
+    used.pop_back();
 }
 
 int AssetDesc::markBitmap(const std::string& bitmapId) {

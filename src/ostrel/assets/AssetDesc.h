@@ -5,7 +5,6 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "ostrel/assets/AssetsSharedProperties.h"
@@ -82,9 +81,10 @@ protected:
     virtual std::shared_ptr<Armature> generateExportSkeletal(std::string_view name);
 
 private:
+    /// Both lists are as long as the pool at most: taking and giving back an instance allocates nothing.
     struct Pool {
         std::vector<std::shared_ptr<AssetInstance>> freeInstances;
-        std::unordered_set<std::shared_ptr<AssetInstance>> usedInstances;
+        std::vector<std::shared_ptr<AssetInstance>> usedInstances;
     };
 
     template <class Member>

@@ -32,7 +32,7 @@ struct AssetsSharedProperties {
     std::optional<std::string> getData(std::string_view key) const;
 
     // Every asset and group has these, and few give the larger ones, so those are boxed.
-    std::optional<Matrix> trans;
+    BoxedOptional<Matrix> trans;
     BoxedOptional<LoadingFile> file;
     BoxedOptional<LoadingFile> templateFile;
     BoxedOptional<AssetRender> render;
