@@ -69,13 +69,18 @@ VarPool AssetsMgr::getVarPool(const Xml& asset) const {
 }
 
 void AssetsMgr::addDesc(std::shared_ptr<AssetDesc> desc) {
-    const auto [entry, isNew] = _assetIndex.try_emplace(desc->id(), _assets.size());
-    if (isNew) {
+    const auto found = _assetIndex.find(desc->id());
+    if (found == _assetIndex.end()) {
+        _assetIndex.emplace(desc->id(), _assets.size());
         _assets.push_back(std::move(desc));
-    } else {
-        log::warning("******************************************asset dupliqué: {}", desc->id());
-        _assets[entry->second] = std::move(desc);
+        return;
     }
+    log::warning("******************************************asset dupliqué: {}", desc->id());
+    // The key views the id of the description that goes.
+    const std::size_t index = found->second;
+    _assetIndex.erase(found);
+    _assetIndex.emplace(desc->id(), index);
+    _assets[index] = std::move(desc);
 }
 
 AssetGroupDesc& AssetsMgr::addGroup(const std::string& id) {

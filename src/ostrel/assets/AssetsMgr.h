@@ -15,7 +15,6 @@
 #include "ostrel/assets/INotifyMallocAssets.h"
 #include "ostrel/assets/PatternAsset.h"
 #include "ostrel/assets/VarPool.h"
-#include "ostrel/utils/TextHash.h"
 #include "platform/core/Callback.h"
 #include "platform/core/Clock.h"
 
@@ -96,8 +95,9 @@ private:
     std::map<std::string, AssetGroupDesc> _groups;
     std::shared_ptr<AssetDesc> _voidAsset;
     std::vector<std::shared_ptr<AssetDesc>> _assets;
-    /// Asked for several times for each node that a popup builds.
-    std::unordered_map<std::string, std::size_t, TextHash, std::equal_to<>> _assetIndex;
+    /// Asked for several times for each node that a popup builds. Its keys view the ids of the descriptions that
+    /// `_assets` holds.
+    std::unordered_map<std::string_view, std::size_t> _assetIndex;
     std::optional<MallocRun> _mallocRun;
     Milliseconds _mallocLimitTime = DEFAULT_MALLOC_LIMIT_TIME;
 };
