@@ -44,6 +44,7 @@ void BatchRenderer::begin(int width, int height) {
     _topBatch.assign(_columns * (static_cast<std::size_t>(height) / CELL_SIZE + 1), 0);
     _batchCount = 0;
     _stats = {};
+    _trail.restart();
 }
 
 void BatchRenderer::paint(const Patch& patch, const Placement& placement) {

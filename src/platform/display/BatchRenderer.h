@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/display/Painter.h"
+#include "platform/display/WalkTrail.h"
 
 namespace platform {
 
@@ -27,6 +28,7 @@ public:
     void begin(int width, int height);
     void paint(const Patch& patch, const Placement& placement) override;
     bool reaches(const Rect& area, const Matrix& matrix) const override;
+    WalkTrail* trail() override { return &_trail; }
     /// Hands the frame's batches to the GPU.
     void end();
 
@@ -62,6 +64,7 @@ private:
     double _height = 0;
     std::vector<std::int32_t> _indices;
     FrameStats _stats;
+    WalkTrail _trail;
 };
 
 }  // namespace platform

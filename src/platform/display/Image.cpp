@@ -4,6 +4,7 @@
 
 #include "platform/core/Error.h"
 #include "platform/display/Painter.h"
+#include "platform/display/WalkTrail.h"
 
 namespace platform {
 
@@ -24,6 +25,7 @@ void Image::setRepeat(int columns, int rows) {
 }
 
 void Image::render(Painter& painter, const Placement& placement) {
+    if (WalkTrail* trail = painter.trail()) trail->noteInner(_texture.get());
     Placement place = placement;
     if (_snapsToPixels) {
         place.matrix.tx = std::round(place.matrix.tx);

@@ -8,6 +8,7 @@
 namespace platform {
 
 class Texture;
+class WalkTrail;
 
 /// Where and how opaque something ends up, all of its ancestors taken into account.
 struct Placement {
@@ -35,6 +36,8 @@ public:
     /// False when nothing that lies within `area`, once `matrix` has placed it, can take part in the picture: the
     /// patches there may then be passed over. A painter that keeps everything it is given says true.
     virtual bool reaches(const Rect& /*area*/, const Matrix& /*matrix*/) const { return true; }
+    /// Where a painter that is handed the same tree frame after frame keeps the order of its nodes; none by default.
+    virtual WalkTrail* trail() { return nullptr; }
 };
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 
 #include "platform/core/Error.h"
 #include "platform/display/Recording.h"
+#include "platform/display/WalkTrail.h"
 
 namespace platform {
 namespace {
@@ -150,11 +151,12 @@ void Sprite::render(Painter& painter, const Placement& placement) {
 }
 
 void Sprite::renderChildren(Painter& painter, const Placement& placement) {
+    WalkTrail* trail = painter.trail();
+    if (trail) trail->noteInner(_children.data());
     const std::size_t count = _children.size();
     for (std::size_t i = 0; i < count; ++i) {
-        // The tree is walked faster than memory answers: the next sibling is asked for while this one draws.
-        if (i + 1 < count) __builtin_prefetch(_children[i + 1].get());
         const DisplayObject& child = *_children[i];
+        if (trail) trail->pass(child);
         if (child._visible && child._alpha > 0)
             _children[i]->render(painter, placement.nested(child.matrix(), child._alpha));
     }
