@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <fstream>
 #include <optional>
 
@@ -147,11 +148,20 @@ void Sound::readAround(std::size_t index) const {
     // From the frame before, which a channel may still want to blend with this one.
     _firstHeld = std::max<std::size_t>(index, 1) - 1;
     const std::size_t frameSize = SAMPLE_SIZE * _trackCount;
-    std::string block(BLOCK_FRAMES * frameSize, '\0');
+    // The block is read into the samples that it replaces, so that playing a long sound allocates nothing.
+    _samples.resize(BLOCK_FRAMES * _trackCount);
+    auto* const bytes = reinterpret_cast<char*>(_samples.data());
+    const auto size = static_cast<std::streamsize>(_samples.size() * SAMPLE_SIZE);
     _file->clear();
     _file->seekg(static_cast<std::streamoff>(_dataOffset + _firstHeld * frameSize));
-    _file->read(block.data(), std::ssize(block));
-    _samples = samplesOf(block);
+    _file->read(bytes, size);
+    std::fill(bytes + std::clamp<std::streamsize>(_file->gcount(), 0, size), bytes + size, '\0');
+    if constexpr (std::endian::native != std::endian::little) {
+        for (std::int16_t& sample : _samples) {
+            const std::array<char, SAMPLE_SIZE> stored = std::bit_cast<std::array<char, SAMPLE_SIZE>>(sample);
+            sample = static_cast<std::int16_t>(littleEndian({stored.data(), stored.size()}, 0, SAMPLE_SIZE));
+        }
+    }
 }
 
 }  // namespace platform

@@ -33,11 +33,14 @@ void SoundChannel::addTo(std::span<float> output, int outputRate) {
     const double step = static_cast<double>(_sound->sampleRate()) / outputRate;
     const std::size_t frames = _sound->frameCount();
     const SoundTransform& shares = _transform;
-    for (std::size_t index = 0; index + 1 < output.size() && isPlaying(); index += 2, _position += step) {
+    if (_stopped || frames == 0) return;
+    // The first frame of the loop being played: a division once a loop, not once a frame.
+    std::size_t loopStart = 0;
+    for (std::size_t index = 0; index + 1 < output.size() && _position < _end; index += 2, _position += step) {
         const auto whole = static_cast<std::size_t>(_position);
         const bool isLast = static_cast<double>(whole + 1) >= _end;
-        // Within the first loop, as mostly, no division is needed to find the frame.
-        const std::size_t at = whole < frames ? whole : whole % frames;
+        if (whole - loopStart >= frames) loopStart = whole - whole % frames;
+        const std::size_t at = whole - loopStart;
         const Sound::Frame from = _sound->frame(at);
         const Sound::Frame to = isLast ? from : _sound->frame(at + 1 < frames ? at + 1 : 0);
         const double fraction = _position - static_cast<double>(whole);
