@@ -5,12 +5,12 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <unordered_map>
 
 #include "ostrel/display/DepthMgr.h"
 #include "ostrel/display/StaticSprite.h"
 #include "platform/core/Xml.h"
 #include "vostrane/map/CellDalle.h"
+#include "vostrane/map/CellIndex.h"
 #include "vostrane/map/ClipWindow.h"
 #include "vostrane/map/MapCamera.h"
 
@@ -154,8 +154,8 @@ private:
     std::shared_ptr<MobileMgr> _mobileMgr;
     DepthMgr _decorDepths{*_decorLayer};
     std::map<CellKey, std::shared_ptr<CellDalle>> _cells;
-    /// The same cells, found in one step: vehicles and the clipping look cells up many times a frame.
-    std::unordered_map<std::int64_t, const std::shared_ptr<CellDalle>*> _cellIndex;
+    /// The same cells, found in one step.
+    CellIndex _cellIndex;
 };
 
 }  // namespace vostrane

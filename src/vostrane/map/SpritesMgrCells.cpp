@@ -18,11 +18,6 @@ Point shiftedAlongA(Point ij, double shift) {
     return ij + CellDalle::ijDiag2ij({shift, 0});
 }
 
-std::int64_t indexKey(int i, int j) {
-    return static_cast<std::int64_t>(static_cast<std::uint64_t>(static_cast<std::uint32_t>(i)) << 32U |
-                                     static_cast<std::uint32_t>(j));
-}
-
 bool hasOrdinaryGround(const CellDalle& cell) {
     return tile_id::containsAny(cell.baseAssetId(), {"dalleBase", "dalleDecorConstruction"});
 }
@@ -62,17 +57,18 @@ int SpritesMgr::cycleIJ(Point& ij) const {
 // The store.
 
 std::shared_ptr<CellDalle> SpritesMgr::findCell(Point ij) const {
-    const auto found = _cellIndex.find(indexKey(toInt32(ij.x), toInt32(ij.y)));
-    return found == _cellIndex.end() ? nullptr : *found->second;
+    const std::shared_ptr<CellDalle>* found = _cellIndex.find(toInt32(ij.x), toInt32(ij.y));
+    return found ? *found : nullptr;
 }
 
 template <class Cell>
 const std::shared_ptr<CellDalle>& SpritesMgr::findOrMakeCell(Point ij) {
     const CellKey key{toInt32(ij.x), toInt32(ij.y)};
+    if (const std::shared_ptr<CellDalle>* found = _cellIndex.find(key.first, key.second)) return *found;
     auto& cell = _cells[key];
     if (!cell) {
         cell = create<Cell>(key.first, key.second, *this);
-        _cellIndex[indexKey(key.first, key.second)] = &cell;
+        _cellIndex.insert(key.first, key.second, cell);
     }
     return cell;
 }
