@@ -5,6 +5,8 @@
 #include "platform/core/Error.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 namespace platform {
 namespace {
@@ -128,12 +130,15 @@ Bitmap Bitmap::resized(int width, int height) const {
 
 PixelRect Bitmap::visibleBounds() const {
     const auto visible = [](std::uint32_t color) { return pixel::alpha(color) != 0; };
+    // A screen's picture is mostly clear rows, which the C library's comparison passes over fastest.
+    static const std::array<std::uint32_t, MAX_SIDE> clear{};
     int left = _width;
     int right = 0;
     int top = _height;
     int bottom = 0;
     for (int y = 0; y < _height; ++y) {
         const auto line = row(y);
+        if (std::memcmp(line.data(), clear.data(), line.size_bytes()) == 0) continue;
         const auto first = std::ranges::find_if(line, visible);
         if (first != line.end()) {
             left = std::min(left, static_cast<int>(first - line.begin()));
