@@ -54,6 +54,10 @@ protected:
             play(300);
         }
         Mixer::getInstance().setOutputAttached(true);
+        // A player's screen has been drawn long before the first drag. The robot's frames draw nothing, and the first
+        // drawing fills the texts' pictures, the overlay and the driver's shaders, which every later frame and the
+        // twins, drawn after their frames, find ready: it is paid at the start, not by a scrolling frame.
+        draw();
     }
 
     /// A finger drags the town round a figure of eight. Every frame is followed by its bare twin.
