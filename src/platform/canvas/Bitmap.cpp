@@ -129,8 +129,17 @@ Bitmap Bitmap::resized(int width, int height) const {
 }
 
 PixelRect Bitmap::visibleBounds() const {
-    const auto visible = [](std::uint32_t color) { return pixel::alpha(color) != 0; };
-    // A screen's picture is mostly clear rows, which the C library's comparison passes over fastest.
+    return boundsWhere([](std::uint32_t color) { return pixel::alpha(color) != 0; });
+}
+
+PixelRect Bitmap::inkBounds() const {
+    return boundsWhere([](std::uint32_t color) { return color != 0; });
+}
+
+template <class Counts>
+PixelRect Bitmap::boundsWhere(Counts counts) const {
+    // A picture of a screen or of a text's box is mostly clear rows, which the C library's comparison passes over
+    // fastest; a pixel that counts is never 0.
     static const std::array<std::uint32_t, MAX_SIDE> clear{};
     int left = _width;
     int right = 0;
@@ -139,13 +148,12 @@ PixelRect Bitmap::visibleBounds() const {
     for (int y = 0; y < _height; ++y) {
         const auto line = row(y);
         if (std::memcmp(line.data(), clear.data(), line.size_bytes()) == 0) continue;
-        const auto first = std::ranges::find_if(line, visible);
-        if (first != line.end()) {
-            left = std::min(left, static_cast<int>(first - line.begin()));
-            right = std::max(right, static_cast<int>(line.rend() - std::find_if(line.rbegin(), line.rend(), visible)));
-            top = std::min(top, y);
-            bottom = y + 1;
-        }
+        const auto first = std::ranges::find_if(line, counts);
+        if (first == line.end()) continue;
+        left = std::min(left, static_cast<int>(first - line.begin()));
+        right = std::max(right, static_cast<int>(line.rend() - std::find_if(line.rbegin(), line.rend(), counts)));
+        top = std::min(top, y);
+        bottom = y + 1;
     }
     return bottom == 0 ? PixelRect{} : PixelRect{left, top, right - left, bottom - top};
 }

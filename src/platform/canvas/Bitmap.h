@@ -67,6 +67,8 @@ public:
     Bitmap resized(int width, int height) const;
     /// The smallest rectangle that holds every pixel whose alpha is not 0.
     PixelRect visibleBounds() const;
+    /// The smallest rectangle that holds every pixel that is not 0, whatever its alpha.
+    PixelRect inkBounds() const;
 
     /// Frees the pixels; the picture then measures 0 by 0.
     void dispose();
@@ -76,6 +78,8 @@ public:
 
 private:
     std::uint32_t stored(std::uint32_t color) const;
+    template <class Counts>
+    PixelRect boundsWhere(Counts counts) const;
 
     int _width = 0;
     int _height = 0;

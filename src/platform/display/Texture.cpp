@@ -1,10 +1,7 @@
 #include "platform/display/Texture.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <cstring>
-#include <span>
 
 #include "platform/canvas/Bitmap.h"
 #include "platform/core/Error.h"
@@ -28,34 +25,6 @@ Rect boundsOf(const Rect& area, const std::optional<Rect>& frame) {
     return framed ? Rect{0, 0, frame->width, frame->height} : area;
 }
 
-/// Whether a pixel of the row is not 0. A box is mostly clear rows, which the C library's comparison passes over
-/// fastest.
-bool hasInk(std::span<const std::uint32_t> row) {
-    static const std::array<std::uint32_t, Bitmap::MAX_SIDE> CLEAR{};
-    return std::memcmp(row.data(), CLEAR.data(), row.size_bytes()) != 0;
-}
-
-/// The smallest rectangle that holds every pixel that is not 0, whatever its alpha.
-PixelRect inkedArea(const Bitmap& bitmap) {
-    const auto inked = [](std::uint32_t pixel) { return pixel != 0; };
-    int left = bitmap.width();
-    int right = 0;
-    int top = bitmap.height();
-    int bottom = 0;
-    for (int y = 0; y < bitmap.height(); ++y) {
-        const auto line = bitmap.row(y);
-        if (!hasInk(line)) continue;
-        // Only what lies outside the columns found so far is read.
-        const auto first = std::find_if(line.begin(), line.begin() + left, inked);
-        left = static_cast<int>(first - line.begin());
-        const auto last = std::find_if(line.rbegin(), line.rend() - right, inked);
-        right = static_cast<int>(line.rend() - last);
-        top = std::min(top, y);
-        bottom = y + 1;
-    }
-    return bottom == 0 ? PixelRect{} : PixelRect{left, top, right - left, bottom - top};
-}
-
 /// A texture of that area of the bitmap on a shared page, or none when the area is too large for one.
 TexturePtr onPage(const Bitmap& bitmap, const PixelRect& area) {
     auto slot = TexturePages::getInstance().place(area.width, area.height);
@@ -71,7 +40,7 @@ TexturePtr onPage(const Bitmap& bitmap, const PixelRect& area) {
 
 TexturePtr Texture::fromInkOf(const Bitmap& bitmap) {
     if (bitmap.empty()) throw Error("cannot make a texture of an empty picture");
-    const PixelRect ink = inkedArea(bitmap);
+    const PixelRect ink = bitmap.inkBounds();
     // Bilinear sampling reads one pixel beyond the ink at most, and those pixels are clear in the whole bitmap too.
     const PixelRect kept =
         ink.empty() ? PixelRect{0, 0, 1, 1}

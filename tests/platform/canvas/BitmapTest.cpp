@@ -85,6 +85,12 @@ TEST(Bitmap, CopiesBlendsAndTrimsWithinItsEdges) {
     EXPECT_TRUE(target.visibleBounds().empty());
     target.copyPixels(Bitmap(3, 3, true, RED), {-1, 0, 9, 9}, 1, -1);
     EXPECT_EQ(target.visibleBounds(), (PixelRect{2, 0, 2, 2}));
+    EXPECT_EQ(target.inkBounds(), (PixelRect{2, 0, 2, 2}));
+    // A stored word without alpha but with light adds to what lies below: it is ink, though nothing shows it alone.
+    Bitmap light(4, 4);
+    light.pixels()[4 * 3 + 1] = 0x00000020;
+    EXPECT_TRUE(light.visibleBounds().empty());
+    EXPECT_EQ(light.inkBounds(), (PixelRect{1, 3, 1, 1}));
     target.blend(Bitmap(2, 2, true, 0x800000FF), 3, 1);
     EXPECT_EQ(target.pixel(3, 1), 0xFF7F0080);
     EXPECT_EQ(target.pixel(3, 2), 0x800000FF);
