@@ -125,7 +125,7 @@ void OstrelTextField::redraw() {
     show(drawText(description), description.position);
 }
 
-Bitmap OstrelTextField::drawText(const TextDescription& description) const {
+OstrelTextField::Drawing OstrelTextField::drawText(const TextDescription& description) const {
     const auto field = description.createField(_text);
     field->setFilters(_filters);
     const auto fitter = create<VlemTextField>();
@@ -134,15 +134,22 @@ Bitmap OstrelTextField::drawText(const TextDescription& description) const {
 
     const double ratio = Constants::getInstance().GameRatio;
     const auto pixels = [ratio](int units) { return toInt32(std::ceil(units * ratio) + 2 * BITMAP_OFFSET); };
-    Bitmap picture(pixels(description.width), pixels(description.height));
+    const PixelRect box{0, 0, pixels(description.width), pixels(description.height)};
+    const Matrix scaling = Matrix::scaling(ratio, ratio);
     // Looking for a device font takes time, and an empty text needs none.
-    if (!field->text().empty()) fitter->drawInto(picture, Matrix::scaling(ratio, ratio), _colorTransform);
-    return picture;
+    if (field->text().empty()) return {Bitmap(1, 1), box};
+    // Most of a box is clear: only where ink may lie is drawn, with the clear pixel round it that the texture keeps.
+    const PixelRect ink = fitter->drawnBounds(scaling);
+    PixelRect drawn = PixelRect{ink.x - 1, ink.y - 1, ink.width + 2, ink.height + 2}.intersection(box);
+    if (ink.empty() || drawn.empty()) drawn = {0, 0, 1, 1};
+    Drawing drawing{Bitmap(drawn.width, drawn.height), {-drawn.x, -drawn.y, box.width, box.height}};
+    fitter->drawInto(drawing.picture, scaling.then(Matrix::translation(-drawn.x, -drawn.y)), _colorTransform);
+    return drawing;
 }
 
-void OstrelTextField::show(const Bitmap& picture, Point position) {
-    // Most of a box is clear, and only its ink needs to go to the GPU.
-    auto texture = Texture::fromInkOf(picture);
+void OstrelTextField::show(const Drawing& drawing, Point position) {
+    // Only the ink goes to the GPU.
+    auto texture = Texture::fromInkOf(drawing.picture, drawing.box);
     texture->setOnRestore({this, &OstrelTextField::onRestore});
     if (_image) {
         _image->texture()->dispose();

@@ -80,8 +80,13 @@ private:
     void describeFlag(std::string_view key, bool on) { describe(key, on ? "true" : "false"); }
     /// Reads the description once for the text and the place of its picture.
     void redraw();
-    Bitmap drawText(const TextDescription& description) const;
-    void show(const Bitmap& picture, Point position);
+    /// The part of the text's box where ink may lie, and the whole box seen from it.
+    struct Drawing {
+        Bitmap picture;
+        PixelRect box;
+    };
+    Drawing drawText(const TextDescription& description) const;
+    void show(const Drawing& drawing, Point position);
 
     Xml _description;
     std::string _text;

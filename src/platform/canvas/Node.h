@@ -82,6 +82,8 @@ public:
     /// and colour transform; its own filters and visibility do not count.
     void drawInto(Bitmap& target, const Matrix& matrix = {}, const ColorTransform& colors = {},
                   DrawQuality quality = DrawQuality::Medium) const;
+    /// The pixels that `drawInto` may touch with that matrix; none outside them.
+    PixelRect drawnBounds(const Matrix& matrix = {}) const { return inkBounds(matrix); }
 
     /// Tells the stage that the node looks different. The setters do so; call it after changing a shown bitmap.
     virtual void invalidate();

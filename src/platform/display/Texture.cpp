@@ -39,18 +39,23 @@ TexturePtr onPage(const Bitmap& bitmap, const PixelRect& area) {
 }  // namespace
 
 TexturePtr Texture::fromInkOf(const Bitmap& bitmap) {
+    return fromInkOf(bitmap, bitmap.rect());
+}
+
+TexturePtr Texture::fromInkOf(const Bitmap& bitmap, const PixelRect& frame) {
     if (bitmap.empty()) throw Error("cannot make a texture of an empty picture");
+    if (frame.intersection(bitmap.rect()) != bitmap.rect()) throw Error("a picture's ink lies outside its frame");
     const PixelRect ink = bitmap.inkBounds();
-    // Bilinear sampling reads one pixel beyond the ink at most, and those pixels are clear in the whole bitmap too.
+    // Bilinear sampling reads one pixel beyond the ink at most, and those pixels are clear in the whole picture too.
     const PixelRect kept =
         ink.empty() ? PixelRect{0, 0, 1, 1}
                     : PixelRect{ink.x - 1, ink.y - 1, ink.width + 2, ink.height + 2}.intersection(bitmap.rect());
-    if (kept == bitmap.rect()) return fromBitmap(bitmap);
+    if (kept == frame) return fromBitmap(bitmap);
     TexturePtr part = onPage(bitmap, kept);
     if (!part) part = fromBitmap(bitmap.cropped(kept));
-    const Rect frame{static_cast<double>(-kept.x), static_cast<double>(-kept.y), static_cast<double>(bitmap.width()),
-                     static_cast<double>(bitmap.height())};
-    return std::make_shared<Texture>(part->_picture, part->_region, frame, true, part->_slot);
+    const Rect placed{static_cast<double>(frame.x - kept.x), static_cast<double>(frame.y - kept.y),
+                      static_cast<double>(frame.width), static_cast<double>(frame.height)};
+    return std::make_shared<Texture>(part->_picture, part->_region, placed, true, part->_slot);
 }
 
 TexturePtr Texture::fromBitmap(const Bitmap& bitmap, bool mipmaps) {

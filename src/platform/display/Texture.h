@@ -11,6 +11,7 @@
 namespace platform {
 
 class Bitmap;
+struct PixelRect;
 class GpuPicture;
 class PageSlot;
 class Texture;
@@ -33,6 +34,9 @@ public:
     /// and draws and measures as `fromBitmap` would: its frame is the whole bitmap. Not for mipmaps, which blend the
     /// clear pixels in. A bitmap without ink keeps one clear pixel.
     static TexturePtr fromInkOf(const Bitmap& bitmap);
+    /// The same for a bitmap that is only the part of a picture where ink may lie: `frame` is the whole picture, seen
+    /// from the bitmap, and must hold it. The bitmap must keep the clear pixel round its ink wherever the frame does.
+    static TexturePtr fromInkOf(const Bitmap& bitmap, const PixelRect& frame);
     /// From the bytes of a texture file; `name` is for the error. The renderer takes plain pixels only, so the bytes
     /// must hold a PNG or a JPEG picture: block-compressed data is refused.
     static TexturePtr fromCompressed(std::string_view bytes, std::string_view name, bool mipmaps = false);

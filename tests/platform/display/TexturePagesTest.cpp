@@ -1,3 +1,4 @@
+#include "platform/core/Error.h"
 #include "platform/display/Gpu.h"
 #include "platform/display/Image.h"
 #include "platform/display/TexturePages.h"
@@ -75,6 +76,10 @@ TEST_F(TexturePagesTest, TheInkOfAPictureDrawsAsTheWholePicture) {
     EXPECT_EQ(inked->region().width, 11);
     EXPECT_EQ(inked->region().height, 9);
     EXPECT_EQ(inked->bounds(), whole->bounds());
+    // Drawn only where its ink may lie, the box gives the same texture.
+    const auto inkedPart = Texture::fromInkOf(box.cropped({8, 5, 20, 16}), {-8, -5, 40, 30});
+    EXPECT_EQ(inkedPart->region().width, 11);
+    EXPECT_EQ(inkedPart->bounds(), whole->bounds());
 
     struct Placement {
         Point at;
@@ -93,9 +98,11 @@ TEST_F(TexturePagesTest, TheInkOfAPictureDrawsAsTheWholePicture) {
         image->setAlpha(0.8);
         const Bitmap expected = screenshot();
         const Rect measured = image->bounds();
-        image->setTexture(inked);
-        EXPECT_EQ(image->bounds(), measured) << scale;
-        EXPECT_TRUE(screenshot() == expected) << "at " << at.x << ", " << at.y << " by " << scale;
+        for (const auto& texture : {inked, inkedPart}) {
+            image->setTexture(texture);
+            EXPECT_EQ(image->bounds(), measured) << scale;
+            EXPECT_TRUE(screenshot() == expected) << "at " << at.x << ", " << at.y << " by " << scale;
+        }
         image->removeFromParent();
     }
 
@@ -107,6 +114,7 @@ TEST_F(TexturePagesTest, TheInkOfAPictureDrawsAsTheWholePicture) {
     const auto clear = Texture::fromInkOf(Bitmap(20, 10));
     EXPECT_EQ(clear->region().width * clear->region().height, 1);
     EXPECT_EQ(clear->bounds(), (Rect{0, 0, 20, 10}));
+    EXPECT_THROW(Texture::fromInkOf(edge, {2, 0, 20, 10}), Error);
 }
 
 TEST_F(TexturePagesTest, FreedRoomIsReusedAndAnEmptyPageGoes) {
