@@ -29,12 +29,17 @@ void GUIContainer::onCreated() {
         _holdsAsset = true;
         addChild(_asset);
     }
-    _hashId = UtilsObject::generateHashCode(*this);
+    _hashNumber = UtilsObject::takeHashNumber();
 
     bindSlots(_slots);
     if (const std::vector<Xml>& entries = assets.childrenList(_assetId); !entries.empty()) buildChildren(entries);
     _slots.checkRequired([this] { return describeInStructure(); });
     onBuilt();
+}
+
+const std::string& GUIContainer::hashId() const {
+    if (_hashId.empty() && _hashNumber >= 0) _hashId = UtilsObject::hashCodeOf(*this, _hashNumber);
+    return _hashId;
 }
 
 void GUIContainer::buildChildren(const std::vector<Xml>& entries) {

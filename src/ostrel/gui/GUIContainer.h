@@ -44,7 +44,7 @@ public:
     virtual DisplayObjectPtr content();
     const std::shared_ptr<AssetInstance>& getAsset() const { return _asset; }
     const std::string& getAssetId() const { return _assetId; }
-    const std::string& hashId() const { return _hashId; }
+    const std::string& hashId() const;
 
     virtual void setEnabled(bool enabled) { setTouchable(enabled); }
     virtual bool isAutoClean() const { return false; }
@@ -126,7 +126,9 @@ private:
     std::weak_ptr<GUIContainer> _container;
     ScreenAnchors _anchors;
     std::shared_ptr<FramingModule> _framingModule;
-    std::string _hashId;
+    /// Numbered when built, and written out when first asked for: most nodes never are.
+    long _hashNumber = -1;
+    mutable std::string _hashId;
     Slots _slots;
 };
 

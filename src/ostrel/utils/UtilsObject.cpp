@@ -83,7 +83,15 @@ std::string getPackageName(const std::type_info& type) {
 }
 
 std::string generateHashCode(const Object& object) {
-    return fmt::format("[object {}]{}", className(typeid(object)), singleton<HashCounter>().next++);
+    return hashCodeOf(object, takeHashNumber());
+}
+
+long takeHashNumber() {
+    return singleton<HashCounter>().next++;
+}
+
+std::string hashCodeOf(const Object& object, long number) {
+    return fmt::format("[object {}]{}", className(typeid(object)), number);
 }
 
 }  // namespace ostrel::UtilsObject

@@ -69,5 +69,9 @@ constexpr bool doesImplement() {
 
 /// A text that no other call of this run answers.
 std::string generateHashCode(const Object& object);
+/// The two halves of `generateHashCode`, for an object that takes its place in the count at once and may never need
+/// the text: the number that no other call of this run takes, and the text made of it.
+long takeHashNumber();
+std::string hashCodeOf(const Object& object, long number);
 
 }  // namespace ostrel::UtilsObject

@@ -50,6 +50,14 @@ TEST_F(Nodes, ChildrenAndSlotsExistBeforeOnBuiltAndTheFirstListedStateLiesOnTop)
     EXPECT_EQ(card->getLabelCount(), 2);
     EXPECT_FALSE(card->containsLabel("_missing"));
     EXPECT_ERROR(card->extra->select(), "the slot \"extra\" is empty");
+
+    // Each node is numbered in the order in which it was built, though its text is written out only when asked for.
+    const std::string& star = card->stars[1]->hashId();
+    EXPECT_TRUE(star.starts_with("[object GUIContainer]")) << star;
+    EXPECT_EQ(&star, &card->stars[1]->hashId());
+    const auto number = [](const std::string& id) { return std::stol(id.substr(id.find(']') + 1)); };
+    EXPECT_EQ(number(card->hashId()) + 1, number(card->stars[0]->hashId()));
+    EXPECT_LT(number(card->stars[0]->hashId()), number(star));
 }
 
 TEST_F(Nodes, AFreedChildLeavesTheSlotOfItsName) {
