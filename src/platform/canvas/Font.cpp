@@ -10,8 +10,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
-#include <map>
+#include <cstdint>
+#include <unordered_map>
 
 namespace platform {
 namespace {
@@ -77,6 +79,20 @@ GlyphImage rasterize(FT_Glyph outline, double shiftX) {
     return image;
 }
 
+/// The glyph caches are hashed: a popup's texts look up hundreds of glyphs in a cache that no recent frame has
+/// touched, and a tree would take a miss of the memory cache at each level.
+struct RequestHash {
+    std::size_t operator()(const GlyphRequest& request) const noexcept {
+        std::uint64_t hash = request.id;
+        for (const double value : {request.a, request.b, request.c, request.d, request.extraWeight, request.shiftX}) {
+            // Adding 0 makes -0 into 0, which compares equal to it.
+            hash = (hash ^ std::bit_cast<std::uint64_t>(value + 0.0)) * 0x9E3779B97F4A7C15ULL;
+            hash ^= hash >> 29;
+        }
+        return static_cast<std::size_t>(hash);
+    }
+};
+
 hb_feature_t feature(hb_tag_t tag, bool on) {
     return {tag, on ? 1U : 0U, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
 }
@@ -108,7 +124,7 @@ struct Font::Face {
     FT_Face outlines = nullptr;
     hb_font_t* shaper = nullptr;
     hb_buffer_t* buffer = hb_buffer_create();
-    std::map<GlyphRequest, GlyphImage> cache;
+    std::unordered_map<GlyphRequest, GlyphImage, RequestHash> cache;
     struct Shaping {
         std::u32string text;
         bool kerning = false;
@@ -118,7 +134,7 @@ struct Font::Face {
     std::array<Shaping, RECENT_SHAPINGS> shapings;
     std::size_t nextShaping = 0;
     /// By request with no shift: the positions of a glyph within its pixel share one loading and hinting.
-    std::map<GlyphRequest, FT_Glyph> loaded;
+    std::unordered_map<GlyphRequest, FT_Glyph, RequestHash> loaded;
     std::size_t cachedBytes = 0;
 };
 
