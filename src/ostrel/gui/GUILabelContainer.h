@@ -23,6 +23,8 @@ public:
     /// Builds that state off the display list, so that the next switch to it only has to show it. Any other switch
     /// or addition drops it; so does preparing another state.
     void prepareLabel(std::string_view suffix);
+    /// The state that `prepareLabel` built, until it is shown or dropped.
+    const std::shared_ptr<GUIContainer>& preparedLabel() const { return _prepared.node; }
 
     int getLabelCount() const { return static_cast<int>(_labelIds.size()); }
     bool containsLabel(std::string_view suffix) const { return _labelIds.contains(suffix); }
@@ -53,8 +55,6 @@ protected:
     void buildChildren(const std::vector<Xml>& entries) override;
     Xml getLabelDescription(std::string_view suffix) const;
     const std::shared_ptr<GUIContainer>& addedLabel() const { return _added.node; }
-    /// The state that `prepareLabel` built, until it is shown or dropped.
-    const std::shared_ptr<GUIContainer>& preparedLabel() const { return _prepared.node; }
 
 private:
     struct State {

@@ -13,10 +13,14 @@ namespace {
 /// builds the content.
 constexpr std::size_t TEXT_PASSES = 3;
 
+/// Those of the states built ahead too.
 void collectTexts(DisplayObject& node, std::vector<std::weak_ptr<OstrelTextField>>& texts) {
     if (auto* text = dynamic_cast<OstrelTextField*>(&node)) return texts.push_back(shared(text));
     if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
         for (const DisplayObjectPtr& child : sprite->children()) collectTexts(*child, texts);
+    }
+    if (const auto* states = dynamic_cast<const GUILabelContainer*>(&node); states && states->preparedLabel()) {
+        collectTexts(*states->preparedLabel(), texts);
     }
 }
 
@@ -57,13 +61,21 @@ void Module::open() {
 
 bool Module::prepareContent() {
     if (!std::exchange(_contentPrepared, true)) {
+        // Each build that fails here runs again when the opening ends or the data arrives, where its failure is
+        // reported and handled.
         try {
             prepareLabel(LABEL_INTER);
         } catch (const std::exception&) {
-            // The same build runs again when the opening ends, where its failure is reported and handled.
             return false;
         }
-        if (const auto& content = preparedLabel()) collectTexts(*content, _textsAhead);
+        const auto& content = preparedLabel();
+        if (!content) return false;
+        try {
+            prepareStates(*content);
+        } catch (const std::exception&) {
+            // As above; the content's own texts are still drawn ahead.
+        }
+        collectTexts(*content, _textsAhead);
         _textsPerPass = (_textsAhead.size() + TEXT_PASSES - 1) / TEXT_PASSES;
         return !_textsAhead.empty();
     }

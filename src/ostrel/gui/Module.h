@@ -57,6 +57,11 @@ protected:
     /// Where the opening calls `ready`: at once, or at the end of the opening transition.
     virtual void enterContent() { ready(); }
 
+    /// Called on the content built ahead while the opening plays. A module whose data will switch the content's own
+    /// states may build the likely ones ahead here (`prepareLabel`), so that their texts are drawn ahead as well. It
+    /// hands over no data and makes no call; a state prepared in vain is dropped by the switch to another.
+    virtual void prepareStates(GUIContainer& /*content*/) {}
+
     /// Called last by `destroy`.
     virtual void askGC() {}
 

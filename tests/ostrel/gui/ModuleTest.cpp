@@ -1,4 +1,5 @@
 #include "SmallGUI.h"
+#include "ostrel/gui/GUIClasses.h"
 #include "ostrel/gui/ScreenMgr.h"
 #include "ostrel/gui/TweenVars.h"
 #include "ostrel/text/OstrelTextField.h"
@@ -6,6 +7,15 @@
 
 namespace ostrel {
 namespace {
+
+/// Waits, then shows what its data picks.
+class Picking final : public GUILabelContainer {
+public:
+    using GUILabelContainer::GUILabelContainer;
+
+private:
+    LabelList getLabelList() const override { return {"_wait", "_pick"}; }
+};
 
 class Modules : public SmallGUI {
 public:
@@ -16,6 +26,12 @@ public:
         container("Options", "", child("Dialog_inter"));
         container("Tweened", "", child("Still_open") + child("Dialog_inter") + child("Dialog_close"));
         container("Growing", "", child("Still_open") + child("Dialog_inter"));
+        registerGUIClasses<Picking>("test");
+        container("Picking_wait", "", child("Face"));
+        container("Picking_pick", "", child(TITLE, "txtTitle"));
+        container("Picking", "test.Picking", child("Picking_wait") + child("Picking_pick"));
+        container("Choice_inter", CONTENT, child("Picking", "states"));
+        container("Choosing", "", child("Still_open") + child("Choice_inter"));
         load();
     }
 
@@ -37,6 +53,17 @@ public:
     using GUILabelContainer::preparedLabel;
     using Module::Module;
     std::shared_ptr<Tween> getOpenTween() override { return Tween::to(this, 0.5, {}, tween::x(100)); }
+};
+
+/// Knows ahead which state its data will show.
+class Choosing final : public Module {
+public:
+    using GUILabelContainer::preparedLabel;
+    using Module::Module;
+    std::shared_ptr<Tween> getOpenTween() override { return Tween::to(this, 0.5, {}, tween::x(100)); }
+
+private:
+    void prepareStates(GUIContainer& content) override { content.child<Picking>("states")->prepareLabel("_pick"); }
 };
 
 class Growing final : public PopUp {
@@ -96,6 +123,23 @@ TEST_F(Modules, ATweenedOpeningBuildsTheContentAheadAndThenShowsThatOne) {
     EXPECT_EQ(prepared->parent(), module.get());
     EXPECT_EQ(module->preparedLabel(), nullptr);
     EXPECT_EQ(module->x(), 100);
+}
+
+TEST_F(Modules, TheStatesThatTheDataWillShowAreBuiltAndDrawnAheadToo) {
+    const auto module = place<Choosing>("Choosing");
+    module->launch();
+    ASSERT_TRUE(stepUntil([&] { return module->preparedLabel() != nullptr; }));
+    const auto states = module->preparedLabel()->child<Picking>("states");
+    const auto picked = states->preparedLabel();
+    ASSERT_NE(picked, nullptr);
+    EXPECT_EQ(states->suffix(), "_wait");
+    ASSERT_TRUE(stepUntil([&] { return drawnTexts(*picked) == 1; }));
+    EXPECT_EQ(module->suffix(), "_open");
+
+    timeUntilTouchable(*module);
+    states->switchLabel("_pick");
+    EXPECT_EQ(states->label(), picked);
+    EXPECT_EQ(picked->parent(), states.get());
 }
 
 TEST_F(Modules, APopUpBuildsItsFirstContentOnlyIfItIsShownOrAskedFor) {

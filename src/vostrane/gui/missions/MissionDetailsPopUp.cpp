@@ -41,10 +41,19 @@ void confirm(MissionDatasEnd& run, const MissionCheck& check, const Callback<voi
     }
 }
 
+/// The state of a mission on offer or under way, which needs no answer from the server.
+std::string_view stateOf(const MissionDatas& mission) {
+    return mission.isActive() ? States::LABEL_CURRENT : States::LABEL_START;
+}
+
 }  // namespace
 
 void MissionDetailsPopUp::initializeContent() {
     labelAs<MissionDetailsPopUp_inter>()->initialize(_mission);
+}
+
+void MissionDetailsPopUp::prepareStates(GUIContainer& content) {
+    if (auto* inter = dynamic_cast<MissionDetailsPopUp_inter*>(&content)) inter->prepareState(*_mission);
 }
 
 void MissionDetailsPopUp_inter::bindSlots(Slots& slots) {
@@ -59,13 +68,18 @@ void MissionDetailsPopUp_inter::initialize(std::shared_ptr<MissionDatas> mission
     setIsReady(run == nullptr);
 
     if (!run) {
-        showState(_mission->isActive() ? States::LABEL_CURRENT : States::LABEL_START);
+        showState(stateOf(*_mission));
     } else if (run->mustBeSynchronised()) {
         checkResult(run);
     } else if (const auto history = std::dynamic_pointer_cast<MissionDatasDone>(run)) {
         showResult(history->isLastMissionWon());
         reportDisplayed(*history, /*check=*/false);
     }
+}
+
+void MissionDetailsPopUp_inter::prepareState(const MissionDatas& mission) {
+    // The outcome of a run that has ended is shown once the server has confirmed it.
+    if (dynamic_cast<const MissionDatasEnd*>(&mission) == nullptr) missionStates->prepareLabel(stateOf(mission));
 }
 
 void MissionDetailsPopUp_inter::showState(std::string_view suffix) {

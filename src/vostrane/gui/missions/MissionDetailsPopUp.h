@@ -14,6 +14,7 @@ public:
 
 private:
     void initializeContent() override;
+    void prepareStates(GUIContainer& content) override;
 
     std::shared_ptr<MissionDatas> _mission = std::make_shared<MissionDatas>();
 };
@@ -40,6 +41,8 @@ public:
     using MyPopupInteractive::MyPopupInteractive;
 
     void initialize(std::shared_ptr<MissionDatas> mission);
+    /// Builds ahead the state that `initialize` shows at once for a mission on offer or under way.
+    void prepareState(const MissionDatas& mission);
 
 private:
     void bindSlots(Slots& slots) override;

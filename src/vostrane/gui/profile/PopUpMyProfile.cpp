@@ -15,6 +15,10 @@ void PopUpMyProfile::tracking() {
     VlemTracker::getInstance().trackPage("Profil");
 }
 
+void PopUpMyProfile::prepareStates(GUIContainer& content) {
+    if (auto* inter = dynamic_cast<PopUpMyProfile_inter*>(&content)) inter->prepareStatistics();
+}
+
 void PopUpMyProfile_inter::bindSlots(Slots& slots) {
     MyPopupInteractive::bindSlots(slots);
     slots.bind("mcModule", mcModule);

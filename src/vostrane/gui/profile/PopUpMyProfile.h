@@ -11,6 +11,7 @@ class PopUpMyProfile final : public MyPopup {
 private:
     void initializeContent() override;
     void tracking() override;
+    void prepareStates(GUIContainer& content) override;
 };
 
 class PopUpMyProfile_inter final : public MyPopupInteractive {
@@ -18,6 +19,7 @@ public:
     using MyPopupInteractive::MyPopupInteractive;
 
     void initialize() override;
+    void prepareStatistics() { mcModule->prepareStatistics(); }
 
 private:
     void bindSlots(Slots& slots) override;

@@ -19,6 +19,10 @@ void PopUpProfile::tracking() {
     VlemTracker::getInstance().trackPage("ProfilFriend");
 }
 
+void PopUpProfile::prepareStates(GUIContainer& content) {
+    if (auto* inter = dynamic_cast<PopUpProfile_inter*>(&content)) inter->prepareProfile();
+}
+
 void PopUpProfile_inter::bindSlots(Slots& slots) {
     MyPopupInteractive::bindSlots(slots);
     slots.bind("states", states);
@@ -31,6 +35,14 @@ void PopUpProfile_inter::initialize(const std::string& facebookId) {
     states->switchLabel(PopUpProfile_inter_states::LABEL_LOADING);
     RemoteClient::getInstance().call(RemoteClientMethods::GET_PROFILE, facebookId,
                                      {this, &PopUpProfile_inter::onProfile});
+}
+
+void PopUpProfile_inter::prepareProfile() {
+    // The loading state shows first and is built already, so showing it keeps this one.
+    states->prepareLabel(PopUpProfile_inter_states::LABEL_READY);
+    if (const auto profile = std::dynamic_pointer_cast<ProfileModule>(states->preparedLabel())) {
+        profile->prepareStatistics();
+    }
 }
 
 void PopUpProfile_inter::close() {

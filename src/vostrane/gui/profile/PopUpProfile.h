@@ -17,6 +17,7 @@ public:
 private:
     void initializeContent() override;
     void tracking() override;
+    void prepareStates(GUIContainer& content) override;
 
     std::string _facebookId;
 };
@@ -39,6 +40,8 @@ public:
     using MyPopupInteractive::MyPopupInteractive;
 
     void initialize(const std::string& facebookId);
+    /// Builds ahead the profile that the server's answer fills.
+    void prepareProfile();
 
     /// Refused until the server has answered.
     void close() override;

@@ -28,6 +28,10 @@ void ProfileModule::initialize(ProfileModuleDatas datas, Callback<> onClose) {
     showStatistics();
 }
 
+void ProfileModule::prepareStatistics() {
+    states->prepareLabel(ProfileModule_states::LABEL_INFOS);
+}
+
 void ProfileModule::showStatistics() {
     states->switchLabel(ProfileModule_states::LABEL_INFOS);
     btnSuccess->unselect();

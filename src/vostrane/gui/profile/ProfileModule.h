@@ -24,6 +24,8 @@ public:
 
     /// Opens the statistics. `onClose` answers the close button.
     void initialize(ProfileModuleDatas datas, Callback<> onClose);
+    /// Builds the statistics ahead, for `initialize`.
+    void prepareStatistics();
 
 private:
     void bindSlots(Slots& slots) override;
