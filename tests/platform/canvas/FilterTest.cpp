@@ -111,6 +111,9 @@ TEST(Filter, HalosMatchAPlainLoopOverEveryPixel) {
         {{.distance = 1, .blurX = 5, .blurY = 5, .strength = 2, .quality = 2, .inner = true, .knockout = true},
          "an inner knockout"},
         {{.distance = 0, .blurX = 4, .blurY = 4, .quality = 0}, "no pass"},
+        {{.distance = 4, .angle = 225, .blurX = 0, .blurY = 0, .strength = 1.3, .quality = 1}, "a sharp shadow up"},
+        {{.distance = 3, .angle = 0, .blurX = 1, .blurY = 1, .strength = 2, .quality = 2, .knockout = true},
+         "a sharp knockout across"},
     };
     for (const auto& [shadow, what] : cases) {
         for (const auto& [width, height] : {std::pair{41, 17}, std::pair{6, 30}, std::pair{64, 70}, std::pair{1, 1}}) {
