@@ -47,18 +47,9 @@ class Fading final : public Module {
     std::shared_ptr<Tween> getOpenTween() override { return Tween::to(this, 0.5, {}, tween::x(100)); }
 };
 
-/// Shows what it builds ahead.
-class Previewing final : public Module {
-public:
-    using GUILabelContainer::preparedLabel;
-    using Module::Module;
-    std::shared_ptr<Tween> getOpenTween() override { return Tween::to(this, 0.5, {}, tween::x(100)); }
-};
-
 /// Knows ahead which state its data will show.
 class Choosing final : public Module {
 public:
-    using GUILabelContainer::preparedLabel;
     using Module::Module;
     std::shared_ptr<Tween> getOpenTween() override { return Tween::to(this, 0.5, {}, tween::x(100)); }
 
@@ -108,7 +99,7 @@ TEST_F(Modules, AHalfSecondTweenLastsAboutHalfASecond) {
 }
 
 TEST_F(Modules, ATweenedOpeningBuildsTheContentAheadAndThenShowsThatOne) {
-    const auto module = place<Previewing>("Still");
+    const auto module = place<Fading>("Still");
     module->launch();
     ASSERT_TRUE(stepUntil([&] { return module->preparedLabel() != nullptr; }));
     const auto prepared = module->preparedLabel();
@@ -161,7 +152,7 @@ TEST_F(Modules, APopUpBuildsItsFirstContentOnlyIfItIsShownOrAskedFor) {
 }
 
 TEST_F(Modules, AContentBuiltAheadIsDroppedByAnotherState) {
-    const auto module = place<Previewing>("Tweened");
+    const auto module = place<Fading>("Tweened");
     module->launch();
     ASSERT_TRUE(stepUntil([&] { return module->preparedLabel() != nullptr; }));
     const auto prepared = module->preparedLabel();
