@@ -49,12 +49,16 @@ void TextField::followText() {
 }
 
 PixelRect TextField::inkBounds(const Matrix& transform) const {
-    return pixelsAround(pastGutter(transform).transformBounds(textInkBounds(layout())));
+    // Exactly where the glyphs land: most of a line's box is clear, and a filter's layer is made of these bounds.
+    return textPaintedBounds(layout(), pastGutter(transform), paintedEdges());
 }
 
 void TextField::paint(Bitmap& target, const Matrix& transform, DrawQuality /*quality*/) const {
-    paintText(target, layout(), pastGutter(transform),
-              _antiAliasType == ADVANCED_ANTI_ALIASING ? _edges : GlyphEdges{});
+    paintText(target, layout(), pastGutter(transform), paintedEdges());
+}
+
+GlyphEdges TextField::paintedEdges() const {
+    return _antiAliasType == ADVANCED_ANTI_ALIASING ? _edges : GlyphEdges{};
 }
 
 }  // namespace platform::native

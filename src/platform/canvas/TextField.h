@@ -67,6 +67,9 @@ protected:
     void paint(Bitmap& target, const Matrix& transform, DrawQuality quality) const override;
 
 private:
+    /// Tuned only with the advanced anti-aliasing.
+    GlyphEdges paintedEdges() const;
+
     static constexpr double INITIAL_SIDE = 100;
 
     template <class T>

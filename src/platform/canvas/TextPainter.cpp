@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "platform/canvas/Bitmap.h"
 #include "platform/canvas/Figure.h"
@@ -16,7 +17,6 @@ namespace {
 constexpr double SUBPIXEL_STEPS = 4;
 constexpr double ITALIC_SLANT = 0.2;
 constexpr double BOLD_EMS = 0.035;
-constexpr double OVERHANG_EMS = 0.4;
 constexpr double MAX_THICKNESS = 200;
 constexpr double PIXELS_AT_MAX_THICKNESS = 0.6;
 constexpr double MAX_SHARPNESS = 400;
@@ -62,52 +62,81 @@ GlyphRequest glyphStyle(const TextLayout& layout, const Matrix& matrix, double t
     return request;
 }
 
-void paintUnderline(Bitmap& target, const TextLayout& layout, const TextLayout::Line& line, const Matrix& matrix) {
+/// A line's underline, and the matrix that places it.
+std::pair<Rect, Matrix> underlineOf(const TextLayout& layout, const TextLayout::Line& line, const Matrix& matrix) {
     const Font::Metrics& metrics = layout.font()->metrics();
     const double size = layout.format().size;
     Rect bar{line.x, line.baseline + metrics.underlineDepth * size, line.width, metrics.underlineThickness * size};
-    Matrix placement = matrix;
     if (matrix.b == 0 && matrix.c == 0) {
         bar = matrix.transformBounds(bar);
-        bar = {bar.x, std::round(bar.y), bar.width, std::max(1.0, std::round(bar.height))};
-        placement = {};
+        return {{bar.x, std::round(bar.y), bar.width, std::max(1.0, std::round(bar.height))}, {}};
     }
+    return {bar, matrix};
+}
+
+void paintUnderline(Bitmap& target, const TextLayout& layout, const TextLayout::Line& line, const Matrix& matrix) {
+    const auto [bar, placement] = underlineOf(layout, line, matrix);
     Figure{.path = VectorPath::rectangle(bar), .fill = layout.format().color | pixel::OPAQUE_BLACK}.paint(target,
                                                                                                           placement);
+}
+
+/// Calls `place(image, left, top)` for each glyph that `paintText` stamps, with its picture's top-left corner, and
+/// `underline(line)` for each line that it underlines. `reach`, when given, leaves out the glyphs whose origin lies
+/// farther from the picture than any glyph's picture reaches.
+template <class Place, class Underline>
+void forEachMark(const TextLayout& layout, const Matrix& matrix, GlyphEdges edges, const Rect* reach, Place place,
+                 Underline underline) {
+    if (!layout.font()) return;
+    GlyphRequest request = glyphStyle(layout, matrix, edges.thickness);
+    if (!std::isfinite(request.a + request.b + request.c + request.d)) return;
+    Rect withinReach;
+    if (reach) {
+        const double margin =
+            2 * std::min<double>(std::hypot(request.a, request.b) + std::hypot(request.c, request.d), Bitmap::MAX_SIDE);
+        withinReach = reach->inflated(margin, margin);
+    }
+    for (const TextLayout::Line& line : layout.lines()) {
+        for (const TextLayout::Glyph& glyph : line.glyphs) {
+            const Point origin = matrix.transform(glyph.origin);
+            if (reach && !withinReach.contains(origin)) continue;
+            const double x = std::round(origin.x * SUBPIXEL_STEPS) / SUBPIXEL_STEPS;
+            request.id = glyph.id;
+            request.shiftX = x - std::floor(x);
+            place(layout.font()->glyph(request), static_cast<int>(std::floor(x)),
+                  static_cast<int>(std::floor(origin.y + 0.5)));
+        }
+        if (layout.format().underline) underline(line);
+    }
 }
 
 }  // namespace
 
 void paintText(Bitmap& target, const TextLayout& layout, const Matrix& matrix, GlyphEdges edges) {
     if (!layout.font()) return;
-    GlyphRequest request = glyphStyle(layout, matrix, edges.thickness);
-    if (!std::isfinite(request.a + request.b + request.c + request.d)) return;
     const Palette palette = makePalette(layout.format().color, edges.sharpness);
-    const double reach =
-        2 * std::min<double>(std::hypot(request.a, request.b) + std::hypot(request.c, request.d), Bitmap::MAX_SIDE);
-    const Rect withinReach = Rect{0, 0, 1.0 * target.width(), 1.0 * target.height()}.inflated(reach, reach);
-
-    for (const TextLayout::Line& line : layout.lines()) {
-        for (const TextLayout::Glyph& glyph : line.glyphs) {
-            const Point origin = matrix.transform(glyph.origin);
-            if (!withinReach.contains(origin)) continue;
-            const double x = std::round(origin.x * SUBPIXEL_STEPS) / SUBPIXEL_STEPS;
-            request.id = glyph.id;
-            request.shiftX = x - std::floor(x);
-            stamp(target, layout.font()->glyph(request), static_cast<int>(std::floor(x)),
-                  static_cast<int>(std::floor(origin.y + 0.5)), palette);
-        }
-        if (layout.format().underline) paintUnderline(target, layout, line, matrix);
-    }
+    const Rect picture{0, 0, 1.0 * target.width(), 1.0 * target.height()};
+    forEachMark(
+        layout, matrix, edges, &picture,
+        [&](const GlyphImage& image, int left, int top) { stamp(target, image, left, top, palette); },
+        [&](const TextLayout::Line& line) { paintUnderline(target, layout, line, matrix); });
 }
 
-Rect textInkBounds(const TextLayout& layout) {
-    const double overhang = OVERHANG_EMS * layout.format().size;
-    Rect bounds;
-    for (const TextLayout::Line& line : layout.lines()) {
-        const Rect box{line.x, line.top, line.width, layout.lineHeight() - layout.format().leading};
-        if (!line.glyphs.empty()) bounds = bounds.united(box.inflated(overhang, overhang));
-    }
+PixelRect textPaintedBounds(const TextLayout& layout, const Matrix& matrix, GlyphEdges edges) {
+    PixelRect bounds;
+    forEachMark(
+        layout, matrix, edges, nullptr,
+        [&](const GlyphImage& image, int left, int top) {
+            bounds = bounds.united({left + image.x, top + image.y, image.width, image.height});
+        },
+        [&](const TextLayout::Line& line) {
+            const auto [bar, placement] = underlineOf(layout, line, matrix);
+            // A pixel round the bar, for the edge that its smoothing may reach.
+            const Rect box = placement.transformBounds(bar).inflated(1, 1);
+            const int left = static_cast<int>(std::floor(box.left()));
+            const int top = static_cast<int>(std::floor(box.top()));
+            bounds = bounds.united({left, top, static_cast<int>(std::ceil(box.right())) - left,
+                                    static_cast<int>(std::ceil(box.bottom())) - top});
+        });
     return bounds;
 }
 

@@ -7,6 +7,7 @@ namespace platform {
 
 class Bitmap;
 class TextLayout;
+struct PixelRect;
 
 /// Fine tuning of the glyphs' edges.
 struct GlyphEdges {
@@ -22,7 +23,7 @@ struct GlyphEdges {
 /// the font lacks is imitated.
 void paintText(Bitmap& target, const TextLayout& layout, const Matrix& matrix, GlyphEdges edges = {});
 
-/// A box, in the layout's space, that holds everything `paintText` draws.
-Rect textInkBounds(const TextLayout& layout);
+/// The pixels that `paintText` may touch with that matrix and those edges, found from the glyphs' own pictures.
+PixelRect textPaintedBounds(const TextLayout& layout, const Matrix& matrix, GlyphEdges edges = {});
 
 }  // namespace platform

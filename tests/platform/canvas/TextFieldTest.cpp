@@ -135,6 +135,35 @@ TEST_F(TextFieldTest, ImitatesStylesThatTheFontLacks) {
     EXPECT_GT(inkOf().second.height, box.height + 2);
 }
 
+/// A text's picture, and a filter's layer, are only as large as its drawn bounds: nothing may land outside them, and
+/// they hold little that is clear.
+TEST_F(TextFieldTest, DrawsNothingOutsideItsDrawnBoundsAndLittleInside) {
+    const std::string plain(support::PLAIN_FONT);
+    const struct {
+        TextFormat format;
+        Matrix matrix;
+        GlyphEdges edges;
+        const char* what;
+    } cases[] = {
+        {format, {}, {}, "plain"},
+        {{.font = plain, .size = 40, .italic = true}, Matrix::translation(3.3, 1.7), {}, "an imitated italic"},
+        {{.font = plain, .size = 30, .underline = true}, {}, {}, "underlined"},
+        {{.font = plain, .size = 30, .bold = true}, {}, {.thickness = 200}, "imitated bold and thick"},
+        {format, {0.8, 0.5, -0.5, 0.8, 60, 10}, {}, "turned"},
+    };
+    for (const auto& [style, matrix, edges, what] : cases) {
+        format = style;
+        const auto field = fieldOf("Ég, fjy!");
+        field->setGlyphEdges(edges);
+        const PixelRect drawn = pictureOf(*field, matrix).visibleBounds();
+        const PixelRect bounds = field->drawnBounds(matrix);
+        ASSERT_FALSE(drawn.empty()) << what;
+        EXPECT_TRUE(bounds.contains(drawn)) << what;
+        EXPECT_LE(bounds.width, drawn.width + 4) << what;
+        EXPECT_LE(bounds.height, drawn.height + 4) << what;
+    }
+}
+
 TEST_F(TextFieldTest, AnUnknownFontShowsOnlyThroughTheDevice) {
     format.font = "Nowhere";
     const auto field = fieldOf("abc");
