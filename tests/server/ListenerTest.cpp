@@ -80,8 +80,8 @@ TEST_F(ListenerTest, SlowConnectionsAreDroppedAndKeepNobodyWaiting) {
         slow.push_back(std::make_unique<RawConnection>(port));
         slow.back()->send("GET /pictures/none.png HTTP/1.1\r\n");
     }
-    // Each sends a byte now and then, well within any wait for the next one, until the server hangs up on it.
-    std::atomic<bool> isTrickling = true;
+    // Each sends a byte now and then, well within any wait for the next one, until the server hangs up on it or 20
+    // seconds have passed.
     std::atomic<int> dropped = 0;
     std::thread trickle([&] {
         std::vector<bool> isDropped(slow.size());
@@ -94,11 +94,14 @@ TEST_F(ListenerTest, SlowConnectionsAreDroppedAndKeepNobodyWaiting) {
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
-        isTrickling = false;
     });
 
+    // The answer waits for a worker about as long as the slow connections' deadline; held by them, it would wait for
+    // the whole trickle. Which of the two threads sees the deadline pass first is a race.
+    const auto asked = std::chrono::steady_clock::now();
     EXPECT_EQ(statusFor(fmt::format("Host: 127.0.0.1:{}\r\n", port)), 404);
-    EXPECT_TRUE(isTrickling) << "answered only once the slow connections gave up";
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(5))
+        << "answered only once the slow connections gave up";
     trickle.join();
     EXPECT_EQ(dropped, static_cast<int>(slow.size()));
 }
