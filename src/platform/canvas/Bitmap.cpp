@@ -3,13 +3,22 @@
 #include "platform/canvas/CairoContext.h"
 #include "platform/canvas/Pixel.h"
 #include "platform/core/Error.h"
+#include "platform/core/Shapes.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 
 namespace platform {
 namespace {
+
+/// Far outside any picture, and still safe to add to.
+constexpr double FARTHEST_PIXEL = 1 << 24;
+
+int toPixel(double coordinate) {
+    return std::isnan(coordinate) ? 0 : static_cast<int>(std::clamp(coordinate, -FARTHEST_PIXEL, FARTHEST_PIXEL));
+}
 
 /// Calls `combine(from, to)` with each pair of rows that a copy of `area` to (x, y) touches.
 template <class Combine>
@@ -25,6 +34,12 @@ void forEachRowPair(const Bitmap& source, const PixelRect& area, Bitmap& target,
 }
 
 }  // namespace
+
+PixelRect PixelRect::around(const Rect& box) {
+    const int left = toPixel(std::floor(box.left()));
+    const int top = toPixel(std::floor(box.top()));
+    return {left, top, toPixel(std::ceil(box.right())) - left, toPixel(std::ceil(box.bottom())) - top};
+}
 
 PixelRect PixelRect::intersection(const PixelRect& other) const {
     const int left = std::max(x, other.x);

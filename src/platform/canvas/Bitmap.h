@@ -9,8 +9,14 @@
 
 namespace platform {
 
+struct Rect;
+
 /// A rectangle of whole pixels.
 struct PixelRect {
+    /// The whole pixels that a box touches. An edge that is not a number counts as 0, and one far away is held far
+    /// away, where adding to it is still safe.
+    static PixelRect around(const Rect& box);
+
     int x = 0;
     int y = 0;
     int width = 0;

@@ -8,13 +8,6 @@
 namespace platform::native {
 namespace {
 
-/// Far outside any picture, and still safe to add to.
-constexpr double FARTHEST_PIXEL = 1 << 24;
-
-int toPixel(double coordinate) {
-    return std::isnan(coordinate) ? 0 : static_cast<int>(std::clamp(coordinate, -FARTHEST_PIXEL, FARTHEST_PIXEL));
-}
-
 /// The target and the strip round it from which the filters can reach into it.
 PixelRect areaOfInfluence(const Bitmap& target, const Filters& filters) {
     const PixelRect spread = filteredRect(filters, PixelRect{});
@@ -108,13 +101,7 @@ void Node::invalidate() {
 }
 
 PixelRect Node::inkBounds(const Matrix& transform) const {
-    return pixelsAround(boundsUnder(transform));
-}
-
-PixelRect Node::pixelsAround(const Rect& box) {
-    const int left = toPixel(std::floor(box.left()));
-    const int top = toPixel(std::floor(box.top()));
-    return {left, top, toPixel(std::ceil(box.right())) - left, toPixel(std::ceil(box.bottom())) - top};
+    return PixelRect::around(boundsUnder(transform));
 }
 
 EventDispatcher* Node::eventParent() const {

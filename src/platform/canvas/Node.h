@@ -96,9 +96,6 @@ protected:
 
     EventDispatcher* eventParent() const override;
 
-    /// The whole pixels that a box touches.
-    static PixelRect pixelsAround(const Rect& box);
-
     /// Sets a field that shows; false when it held that value already.
     template <class T>
     bool change(T& field, const T& value) {

@@ -131,11 +131,7 @@ PixelRect textPaintedBounds(const TextLayout& layout, const Matrix& matrix, Glyp
         [&](const TextLayout::Line& line) {
             const auto [bar, placement] = underlineOf(layout, line, matrix);
             // A pixel round the bar, for the edge that its smoothing may reach.
-            const Rect box = placement.transformBounds(bar).inflated(1, 1);
-            const int left = static_cast<int>(std::floor(box.left()));
-            const int top = static_cast<int>(std::floor(box.top()));
-            bounds = bounds.united({left, top, static_cast<int>(std::ceil(box.right())) - left,
-                                    static_cast<int>(std::ceil(box.bottom())) - top});
+            bounds = bounds.united(PixelRect::around(placement.transformBounds(bar).inflated(1, 1)));
         });
     return bounds;
 }
