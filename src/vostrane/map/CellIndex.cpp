@@ -32,13 +32,17 @@ const CellIndex::Cell* CellIndex::find(int i, int j) const {
     }
 }
 
-void CellIndex::insert(int i, int j, const Cell& cell) {
-    if (2 * (_count + 1) > _slots.size()) grow();
-    const std::uint64_t key = keyOf(i, j);
+std::size_t CellIndex::freeSlotOf(std::uint64_t key) const {
     const std::size_t mask = _slots.size() - 1;
     std::size_t slot = firstSlotOf(key);
     while (_slots[slot].cell) slot = (slot + 1) & mask;
-    _slots[slot] = {key, &cell};
+    return slot;
+}
+
+void CellIndex::insert(int i, int j, const Cell& cell) {
+    if (2 * (_count + 1) > _slots.size()) grow();
+    const std::uint64_t key = keyOf(i, j);
+    _slots[freeSlotOf(key)] = {key, &cell};
     ++_count;
 }
 
@@ -49,12 +53,8 @@ void CellIndex::clear() {
 
 void CellIndex::grow() {
     std::vector<Slot> old = std::exchange(_slots, std::vector<Slot>(_slots.empty() ? FIRST_SLOTS : 2 * _slots.size()));
-    const std::size_t mask = _slots.size() - 1;
     for (const Slot& each : old) {
-        if (!each.cell) continue;
-        std::size_t slot = firstSlotOf(each.key);
-        while (_slots[slot].cell) slot = (slot + 1) & mask;
-        _slots[slot] = each;
+        if (each.cell) _slots[freeSlotOf(each.key)] = each;
     }
 }
 

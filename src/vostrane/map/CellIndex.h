@@ -33,6 +33,8 @@ private:
 
     static std::uint64_t keyOf(int i, int j);
     std::size_t firstSlotOf(std::uint64_t key) const;
+    /// The first slot from the key's own on that holds no cell.
+    std::size_t freeSlotOf(std::uint64_t key) const;
     void grow();
 
     /// A power of two in length, and never more than half full; an empty slot holds no cell.
