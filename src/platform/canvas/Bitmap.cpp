@@ -1,6 +1,7 @@
 #include "platform/canvas/Bitmap.h"
 
 #include "platform/canvas/CairoContext.h"
+#include "platform/canvas/Lanes.h"
 #include "platform/canvas/Pixel.h"
 #include "platform/core/Error.h"
 #include "platform/core/Shapes.h"
@@ -120,7 +121,14 @@ void Bitmap::copyPixels(const Bitmap& source, const PixelRect& area, int x, int 
 
 void Bitmap::blend(const Bitmap& source, int x, int y) {
     forEachRowPair(source, source.rect(), *this, x, y, [](auto from, auto to) {
-        for (std::size_t i = 0; i < from.size(); ++i) {
+        std::size_t i = 0;
+        for (; i + lanes::COUNT <= from.size(); i += lanes::COUNT) {
+            const auto top = lanes::load<lanes::Words>(&from[i]);
+            // Most of a layer is clear, and a clear pixel leaves what lies below.
+            if ((top[0] | top[1] | top[2] | top[3]) == 0) continue;
+            lanes::store(&to[i], lanes::over(top, lanes::load<lanes::Words>(&to[i])));
+        }
+        for (; i < from.size(); ++i) {
             if (from[i] != 0) to[i] = pixel::over(from[i], to[i]);
         }
     });

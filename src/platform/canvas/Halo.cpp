@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 
 namespace platform {
@@ -19,20 +18,6 @@ using lanes::Words;
 /// Below it, a strength times a coverage of 255 is a whole number of 32 bits.
 constexpr double MAX_STRENGTH_IN_LANES = 1 << 22;
 constexpr int ALPHA_SHIFT = 24;
-
-/// `pixel::scale` in each lane. No channel times a factor outgrows 16 bits, so each is a lane of its own.
-Words scaled(Words color, Words factor) {
-    constexpr std::uint32_t PAIR = 0x00FF00FF;
-    constexpr std::uint16_t HALF = 0x80;
-    constexpr int CHANNEL_BITS = 8;
-    constexpr int HALF_BITS = 16;
-    const auto by = std::bit_cast<lanes::Halves>(factor | factor << HALF_BITS);
-    const auto scalePair = [by](Words pair) {
-        const lanes::Halves product = std::bit_cast<lanes::Halves>(pair) * by + HALF;
-        return std::bit_cast<Words>((product + (product >> CHANNEL_BITS)) >> CHANNEL_BITS);
-    };
-    return scalePair(color & PAIR) | scalePair((color >> CHANNEL_BITS) & PAIR) << CHANNEL_BITS;
-}
 
 class Halo {
 public:
@@ -77,7 +62,7 @@ public:
                 strength = (strength & ~saturated) | (saturated & static_cast<int>(pixel::FULL));
                 const Words halo{_tints[strength[0]], _tints[strength[1]], _tints[strength[2]], _tints[strength[3]]};
                 const Words shown = _shadow.knockout ? Words{} : objects;
-                lanes::store(&line[x], shown + scaled(halo, pixel::FULL - (objects >> ALPHA_SHIFT)));
+                lanes::store(&line[x], shown + lanes::scale(halo, pixel::FULL - (objects >> ALPHA_SHIFT)));
             }
         }
         for (; x < line.size(); ++x) line[x] = over(line[x], blurred[x]);

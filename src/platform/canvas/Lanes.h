@@ -1,6 +1,7 @@
 /// Short vectors of numbers that the processor works on together, one lane per pixel or per column.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -26,6 +27,27 @@ Vector load(const Number* from) {
 template <class Vector, class Number>
 void store(Number* to, Vector lanes) {
     std::memcpy(to, &lanes, sizeof lanes);
+}
+
+/// `pixel::scale` in each lane. No channel times a factor outgrows 16 bits, so each is a lane of its own.
+inline Words scale(Words color, Words factor) {
+    constexpr std::uint32_t PAIR = 0x00FF00FF;
+    constexpr std::uint16_t HALF = 0x80;
+    constexpr int CHANNEL_BITS = 8;
+    constexpr int HALF_BITS = 16;
+    const auto by = std::bit_cast<Halves>(factor | factor << HALF_BITS);
+    const auto scalePair = [by](Words pair) {
+        const Halves product = std::bit_cast<Halves>(pair) * by + HALF;
+        return std::bit_cast<Words>((product + (product >> CHANNEL_BITS)) >> CHANNEL_BITS);
+    };
+    return scalePair(color & PAIR) | scalePair((color >> CHANNEL_BITS) & PAIR) << CHANNEL_BITS;
+}
+
+/// `pixel::over` in each lane, which the sum gives alike over nothing and under an opaque top.
+inline Words over(Words top, Words bottom) {
+    constexpr std::uint32_t FULL = 255;
+    constexpr int ALPHA_SHIFT = 24;
+    return top + scale(bottom, FULL - (top >> ALPHA_SHIFT));
 }
 
 }  // namespace platform::lanes

@@ -8,6 +8,7 @@
 #include "platform/canvas/Bitmap.h"
 #include "platform/canvas/Figure.h"
 #include "platform/canvas/Font.h"
+#include "platform/canvas/Lanes.h"
 #include "platform/canvas/Pixel.h"
 #include "platform/canvas/TextLayout.h"
 
@@ -46,8 +47,16 @@ void stamp(Bitmap& target, const GlyphImage& image, int originX, int originY, co
     for (int y = shown.y; y < shown.y + shown.height; ++y) {
         const std::uint8_t* from =
             &image.coverage[static_cast<std::size_t>(y - place.y) * image.width + shown.x - place.x];
-        for (std::uint32_t& color : target.row(y).subspan(shown.x, shown.width)) {
-            if (const std::uint8_t coverage = *from++) color = pixel::over(palette[coverage], color);
+        const auto line = target.row(y).subspan(shown.x, shown.width);
+        std::size_t x = 0;
+        // No coverage is the clear colour, which leaves the pixel below as it was.
+        for (; x + lanes::COUNT <= line.size(); x += lanes::COUNT, from += lanes::COUNT) {
+            if ((from[0] | from[1] | from[2] | from[3]) == 0) continue;
+            const lanes::Words top{palette[from[0]], palette[from[1]], palette[from[2]], palette[from[3]]};
+            lanes::store(&line[x], lanes::over(top, lanes::load<lanes::Words>(&line[x])));
+        }
+        for (; x < line.size(); ++x, ++from) {
+            if (*from != 0) line[x] = pixel::over(palette[*from], line[x]);
         }
     }
 }

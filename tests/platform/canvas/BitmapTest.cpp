@@ -1,12 +1,14 @@
 #include "platform/canvas/Bitmap.h"
 
 #include <cstdio>
+#include <random>
 
 // jpeglib.h needs <cstdio> before it.
 #include <jpeglib.h>
 
 #include "platform/canvas/ColorTransform.h"
 #include "platform/canvas/Filter.h"
+#include "platform/canvas/Lanes.h"
 #include "platform/canvas/Pixel.h"
 #include "support/WorldTest.h"
 
@@ -96,6 +98,37 @@ TEST(Bitmap, CopiesBlendsAndTrimsWithinItsEdges) {
     EXPECT_EQ(target.pixel(3, 2), 0x800000FF);
     EXPECT_EQ(target.cropped({2, 0, 2, 1}), Bitmap(2, 1, true, RED));
     EXPECT_EQ(Bitmap(5, 5, true, RED).resized(12, 3), Bitmap(12, 3, true, RED));
+}
+
+TEST(Bitmap, BlendsFourPixelsAtATimeAsOneAtATime) {
+    // Premultiplied colours of every alpha, with the clear pixel, the opaque one and light that has no alpha.
+    std::mt19937 random(7);
+    const auto premultiplied = [&] { return pixel::premultiply(static_cast<std::uint32_t>(random())); };
+    std::vector<std::uint32_t> tops{0, RED, 0x00000020, 0x800000FF, 0x01010101};
+    std::vector<std::uint32_t> bottoms{0, BLUE, 0x00000020, 0x7F7F7F7F, 0xFFFFFFFF};
+    for (int i = 0; i < 4000; ++i) {
+        tops.push_back(premultiplied());
+        bottoms.push_back(premultiplied());
+    }
+    for (std::size_t i = 0; i + lanes::COUNT <= tops.size(); i += lanes::COUNT) {
+        const auto blended = lanes::over(lanes::load<lanes::Words>(&tops[i]), lanes::load<lanes::Words>(&bottoms[i]));
+        for (std::size_t lane = 0; lane < lanes::COUNT; ++lane) {
+            ASSERT_EQ(blended[lane], pixel::over(tops[i + lane], bottoms[i + lane])) << std::hex << tops[i + lane];
+        }
+    }
+    // A row long enough for lanes and a tail, partly clear, blended at a place that cuts it.
+    Bitmap layer(11, 3);
+    Bitmap target(12, 4);
+    for (std::size_t i = 0; i < layer.pixels().size(); ++i) layer.pixels()[i] = i % 5 < 2 ? 0 : tops[i];
+    for (std::size_t i = 0; i < target.pixels().size(); ++i) target.pixels()[i] = bottoms[i];
+    Bitmap expected = target;
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x + 2 < 12; ++x) {
+            expected.row(y + 1)[x + 2] = pixel::over(layer.row(y)[x], expected.row(y + 1)[x + 2]);
+        }
+    }
+    target.blend(layer, 2, 1);
+    EXPECT_EQ(target, expected);
 }
 
 TEST(Filter, GlowOutlinesTheObjectAsFarAsItSays) {
