@@ -21,7 +21,8 @@ void addBorder(const Bitmap& bitmap, const PixelRect& area, std::vector<std::uin
                                 .subspan(static_cast<std::size_t>(area.x), static_cast<std::size_t>(width));
         std::uint32_t* target = &bordered[static_cast<std::size_t>(y + BORDER) * stride];
         std::fill_n(target, BORDER, source.front());
-        std::ranges::copy(source, target + BORDER);
+        // From a pointer, so that the copy is one move of memory rather than a loop over pixels.
+        std::copy_n(source.data(), width, target + BORDER);
         std::fill_n(target + BORDER + width, BORDER, source.back());
     }
 }
