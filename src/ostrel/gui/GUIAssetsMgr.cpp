@@ -10,6 +10,7 @@
 #include "ostrel/gui/InteractiveLabel.h"
 #include "ostrel/gui/Module.h"
 #include "ostrel/gui/VlemButton.h"
+#include "ostrel/system/Constants.h"
 #include "platform/core/Log.h"
 
 namespace ostrel {
@@ -18,6 +19,7 @@ namespace {
 constexpr std::string_view HIT_ZONE = "hitZone";
 constexpr std::string_view STRUCTURE_ROOT = "gui";
 constexpr std::string_view MATRIX = "matrix";
+constexpr std::string_view FILTERS = "filters";
 
 /// Every child entry of every container, in document order.
 void forEachEntry(const Xml& structure, const std::function<void(const Xml&)>& visit) {
@@ -114,6 +116,33 @@ Matrix GUIAssetsMgr::placementOf(const Xml& entry) const {
     return readMatrix(entry.child(MATRIX), _ratio);
 }
 
+// A popup's glowing texts would otherwise read their filters' attributes anew each time the popup is built, a fifth of
+// the work of building the quiz's questions.
+void GUIAssetsMgr::readTextFilters() {
+    _textFilters.clear();
+    _textFiltersRatio = Constants::getInstance().GameRatio;
+    forEachEntry(_structure, [&](const Xml& entry) {
+        const Xml filters = entry.child(FILTERS);
+        if (filters.children().empty() || !_textPool.contains(entry.attribute("id"))) return;
+        try {
+            _textFilters.emplace_back(entry.identity(), readFilters(filters, _textFiltersRatio));
+        } catch (const Error&) {
+            // Read again, and reported, when its node is built.
+        }
+    });
+    std::ranges::sort(_textFilters, {}, &std::pair<const void*, Filters>::first);
+}
+
+Filters GUIAssetsMgr::textFiltersOf(const Xml& entry, const Xml& filters) const {
+    const double ratio = Constants::getInstance().GameRatio;
+    const auto found =
+        std::ranges::lower_bound(_textFilters, entry.identity(), {}, &std::pair<const void*, Filters>::first);
+    if (ratio == _textFiltersRatio && found != _textFilters.end() && found->first == entry.identity()) {
+        return found->second;
+    }
+    return readFilters(filters, ratio);
+}
+
 Xml GUIAssetsMgr::getContainerDesc(std::string_view id) const {
     const auto found = _containers.find(id);
     return found == _containers.end() ? Xml() : found->second.entry;
@@ -205,8 +234,8 @@ std::shared_ptr<GUITextContainer> GUIAssetsMgr::takeTextNode(const std::string& 
     } else {
         node->clearColorTransform();
     }
-    if (const Xml filters = entry.child("filters"); !filters.children().empty()) {
-        node->setFilters(filters);
+    if (const Xml filters = entry.child(FILTERS); !filters.children().empty()) {
+        node->setFilters(textFiltersOf(entry, filters));
     } else {
         node->clearFilters();
     }
@@ -231,6 +260,7 @@ std::shared_ptr<GUITextContainer> GUIAssetsMgr::duplicateTextField(const std::st
 void GUIAssetsMgr::parseTextFields(const Xml& textFields) {
     _textPool.clear();
     for (const Xml& description : textFields.children("txtfield")) addTextNode(description);
+    readTextFilters();
 }
 
 std::shared_ptr<GUITextContainer> GUIAssetsMgr::addTextNode(const Xml& description) {

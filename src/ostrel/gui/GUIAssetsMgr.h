@@ -12,6 +12,7 @@
 #include "ostrel/assets/AssetsMgr.h"
 #include "ostrel/gui/GUIClasses.h"
 #include "ostrel/utils/TextHash.h"
+#include "platform/canvas/Filter.h"
 #include "platform/core/Shapes.h"
 
 namespace ostrel {
@@ -77,12 +78,18 @@ private:
     /// The structure without the matrices of the child entries, which are read once into `_placements`.
     Xml withPlacementsRead(const Xml& structure);
     Matrix placementOf(const Xml& entry) const;
+    /// The filters of the entries of text nodes, read once at the textures' scale of the moment into `_textFilters`.
+    void readTextFilters();
+    Filters textFiltersOf(const Xml& entry, const Xml& filters) const;
 
     double _ratio;
     Xml _structure;
     /// By the identity of the entry, in order. An entry whose matrix cannot be read keeps it, and gives the error when
     /// its node is built.
     std::vector<std::pair<const void*, Matrix>> _placements;
+    /// Likewise, at the scale `_textFiltersRatio`; an entry whose filters cannot be read is left out.
+    std::vector<std::pair<const void*, Filters>> _textFilters;
+    double _textFiltersRatio = 0;
     std::unordered_map<std::string, ContainerDesc, TextHash, std::equal_to<>> _containers;
     std::unordered_map<std::string, TextNodes, TextHash, std::equal_to<>> _textPool;
     /// The assets whose nodes are being built, outermost first.

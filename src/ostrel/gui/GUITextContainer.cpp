@@ -57,7 +57,11 @@ void GUITextContainer::clearColorTransform() {
 }
 
 void GUITextContainer::setFilters(const Xml& element) {
-    textField().setNativeFilters(readFilters(element, Constants::getInstance().GameRatio));
+    setFilters(readFilters(element, Constants::getInstance().GameRatio));
+}
+
+void GUITextContainer::setFilters(Filters filters) {
+    textField().setNativeFilters(std::move(filters));
 }
 
 void GUITextContainer::clearFilters() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ostrel/gui/GUIContainer.h"
+#include "platform/canvas/Filter.h"
 
 namespace ostrel {
 
@@ -25,7 +26,9 @@ public:
 
     void setColorTransform(const Xml& element);
     void clearColorTransform();
+    /// Read at the textures' scale.
     void setFilters(const Xml& element);
+    void setFilters(Filters filters);
     void clearFilters();
 
     /// Whether the pool has handed the node out.

@@ -207,9 +207,16 @@ TEST_F(Nodes, FiltersFollowTheTextureTierAndDoNotOutliveOneUse) {
     EXPECT_EQ(field.scaleX(), 2);
 
     fancy->removeFromParent();
-    ASSERT_EQ(&place("Plain")->child<GUITextContainer>("txt")->textField(), &field);
+    const auto plain = place("Plain");
+    ASSERT_EQ(&plain->child<GUITextContainer>("txt")->textField(), &field);
     EXPECT_TRUE(field.nativeFilters().empty());
     EXPECT_TRUE(field.colorTransform().isIdentity());
+
+    // The filters read while loading are those of the tier of the moment.
+    plain->removeFromParent();
+    Constants::getInstance().GameRatio = 0.25;
+    place("Fancy");
+    EXPECT_EQ(std::get<GlowFilter>(field.nativeFilters().at(0)).blurX, 2);
 }
 
 }  // namespace
