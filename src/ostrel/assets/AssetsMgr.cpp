@@ -68,19 +68,20 @@ VarPool AssetsMgr::getVarPool(const Xml& asset) const {
     return pool;
 }
 
+std::optional<std::size_t> AssetsMgr::placeOf(std::string_view id) const {
+    return _assetIndex.find(std::hash<std::string_view>{}(id),
+                            [&](std::size_t place) { return _assets[place]->id() == id; });
+}
+
 void AssetsMgr::addDesc(std::shared_ptr<AssetDesc> desc) {
-    const auto found = _assetIndex.find(desc->id());
-    if (found == _assetIndex.end()) {
-        _assetIndex.emplace(desc->id(), _assets.size());
+    const auto place = placeOf(desc->id());
+    if (!place) {
+        _assetIndex.insert(std::hash<std::string_view>{}(desc->id()), _assets.size());
         _assets.push_back(std::move(desc));
         return;
     }
     log::warning("******************************************asset dupliqué: {}", desc->id());
-    // The key views the id of the description that goes.
-    const std::size_t index = found->second;
-    _assetIndex.erase(found);
-    _assetIndex.emplace(desc->id(), index);
-    _assets[index] = std::move(desc);
+    _assets[*place] = std::move(desc);
 }
 
 AssetGroupDesc& AssetsMgr::addGroup(const std::string& id) {
@@ -92,8 +93,8 @@ std::shared_ptr<AssetInstance> AssetsMgr::getAssetInstance(std::string_view id) 
 }
 
 AssetDesc* AssetsMgr::getAssetDescById(std::string_view id) const {
-    const auto found = _assetIndex.find(id);
-    return found == _assetIndex.end() ? nullptr : _assets[found->second].get();
+    const auto place = placeOf(id);
+    return place ? _assets[*place].get() : nullptr;
 }
 
 AssetDesc& AssetsMgr::requireAssetDesc(std::string_view id) const {

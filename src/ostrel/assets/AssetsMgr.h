@@ -5,9 +5,10 @@
 #include <concepts>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <vector>
 
 #include "ostrel/assets/AssetDesc.h"
@@ -17,6 +18,7 @@
 #include "ostrel/assets/VarPool.h"
 #include "platform/core/Callback.h"
 #include "platform/core/Clock.h"
+#include "platform/core/HashIndex.h"
 
 namespace ostrel {
 
@@ -84,6 +86,7 @@ private:
     void parseAssets(const Xml& config, AssetGroupDesc* parent);
     VarPool getVarPool(const Xml& asset) const;
     void addDesc(std::shared_ptr<AssetDesc> desc);
+    std::optional<std::size_t> placeOf(std::string_view id) const;
 
     std::vector<AssetDesc*> select(const Patterns& patterns) const;
     void startMallocRun(const Owner& owner, INotifyMallocAssets& notify, const Patterns& patterns);
@@ -95,9 +98,8 @@ private:
     std::map<std::string, AssetGroupDesc> _groups;
     std::shared_ptr<AssetDesc> _voidAsset;
     std::vector<std::shared_ptr<AssetDesc>> _assets;
-    /// Asked for several times for each node that a popup builds. Its keys view the ids of the descriptions that
-    /// `_assets` holds.
-    std::unordered_map<std::string_view, std::size_t> _assetIndex;
+    /// The places in `_assets` by the hash of the id, asked for several times for each node that a popup builds.
+    HashIndex _assetIndex;
     std::optional<MallocRun> _mallocRun;
     Milliseconds _mallocLimitTime = DEFAULT_MALLOC_LIMIT_TIME;
 };

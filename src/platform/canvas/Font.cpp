@@ -1,6 +1,7 @@
 #include "platform/canvas/Font.h"
 
 #include "platform/core/Error.h"
+#include "platform/core/HashIndex.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -13,7 +14,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <unordered_map>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -79,8 +80,7 @@ GlyphImage rasterize(FT_Glyph outline, double shiftX) {
     return image;
 }
 
-/// The glyph caches are hashed: a popup's texts look up hundreds of glyphs in a cache that no recent frame has
-/// touched, and a tree would take a miss of the memory cache at each level.
+/// Mixed in all its bits, as the glyph caches' index needs.
 struct RequestHash {
     std::size_t operator()(const GlyphRequest& request) const noexcept {
         std::uint64_t hash = request.id;
@@ -114,8 +114,22 @@ struct Font::Face {
     void forget() {
         for (const auto& [request, outline] : loaded) FT_Done_Glyph(outline);
         loaded.clear();
-        cache.clear();
+        loadedIndex.clear();
+        pictures.clear();
+        pictureIndex.clear();
         cachedBytes = 0;
+    }
+
+    /// The entry of `request` in `entries`, or a new one at the end.
+    template <class Entries>
+    static std::pair<std::size_t, bool> findOrAdd(Entries& entries, HashIndex& index, const GlyphRequest& request) {
+        const std::uint64_t hash = RequestHash{}(request);
+        if (const auto place = index.find(hash, [&](std::size_t at) { return entries[at].first == request; })) {
+            return {*place, false};
+        }
+        entries.emplace_back(request, typename Entries::value_type::second_type{});
+        index.insert(hash, entries.size() - 1);
+        return {entries.size() - 1, true};
     }
 
     std::string bytes;
@@ -124,7 +138,10 @@ struct Font::Face {
     FT_Face outlines = nullptr;
     hb_font_t* shaper = nullptr;
     hb_buffer_t* buffer = hb_buffer_create();
-    std::unordered_map<GlyphRequest, GlyphImage, RequestHash> cache;
+    /// The glyph caches are indexed by hash: a popup's texts look up hundreds of glyphs in caches that no recent frame
+    /// has touched, where a tree would miss the memory cache at each level and a node-based table two or three times.
+    std::vector<std::pair<GlyphRequest, GlyphImage>> pictures;
+    HashIndex pictureIndex;
     struct Shaping {
         std::u32string text;
         bool kerning = false;
@@ -134,7 +151,8 @@ struct Font::Face {
     std::array<Shaping, RECENT_SHAPINGS> shapings;
     std::size_t nextShaping = 0;
     /// By request with no shift: the positions of a glyph within its pixel share one loading and hinting.
-    std::unordered_map<GlyphRequest, FT_Glyph, RequestHash> loaded;
+    std::vector<std::pair<GlyphRequest, FT_Glyph>> loaded;
+    HashIndex loadedIndex;
     std::size_t cachedBytes = 0;
 };
 
@@ -206,23 +224,25 @@ std::vector<ShapedGlyph> Font::shapeAnew(std::u32string_view text, bool kerning)
 
 const GlyphImage& Font::glyph(const GlyphRequest& request) const {
     if (_face->cachedBytes > CACHE_BUDGET_BYTES) _face->forget();
-    const auto [entry, isNew] = _face->cache.try_emplace(request);
+    const auto [picture, isNew] = Face::findOrAdd(_face->pictures, _face->pictureIndex, request);
     if (isNew) {
         GlyphRequest unshifted = request;
         unshifted.shiftX = 0;
-        const auto [outline, isNewOutline] = _face->loaded.try_emplace(unshifted);
+        const auto [outline, isNewOutline] = Face::findOrAdd(_face->loaded, _face->loadedIndex, unshifted);
+        FT_Glyph& kept = _face->loaded[outline].second;
         if (isNewOutline) {
-            outline->second = keepOutline(_face->outlines, request);
-            if (outline->second) {
-                const FT_Outline& kept = reinterpret_cast<FT_OutlineGlyph>(outline->second)->outline;
-                _face->cachedBytes += static_cast<std::size_t>(kept.n_points) * (sizeof(FT_Vector) + 1) +
-                                      static_cast<std::size_t>(kept.n_contours) * sizeof(short);
+            kept = keepOutline(_face->outlines, request);
+            if (kept) {
+                const FT_Outline& points = reinterpret_cast<FT_OutlineGlyph>(kept)->outline;
+                _face->cachedBytes += static_cast<std::size_t>(points.n_points) * (sizeof(FT_Vector) + 1) +
+                                      static_cast<std::size_t>(points.n_contours) * sizeof(short);
             }
         }
-        entry->second = rasterize(outline->second, request.shiftX);
-        _face->cachedBytes += sizeof(*entry) + entry->second.coverage.size();
+        GlyphImage& image = _face->pictures[picture].second;
+        image = rasterize(kept, request.shiftX);
+        _face->cachedBytes += sizeof(_face->pictures[picture]) + image.coverage.size();
     }
-    return entry->second;
+    return _face->pictures[picture].second;
 }
 
 }  // namespace platform
