@@ -76,7 +76,11 @@ GUIAssetsMgr::GUIAssetsMgr(const Xml& assets, Xml structure, double ratio) : Ass
     }
     _structure = withPlacementsRead(structure);
     for (const Xml& entry : _structure.child("assets").children("asset")) {
-        _containers.try_emplace(entry.attribute("id"), ContainerDesc{entry, entry.child("assets").children("asset")});
+        std::string id = entry.attribute("id");
+        // The first description of an id holds.
+        if (findContainer(id)) continue;
+        _containerIndex.insert(TextHash{}(id), _containers.size());
+        _containers.push_back({std::move(id), entry, entry.child("assets").children("asset")});
     }
 }
 
@@ -143,15 +147,20 @@ Filters GUIAssetsMgr::textFiltersOf(const Xml& entry, const Xml& filters) const 
     return readFilters(filters, ratio);
 }
 
+const GUIAssetsMgr::ContainerDesc* GUIAssetsMgr::findContainer(std::string_view id) const {
+    const auto place = _containerIndex.find(TextHash{}(id), [&](std::size_t at) { return _containers[at].id == id; });
+    return place ? &_containers[*place] : nullptr;
+}
+
 Xml GUIAssetsMgr::getContainerDesc(std::string_view id) const {
-    const auto found = _containers.find(id);
-    return found == _containers.end() ? Xml() : found->second.entry;
+    const ContainerDesc* found = findContainer(id);
+    return found ? found->entry : Xml();
 }
 
 const std::vector<Xml>& GUIAssetsMgr::childrenList(std::string_view parentId) const {
     static const std::vector<Xml> NONE;
-    const auto found = _containers.find(parentId);
-    return found == _containers.end() ? NONE : found->second.children;
+    const ContainerDesc* found = findContainer(parentId);
+    return found ? found->children : NONE;
 }
 
 Xml GUIAssetsMgr::getInstanceDesc(std::string_view parentId, std::string_view childId) const {

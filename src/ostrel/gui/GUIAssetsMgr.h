@@ -13,6 +13,7 @@
 #include "ostrel/gui/GUIClasses.h"
 #include "ostrel/utils/TextHash.h"
 #include "platform/canvas/Filter.h"
+#include "platform/core/HashIndex.h"
 #include "platform/core/Shapes.h"
 
 namespace ostrel {
@@ -68,9 +69,13 @@ protected:
 
 private:
     struct ContainerDesc {
+        std::string id;
         Xml entry;
         std::vector<Xml> children;
     };
+
+    /// Asked for by every node that is built, for its children.
+    const ContainerDesc* findContainer(std::string_view id) const;
 
     std::shared_ptr<GUITextContainer> takeTextNode(const std::string& textClass, const Xml& entry);
     std::shared_ptr<GUITextContainer> addTextNode(const Xml& description);
@@ -90,7 +95,8 @@ private:
     /// Likewise, at the scale `_textFiltersRatio`; an entry whose filters cannot be read is left out.
     std::vector<std::pair<const void*, Filters>> _textFilters;
     double _textFiltersRatio = 0;
-    std::unordered_map<std::string, ContainerDesc, TextHash, std::equal_to<>> _containers;
+    std::vector<ContainerDesc> _containers;
+    HashIndex _containerIndex;
     std::unordered_map<std::string, TextNodes, TextHash, std::equal_to<>> _textPool;
     /// The assets whose nodes are being built, outermost first.
     std::vector<std::string> _underConstruction;
