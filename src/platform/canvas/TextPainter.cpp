@@ -32,6 +32,13 @@ double share(double value, double limit) {
 Palette makePalette(std::uint32_t color, double sharpness) {
     const double amount = share(sharpness, MAX_SHARPNESS);
     Palette palette{};
+    if (amount == 0) {
+        // What the blend below gives without sharpness: each coverage is its own channel value.
+        for (std::uint32_t coverage = 0; coverage < palette.size(); ++coverage) {
+            palette[coverage] = pixel::scale(color | pixel::OPAQUE_BLACK, coverage);
+        }
+        return palette;
+    }
     for (std::size_t coverage = 0; coverage < palette.size(); ++coverage) {
         const double linear = static_cast<double>(coverage) / pixel::FULL;
         const double contrasted = linear * linear * (3 - 2 * linear);
