@@ -9,10 +9,29 @@
 #include "platform/display/Image.h"
 
 namespace ostrel {
+namespace {
+
+/// The changes that the fields' setters have written into descriptions, any of which another field may share.
+std::uint64_t& descriptionChanges() {
+    static std::uint64_t changes = 0;
+    return changes;
+}
+
+}  // namespace
 
 OstrelTextField::OstrelTextField(Xml description, std::string text)
     : _description(std::move(description)), _text(std::move(text)) {
     if (!_description) throw Error("the text field for \"{}\" has no description", _text);
+    // Read with the pool that holds the field, rather than in the frame of a popup that shows it first.
+    this->description();
+}
+
+std::shared_ptr<const TextDescription> OstrelTextField::description() const {
+    if (!_read || _readAt != descriptionChanges()) {
+        _read = std::make_shared<const TextDescription>(_description);
+        _readAt = descriptionChanges();
+    }
+    return _read;
 }
 
 void OstrelTextField::setText(std::string text) {
@@ -29,11 +48,11 @@ void OstrelTextField::setHeight(double height) {
 }
 
 std::string OstrelTextField::fontName() const {
-    return TextDescription(_description).format.font;
+    return description()->format.font;
 }
 
 double OstrelTextField::fontSize() const {
-    return TextDescription(_description).format.size;
+    return description()->format.size;
 }
 
 void OstrelTextField::setFontSize(double size) {
@@ -41,23 +60,23 @@ void OstrelTextField::setFontSize(double size) {
 }
 
 bool OstrelTextField::bold() const {
-    return TextDescription(_description).format.bold;
+    return description()->format.bold;
 }
 
 bool OstrelTextField::italic() const {
-    return TextDescription(_description).format.italic;
+    return description()->format.italic;
 }
 
 bool OstrelTextField::underline() const {
-    return TextDescription(_description).format.underline;
+    return description()->format.underline;
 }
 
 bool OstrelTextField::kerning() const {
-    return TextDescription(_description).format.kerning;
+    return description()->format.kerning;
 }
 
 std::uint32_t OstrelTextField::color() const {
-    return TextDescription(_description).format.color;
+    return description()->format.color;
 }
 
 void OstrelTextField::setColor(std::uint32_t color) {
@@ -65,7 +84,7 @@ void OstrelTextField::setColor(std::uint32_t color) {
 }
 
 std::string OstrelTextField::hAlign() const {
-    return std::string(textAlignName(TextDescription(_description).format.align));
+    return std::string(textAlignName(description()->format.align));
 }
 
 void OstrelTextField::setHAlign(std::string_view align) {
@@ -92,6 +111,7 @@ void OstrelTextField::describe(std::string_view key, std::string_view value) {
     Xml element = _description.child(key);
     if (!element) element = _description.append(key);
     element.setText(value);
+    ++descriptionChanges();
     _mustRedraw = true;
 }
 
@@ -121,8 +141,8 @@ void OstrelTextField::dispose() {
 }
 
 void OstrelTextField::redraw() {
-    const TextDescription description(_description);
-    show(drawText(description), description.position);
+    const auto read = description();
+    show(drawText(*read), read->position);
 }
 
 OstrelTextField::Drawing OstrelTextField::drawText(const TextDescription& description) const {

@@ -26,8 +26,8 @@ public:
     /// The texture is twice this many pixels wider and taller than the box.
     static constexpr int BITMAP_OFFSET = 2;
 
-    /// `description` is the `<datas>` of a `<txtfield>`. It is read at every draw, and the setters write into it:
-    /// fields that share it read each other's changes at their next draw.
+    /// `description` is the `<datas>` of a `<txtfield>`. It is read once, and again after any field's setter has
+    /// written into a description: fields that share it read each other's changes at their next draw.
     explicit OstrelTextField(Xml description, std::string text = {});
 
     const std::string& text() const { return _text; }
@@ -78,7 +78,8 @@ protected:
 private:
     void describe(std::string_view key, std::string_view value);
     void describeFlag(std::string_view key, bool on) { describe(key, on ? "true" : "false"); }
-    /// Reads the description once for the text and the place of its picture.
+    /// As read at the last change of any description; held by a draw that a change during it must not pull away.
+    std::shared_ptr<const TextDescription> description() const;
     void redraw();
     /// The part of the text's box where ink may lie, and the whole box seen from it.
     struct Drawing {
@@ -89,6 +90,9 @@ private:
     void show(const Drawing& drawing, Point position);
 
     Xml _description;
+    mutable std::shared_ptr<const TextDescription> _read;
+    /// The count of changes to descriptions when `_read` was read.
+    mutable std::uint64_t _readAt = 0;
     std::string _text;
     Filters _filters;
     ColorTransform _colorTransform;
