@@ -120,8 +120,8 @@ Matrix GUIAssetsMgr::placementOf(const Xml& entry) const {
     return readMatrix(entry.child(MATRIX), _ratio);
 }
 
-// A popup's glowing texts would otherwise read their filters' attributes anew each time the popup is built, a fifth of
-// the work of building the quiz's questions.
+// A popup's glowing texts would otherwise read their filters' attributes anew each time the popup is built: a fifth of
+// the instructions of building a question of the quiz.
 void GUIAssetsMgr::readTextFilters() {
     _textFilters.clear();
     _textFiltersRatio = Constants::getInstance().GameRatio;
