@@ -11,6 +11,7 @@
 #include "ostrel/gui/Module.h"
 #include "ostrel/gui/VlemButton.h"
 #include "ostrel/system/Constants.h"
+#include "ostrel/text/OstrelTextField.h"
 #include "platform/core/Log.h"
 
 namespace ostrel {
@@ -268,7 +269,7 @@ std::shared_ptr<GUITextContainer> GUIAssetsMgr::duplicateTextField(const std::st
 
 void GUIAssetsMgr::parseTextFields(const Xml& textFields) {
     _textPool.clear();
-    for (const Xml& description : textFields.children("txtfield")) addTextNode(description);
+    for (const Xml& description : textFields.children("txtfield")) addTextNode(description)->textField().readAhead();
     readTextFilters();
 }
 

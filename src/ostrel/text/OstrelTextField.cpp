@@ -22,8 +22,10 @@ std::uint64_t& descriptionChanges() {
 OstrelTextField::OstrelTextField(Xml description, std::string text)
     : _description(std::move(description)), _text(std::move(text)) {
     if (!_description) throw Error("the text field for \"{}\" has no description", _text);
-    // Read with the pool that holds the field, rather than in the frame of a popup that shows it first.
-    this->description();
+}
+
+void OstrelTextField::readAhead() const {
+    description();
 }
 
 std::shared_ptr<const TextDescription> OstrelTextField::description() const {

@@ -30,6 +30,10 @@ public:
     /// written into a description: fields that share it read each other's changes at their next draw.
     explicit OstrelTextField(Xml description, std::string text = {});
 
+    /// Reads the description now, for a field that waits in a pool, rather than in the frame of the first popup that
+    /// shows it.
+    void readAhead() const;
+
     const std::string& text() const { return _text; }
     void setText(std::string text);
 
