@@ -47,6 +47,8 @@ public:
     /// Each matching description once: by pattern, then in catalogue order.
     std::vector<AssetDesc*> getAssetDescs(const Patterns& patterns = {}) const;
     const std::vector<std::shared_ptr<AssetDesc>>& getAllAssetDescs() const { return _assets; }
+    /// The place of the description of that id among `getAllAssetDescs()`, which it keeps for its life.
+    std::optional<std::size_t> placeOf(std::string_view id) const;
     const AssetVarDesc* getVar(std::string_view id) const;
 
     /// Pictures come with the sprite sheets, so the catalogue has nothing to add to the loader.
@@ -86,7 +88,6 @@ private:
     void parseAssets(const Xml& config, AssetGroupDesc* parent);
     VarPool getVarPool(const Xml& asset) const;
     void addDesc(std::shared_ptr<AssetDesc> desc);
-    std::optional<std::size_t> placeOf(std::string_view id) const;
 
     std::vector<AssetDesc*> select(const Patterns& patterns) const;
     void startMallocRun(const Owner& owner, INotifyMallocAssets& notify, const Patterns& patterns);

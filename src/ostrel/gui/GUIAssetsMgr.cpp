@@ -76,6 +76,10 @@ GUIAssetsMgr::GUIAssetsMgr(const Xml& assets, Xml structure, double ratio) : Ass
         throw Error("{}: the root element is <{}>, not <{}>", structure.where(), structure.name(), STRUCTURE_ROOT);
     }
     _structure = withPlacementsRead(structure);
+    // Read once, where each node built would search its description's properties, its groups' and the catalogue's.
+    for (const auto& desc : getAllAssetDescs()) {
+        _buildData.push_back({desc->getData("type") == HIT_ZONE, desc->getData("class")});
+    }
     for (const Xml& entry : _structure.child("assets").children("asset")) {
         std::string id = entry.attribute("id");
         // The first description of an id holds.
@@ -190,9 +194,16 @@ void GUIAssetsMgr::attach(GUIContainer& parent, const std::shared_ptr<GUIContain
     node->setTouchable(true);
 }
 
+const GUIAssetsMgr::BuildData* GUIAssetsMgr::buildDataOf(std::string_view id) const {
+    const auto place = placeOf(id);
+    return place ? &_buildData.at(*place) : nullptr;
+}
+
 std::shared_ptr<GUIContainer> GUIAssetsMgr::prepareAsset(GUIContainer& parent, const Xml& entry) {
     const std::string id = entry.attribute("id");
-    const bool isHitZone = requireAssetDesc(id).getData("type") == HIT_ZONE;
+    const BuildData* data = buildDataOf(id);
+    // Without data the asset is missing, which the requirement reports.
+    const bool isHitZone = data ? data->isHitZone : requireAssetDesc(id).getData("type") == HIT_ZONE;
     std::shared_ptr<GUIContainer> node;
     if (_textPool.contains(id)) {
         node = takeTextNode(id, entry);
@@ -208,8 +219,8 @@ std::shared_ptr<GUIContainer> GUIAssetsMgr::prepareAsset(GUIContainer& parent, c
 
 std::shared_ptr<GUIContainer> GUIAssetsMgr::instanciateAsset(const std::string& assetId,
                                                              const GUIClasses::Factory& nodeClass) {
-    const AssetDesc* desc = getAssetDescById(assetId);
-    const std::optional<std::string> namedClass = desc ? desc->getData("class") : std::nullopt;
+    const BuildData* data = buildDataOf(assetId);
+    const std::optional<std::string> namedClass = data ? data->className : std::nullopt;
     const GUIClasses& classes = GUIClasses::getInstance();
     if (namedClass && !classes.has(*namedClass)) {
         throw Error("{}: the asset \"{}\" names the unknown class \"{}\"", source(), assetId, *namedClass);

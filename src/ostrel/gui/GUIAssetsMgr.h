@@ -74,8 +74,16 @@ private:
         std::vector<Xml> children;
     };
 
+    /// What building a node asks of its asset's properties.
+    struct BuildData {
+        bool isHitZone = false;
+        std::optional<std::string> className;
+    };
+
     /// Asked for by every node that is built, for its children.
     const ContainerDesc* findContainer(std::string_view id) const;
+    /// Null for an id that names no asset.
+    const BuildData* buildDataOf(std::string_view id) const;
 
     std::shared_ptr<GUITextContainer> takeTextNode(const std::string& textClass, const Xml& entry);
     std::shared_ptr<GUITextContainer> addTextNode(const Xml& description);
@@ -95,6 +103,8 @@ private:
     /// Likewise, at the scale `_textFiltersRatio`; an entry whose filters cannot be read is left out.
     std::vector<std::pair<const void*, Filters>> _textFilters;
     double _textFiltersRatio = 0;
+    /// By the place of the asset in the catalogue.
+    std::vector<BuildData> _buildData;
     std::vector<ContainerDesc> _containers;
     HashIndex _containerIndex;
     std::unordered_map<std::string, TextNodes, TextHash, std::equal_to<>> _textPool;
