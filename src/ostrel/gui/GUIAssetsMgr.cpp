@@ -35,6 +35,13 @@ void registerFrameworkClasses() {
     registerGUIClasses<GUILabel, TransitionLabel, InteractiveLabel>("net.korvel.ostrel.gui.labels");
 }
 
+/// What a table read once, sorted by the identity of the entry, holds for that entry, or null.
+template <class Value>
+const Value* readFor(const std::vector<std::pair<const void*, Value>>& table, const Xml& entry) {
+    const auto found = std::ranges::lower_bound(table, entry.identity(), {}, &std::pair<const void*, Value>::first);
+    return found != table.end() && found->first == entry.identity() ? &found->second : nullptr;
+}
+
 /// Notes an asset as being built for as long as it lives, and refuses one that holds itself.
 class ConstructionMark {
 public:
@@ -119,9 +126,7 @@ Xml GUIAssetsMgr::withPlacementsRead(const Xml& structure) {
 }
 
 Matrix GUIAssetsMgr::placementOf(const Xml& entry) const {
-    const auto found =
-        std::ranges::lower_bound(_placements, entry.identity(), {}, &std::pair<const void*, Matrix>::first);
-    if (found != _placements.end() && found->first == entry.identity()) return found->second;
+    if (const Matrix* placement = readFor(_placements, entry)) return *placement;
     return readMatrix(entry.child(MATRIX), _ratio);
 }
 
@@ -144,11 +149,7 @@ void GUIAssetsMgr::readTextFilters() {
 
 Filters GUIAssetsMgr::textFiltersOf(const Xml& entry, const Xml& filters) const {
     const double ratio = Constants::getInstance().GameRatio;
-    const auto found =
-        std::ranges::lower_bound(_textFilters, entry.identity(), {}, &std::pair<const void*, Filters>::first);
-    if (ratio == _textFiltersRatio && found != _textFilters.end() && found->first == entry.identity()) {
-        return found->second;
-    }
+    if (const Filters* read = readFor(_textFilters, entry); read && ratio == _textFiltersRatio) return *read;
     return readFilters(filters, ratio);
 }
 
