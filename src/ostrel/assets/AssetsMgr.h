@@ -100,7 +100,7 @@ private:
     std::shared_ptr<AssetDesc> _voidAsset;
     std::vector<std::shared_ptr<AssetDesc>> _assets;
     /// The places in `_assets` by the hash of the id, asked for several times for each node that a popup builds.
-    HashIndex _assetIndex;
+    HashIndex<> _assetIndex;
     std::optional<MallocRun> _mallocRun;
     Milliseconds _mallocLimitTime = DEFAULT_MALLOC_LIMIT_TIME;
 };

@@ -106,7 +106,7 @@ private:
     /// By the place of the asset in the catalogue.
     std::vector<BuildData> _buildData;
     std::vector<ContainerDesc> _containers;
-    HashIndex _containerIndex;
+    HashIndex<> _containerIndex;
     std::unordered_map<std::string, TextNodes, TextHash, std::equal_to<>> _textPool;
     /// The assets whose nodes are being built, outermost first.
     std::vector<std::string> _underConstruction;

@@ -122,7 +122,7 @@ struct Font::Face {
 
     /// The entry of `request` in `entries`, or a new one at the end.
     template <class Entries>
-    static std::pair<std::size_t, bool> findOrAdd(Entries& entries, HashIndex& index, const GlyphRequest& request) {
+    static std::pair<std::size_t, bool> findOrAdd(Entries& entries, HashIndex<>& index, const GlyphRequest& request) {
         const std::uint64_t hash = RequestHash{}(request);
         if (const auto place = index.find(hash, [&](std::size_t at) { return entries[at].first == request; })) {
             return {*place, false};
@@ -141,7 +141,7 @@ struct Font::Face {
     /// The glyph caches are indexed by hash: a popup's texts look up hundreds of glyphs in caches that no recent frame
     /// has touched, where a tree would miss the memory cache at each level and a node-based table two or three times.
     std::vector<std::pair<GlyphRequest, GlyphImage>> pictures;
-    HashIndex pictureIndex;
+    HashIndex<> pictureIndex;
     struct Shaping {
         std::u32string text;
         bool kerning = false;
@@ -152,7 +152,7 @@ struct Font::Face {
     std::size_t nextShaping = 0;
     /// By request with no shift: the positions of a glyph within its pixel share one loading and hinting.
     std::vector<std::pair<GlyphRequest, FT_Glyph>> loaded;
-    HashIndex loadedIndex;
+    HashIndex<> loadedIndex;
     std::size_t cachedBytes = 0;
 };
 

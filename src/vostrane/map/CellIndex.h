@@ -3,17 +3,17 @@
 
 #include <cstdint>
 #include <memory>
-#include <vector>
 
+#include "platform/core/HashIndex.h"
 #include "vostrane/Namespace.h"
 
 namespace vostrane {
 
 class CellDalle;
 
-/// Vehicles and the clipping look cells up many times a frame. The slots lie side by side in one array, so that a
-/// look-up reads one line of memory where a node-based table would follow three pointers; a cell, once indexed,
-/// stays until `clear`.
+/// Vehicles and the clipping look cells up many times a frame. A cell's place, spread one to one, is its hash, and the
+/// index keeps the cell itself beside it, so that a look-up reads one line of memory where a node-based table would
+/// follow three pointers; a cell, once indexed, stays until `clear`.
 class CellIndex {
 public:
     using Cell = std::shared_ptr<CellDalle>;
@@ -22,24 +22,14 @@ public:
     const Cell* find(int i, int j) const;
     /// The place must not be indexed yet. The cell must outlive its entry.
     void insert(int i, int j, const Cell& cell);
-    void clear();
-    std::size_t size() const { return _count; }
+    void clear() { _index.clear(); }
+    std::size_t size() const { return _index.size(); }
 
 private:
-    struct Slot {
-        std::uint64_t key = 0;
-        const Cell* cell = nullptr;
-    };
+    /// The place, with its bits spread by the golden ratio: one hash for each place, and no other.
+    static std::uint64_t hashOf(int i, int j);
 
-    static std::uint64_t keyOf(int i, int j);
-    std::size_t firstSlotOf(std::uint64_t key) const;
-    /// The first slot from the key's own on that holds no cell.
-    std::size_t freeSlotOf(std::uint64_t key) const;
-    void grow();
-
-    /// A power of two in length, and never more than half full; an empty slot holds no cell.
-    std::vector<Slot> _slots;
-    std::size_t _count = 0;
+    HashIndex<const Cell*, nullptr> _index;
 };
 
 }  // namespace vostrane

@@ -12,7 +12,7 @@ namespace {
 /// A table of texts on the index, as its users build one: the entries in an array, their places in the index.
 struct Table {
     std::vector<std::string> keys;
-    HashIndex index;
+    HashIndex<> index;
 
     std::optional<std::size_t> find(std::uint64_t hash, const std::string& key) const {
         return index.find(hash, [&](std::size_t place) { return keys[place] == key; });
