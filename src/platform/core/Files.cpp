@@ -15,20 +15,25 @@
 namespace platform {
 namespace {
 
-using File = std::unique_ptr<std::FILE, decltype([](std::FILE* file) { std::fclose(file); })>;
+using File = std::unique_ptr<std::FILE, CloseFile>;
 
 [[noreturn]] void fail(std::string_view action, const Path& file) {
     throw Error("cannot {} {}: {}", action, file.string(), std::strerror(errno));
 }
 
-File openAndWrite(const Path& file, const char* mode, std::string_view content) {
+/// Makes the missing folders.
+File openToWrite(const Path& file, const char* mode) {
     std::error_code reportedByOpen;
     std::filesystem::create_directories(file.parent_path(), reportedByOpen);
     File stream(std::fopen(file.c_str(), mode));
     if (!stream) fail("write", file);
-    const bool written = content.empty() || std::fwrite(content.data(), content.size(), 1, stream.get()) == 1;
-    if (!written || std::fflush(stream.get()) != 0) fail("write", file);
     return stream;
+}
+
+/// Writes it all out of the stream's buffer.
+bool write(std::FILE* stream, std::string_view content) {
+    const bool written = content.empty() || std::fwrite(content.data(), content.size(), 1, stream) == 1;
+    return written && std::fflush(stream) == 0;
 }
 
 }  // namespace
@@ -53,12 +58,23 @@ std::string readFile(const Path& file, std::size_t maxBytes) {
 
 void writeFile(const Path& file, std::string_view content) {
     const Path temporary = file.string() + ".tmp";
-    const File stream = openAndWrite(temporary, "wb", content);
+    const File stream = openToWrite(temporary, "wb");
+    if (!write(stream.get(), content)) fail("write", temporary);
     if (fsync(fileno(stream.get())) != 0 || std::rename(temporary.c_str(), file.c_str()) != 0) fail("write", file);
 }
 
-void appendToFile(const Path& file, std::string_view content) {
-    openAndWrite(file, "ab", content);
+void AppendedFile::append(std::string_view content) {
+    // A file removed or replaced while it was open is no longer linked: what went there would be lost.
+    if (struct stat status{}; _stream && (fstat(fileno(_stream.get()), &status) != 0 || status.st_nlink == 0)) {
+        _stream.reset();
+    }
+    if (!_stream) _stream = openToWrite(_file, "ab");
+    if (!write(_stream.get(), content)) {
+        const int reason = errno;
+        _stream.reset();
+        errno = reason;
+        fail("write", _file);
+    }
 }
 
 std::vector<Path> listFolder(const Path& folder) {

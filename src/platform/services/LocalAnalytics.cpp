@@ -1,5 +1,7 @@
 #include "platform/services/LocalAnalytics.h"
 
+#include <optional>
+
 #include "platform/core/Environment.h"
 #include "platform/core/Error.h"
 #include "platform/core/Files.h"
@@ -41,7 +43,9 @@ private:
         const std::string line = toJson(hit);
         if (_debug) log::debug("analytics: {}", line);
         try {
-            appendToFile(LocalAnalytics::file(), line + "\n");
+            // The file follows the storage folder, which may be set anew while a tracker lives.
+            if (const Path file = LocalAnalytics::file(); !_file || _file->file() != file) _file.emplace(file);
+            _file->append(line + "\n");
         } catch (const Error& error) {
             // A lost hit must never get in the player's way.
             log::warning("analytics: {}", error.what());
@@ -50,6 +54,8 @@ private:
 
     Value _context;
     bool _debug;
+    /// Open from the first hit on: opening the file for each hit cost a popup's first frame a tenth of a millisecond.
+    mutable std::optional<AppendedFile> _file;
 };
 
 }  // namespace

@@ -133,6 +133,23 @@ TEST(Files, AFailedWriteKeepsThePreviousContent) {
     EXPECT_ERROR(readFile(folder.path() / "deep"), "deep");
 }
 
+TEST(Files, AnAppendedFileComesBackWhenItWentAway) {
+    const support::TemporaryFolder folder;
+    AppendedFile log(folder.path() / "deep/hits.jsonl");
+    log.append("1\n");
+    log.append("2\n");
+    EXPECT_EQ(readFile(log.file()), "1\n2\n");
+    std::filesystem::remove(log.file());
+    log.append("3\n");
+    EXPECT_EQ(readFile(log.file()), "3\n");
+    std::filesystem::remove_all(folder.path() / "deep");
+    std::filesystem::create_directories(log.file());
+    EXPECT_ERROR(log.append("4\n"), "hits.jsonl");
+    std::filesystem::remove(log.file());
+    log.append("5\n");
+    EXPECT_EQ(readFile(log.file()), "5\n");
+}
+
 TEST(Files, AReadStopsAtItsBound) {
     const support::TemporaryFolder folder;
     const Path file = folder.path() / "five.txt";
