@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 
 namespace platform {
@@ -54,7 +55,13 @@ public:
         if (_inLanes) {
             for (; x + lanes::COUNT <= line.size(); x += lanes::COUNT) {
                 const Words objects = lanes::load<Words>(&line[x]);
-                const Doubles cover = __builtin_convertvector(lanes::load<Floats>(blurred + x), Doubles);
+                const Floats blurredHere = lanes::load<Floats>(blurred + x);
+                // Most of a text's pixels are clear of the halo or opaque, and keep what they show.
+                if (!_shadow.knockout && (lanes::all(blurredHere == 0) ||
+                                          lanes::all(std::bit_cast<Ints>(objects >> ALPHA_SHIFT == pixel::FULL)))) {
+                    continue;
+                }
+                const Doubles cover = __builtin_convertvector(blurredHere, Doubles);
                 // pixel::channel, which also takes what lies below 0 to 0.
                 Ints strength = __builtin_convertvector(cover * _shadow.strength + 0.5, Ints);
                 strength &= ~(strength < 0);

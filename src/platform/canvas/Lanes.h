@@ -29,6 +29,16 @@ void store(Number* to, Vector lanes) {
     std::memcpy(to, &lanes, sizeof lanes);
 }
 
+/// Whether every lane of a comparison's result is true.
+inline bool all(Ints mask) {
+    struct Halves64 {
+        std::uint64_t low;
+        std::uint64_t high;
+    };
+    const auto [low, high] = std::bit_cast<Halves64>(mask);
+    return (low & high) == ~std::uint64_t{0};
+}
+
 /// `pixel::scale` in each lane. No channel times a factor outgrows 16 bits, so each is a lane of its own.
 inline Words scale(Words color, Words factor) {
     constexpr std::uint32_t PAIR = 0x00FF00FF;
