@@ -1,6 +1,7 @@
 #include "platform/display/TexturePage.h"
 
 #include <algorithm>
+#include <span>
 
 #include "platform/core/Error.h"
 #include "platform/display/GpuPicture.h"
@@ -10,12 +11,11 @@ namespace platform {
 namespace {
 
 /// Copies the `area` of the picture into `bordered`, with its edge rows and columns repeated once round it.
-void addBorder(const Bitmap& bitmap, const PixelRect& area, std::vector<std::uint32_t>& bordered) {
+void addBorder(const Bitmap& bitmap, const PixelRect& area, std::span<std::uint32_t> bordered) {
     constexpr int BORDER = TexturePage::BORDER;
     const int width = area.width;
     const int height = area.height;
     const std::size_t stride = static_cast<std::size_t>(width) + 2 * BORDER;
-    bordered.resize(stride * (static_cast<std::size_t>(height) + 2 * BORDER));
     for (int y = -BORDER; y < height + BORDER; ++y) {
         const auto source = bitmap.row(area.y + std::clamp(y, 0, height - 1))
                                 .subspan(static_cast<std::size_t>(area.x), static_cast<std::size_t>(width));
@@ -83,9 +83,16 @@ std::shared_ptr<PageSlot> TexturePage::place(int width, int height) {
 }
 
 void TexturePage::upload(const Bitmap& bitmap, const PixelRect& area, const PixelRect& rect) {
-    addBorder(bitmap, area, _bordered);
-    _picture->uploadPart(_bordered,
-                         {rect.x - BORDER, rect.y - BORDER, rect.width + 2 * BORDER, rect.height + 2 * BORDER});
+    const PixelRect withBorder{rect.x - BORDER, rect.y - BORDER, rect.width + 2 * BORDER, rect.height + 2 * BORDER};
+    const auto count = static_cast<std::size_t>(withBorder.width) * static_cast<std::size_t>(withBorder.height);
+    // Every pixel is written, so a larger buffer is not filled with zeros first.
+    if (count > _borderedRoom) {
+        _bordered = std::make_unique_for_overwrite<std::uint32_t[]>(count);
+        _borderedRoom = count;
+    }
+    const std::span pixels(_bordered.get(), count);
+    addBorder(bitmap, area, pixels);
+    _picture->uploadPart(pixels, withBorder);
 }
 
 void TexturePage::free(PageSlot& slot) {

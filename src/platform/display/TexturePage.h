@@ -79,8 +79,9 @@ private:
     ShelfPacker _packer{SIDE, SIDE};
     std::shared_ptr<GpuPicture> _picture;
     std::vector<PageSlot*> _slots;
-    /// A picture with its border, kept for the next one.
-    std::vector<std::uint32_t> _bordered;
+    /// A picture with its border, in room kept for the next one.
+    std::unique_ptr<std::uint32_t[]> _bordered;
+    std::size_t _borderedRoom = 0;
 };
 
 }  // namespace platform
