@@ -99,8 +99,12 @@ AssetDesc* AssetsMgr::getAssetDescById(std::string_view id) const {
 
 AssetDesc& AssetsMgr::requireAssetDesc(std::string_view id) const {
     AssetDesc* desc = getAssetDescById(id);
-    if (!desc) throw Error("no asset \"{}\" in {}", id, _source);
+    if (!desc) failMissing(id);
     return *desc;
+}
+
+void AssetsMgr::failMissing(std::string_view id) const {
+    throw Error("no asset \"{}\" in {}", id, _source);
 }
 
 const AssetVarDesc* AssetsMgr::getVar(std::string_view id) const {

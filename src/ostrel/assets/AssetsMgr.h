@@ -43,6 +43,8 @@ public:
     /// Null for an id that names nothing; `requireAssetDesc` throws instead.
     AssetDesc* getAssetDescById(std::string_view id) const;
     AssetDesc& requireAssetDesc(std::string_view id) const;
+    /// The Error of `requireAssetDesc` for an id that names nothing.
+    [[noreturn]] void failMissing(std::string_view id) const;
 
     /// Each matching description once: by pattern, then in catalogue order.
     std::vector<AssetDesc*> getAssetDescs(const Patterns& patterns = {}) const;

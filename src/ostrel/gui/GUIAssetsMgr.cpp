@@ -200,13 +200,17 @@ const GUIAssetsMgr::BuildData* GUIAssetsMgr::buildDataOf(std::string_view id) co
     return place ? &_buildData.at(*place) : nullptr;
 }
 
+const GUIAssetsMgr::BuildData& GUIAssetsMgr::requireBuildData(std::string_view id) const {
+    const BuildData* data = buildDataOf(id);
+    if (!data) failMissing(id);
+    return *data;
+}
+
 std::shared_ptr<GUIContainer> GUIAssetsMgr::prepareAsset(GUIContainer& parent, const Xml& entry) {
     const std::string id = entry.attribute("id");
-    const BuildData* data = buildDataOf(id);
-    // Without data the asset is missing, which the requirement reports.
-    const bool isHitZone = data ? data->isHitZone : requireAssetDesc(id).getData("type") == HIT_ZONE;
+    const BuildData& data = requireBuildData(id);
     std::shared_ptr<GUIContainer> node;
-    if (_textPool.contains(id)) {
+    if (data.isText) {
         node = takeTextNode(id, entry);
     } else {
         const ConstructionMark mark(_underConstruction, entry);
@@ -214,7 +218,7 @@ std::shared_ptr<GUIContainer> GUIAssetsMgr::prepareAsset(GUIContainer& parent, c
     }
     setAssetProperties(node, entry, parent);
     node->setContainer(parent);
-    if (isHitZone) node->setHitZone(entry.child("rectangle"));
+    if (data.isHitZone) node->setHitZone(entry.child("rectangle"));
     return node;
 }
 
@@ -281,6 +285,7 @@ std::shared_ptr<GUITextContainer> GUIAssetsMgr::duplicateTextField(const std::st
 
 void GUIAssetsMgr::parseTextFields(const Xml& textFields) {
     _textPool.clear();
+    for (BuildData& data : _buildData) data.isText = false;
     for (const Xml& description : textFields.children("txtfield")) addTextNode(description)->textField().readAhead();
     readTextFilters();
 }
@@ -289,7 +294,10 @@ std::shared_ptr<GUITextContainer> GUIAssetsMgr::addTextNode(const Xml& descripti
     const Xml datas = description.requireChild("datas");
     auto node = create<GUITextContainer>(datas.child("name").text());
     node->setProperties(description);
-    _textPool[datas.requireChild("class").text()].push_back(node);
+    const std::string textClass = datas.requireChild("class").text();
+    _textPool[textClass].push_back(node);
+    // Looked up in the pool by every node that is built, where the catalogue is searched already.
+    if (const auto place = placeOf(textClass); place && *place < _buildData.size()) _buildData[*place].isText = true;
     return node;
 }
 

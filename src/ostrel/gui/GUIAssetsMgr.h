@@ -78,12 +78,16 @@ private:
     struct BuildData {
         bool isHitZone = false;
         std::optional<std::string> className;
+        /// Its id names a class of the text pool.
+        bool isText = false;
     };
 
     /// Asked for by every node that is built, for its children.
     const ContainerDesc* findContainer(std::string_view id) const;
     /// Null for an id that names no asset.
     const BuildData* buildDataOf(std::string_view id) const;
+    /// Throws as `requireAssetDesc` does.
+    const BuildData& requireBuildData(std::string_view id) const;
 
     std::shared_ptr<GUITextContainer> takeTextNode(const std::string& textClass, const Xml& entry);
     std::shared_ptr<GUITextContainer> addTextNode(const Xml& description);
