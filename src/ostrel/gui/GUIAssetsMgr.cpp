@@ -35,13 +35,6 @@ void registerFrameworkClasses() {
     registerGUIClasses<GUILabel, TransitionLabel, InteractiveLabel>("net.korvel.ostrel.gui.labels");
 }
 
-/// What a table read once, sorted by the identity of the entry, holds for that entry, or null.
-template <class Value>
-const Value* readFor(const std::vector<std::pair<const void*, Value>>& table, const Xml& entry) {
-    const auto found = std::ranges::lower_bound(table, entry.identity(), {}, &std::pair<const void*, Value>::first);
-    return found != table.end() && found->first == entry.identity() ? &found->second : nullptr;
-}
-
 /// Notes an asset as being built for as long as it lives, and refuses one that holds itself.
 class ConstructionMark {
 public:
@@ -119,14 +112,13 @@ Xml GUIAssetsMgr::withPlacementsRead(const Xml& structure) {
     _placements.reserve(static_cast<std::size_t>(std::ranges::count_if(placements, &std::optional<Matrix>::has_value)));
     auto placement = placements.begin();
     forEachEntry(compact, [&](const Xml& entry) {
-        if (const auto& matrix = *placement++) _placements.emplace_back(entry.identity(), *matrix);
+        if (const auto& matrix = *placement++) _placements.add(entry, *matrix);
     });
-    std::ranges::sort(_placements, {}, &std::pair<const void*, Matrix>::first);
     return compact;
 }
 
 Matrix GUIAssetsMgr::placementOf(const Xml& entry) const {
-    if (const Matrix* placement = readFor(_placements, entry)) return *placement;
+    if (const Matrix* placement = _placements.find(entry)) return *placement;
     return readMatrix(entry.child(MATRIX), _ratio);
 }
 
@@ -139,17 +131,16 @@ void GUIAssetsMgr::readTextFilters() {
         const Xml filters = entry.child(FILTERS);
         if (filters.children().empty() || !_textPool.contains(entry.attribute("id"))) return;
         try {
-            _textFilters.emplace_back(entry.identity(), readFilters(filters, _textFiltersRatio));
+            _textFilters.add(entry, readFilters(filters, _textFiltersRatio));
         } catch (const Error&) {
             // Read again, and reported, when its node is built.
         }
     });
-    std::ranges::sort(_textFilters, {}, &std::pair<const void*, Filters>::first);
 }
 
 Filters GUIAssetsMgr::textFiltersOf(const Xml& entry, const Xml& filters) const {
     const double ratio = Constants::getInstance().GameRatio;
-    if (const Filters* read = readFor(_textFilters, entry); read && ratio == _textFiltersRatio) return *read;
+    if (const Filters* read = _textFilters.find(entry); read && ratio == _textFiltersRatio) return *read;
     return readFilters(filters, ratio);
 }
 

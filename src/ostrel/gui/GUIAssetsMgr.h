@@ -1,6 +1,7 @@
 /// The GUI's asset catalogue, with the builder of nodes and the pool of text nodes.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -82,6 +83,37 @@ private:
         bool isText = false;
     };
 
+    /// What was read once for some entries of the structure, found by the entry's identity in a probe or two: each node
+    /// that is built asks for its entry's, where a binary search over thousands missed the memory cache at each step.
+    template <class Value>
+    class ByEntry {
+    public:
+        /// Once for each entry.
+        void add(const Xml& entry, Value value) {
+            _index.insert(hashOf(entry), _values.size());
+            _values.push_back(std::move(value));
+        }
+        /// Null for an entry that was not added.
+        const Value* find(const Xml& entry) const {
+            const auto place = _index.find(hashOf(entry), [](std::size_t) { return true; });
+            return place ? &_values[*place] : nullptr;
+        }
+        void clear() {
+            _values.clear();
+            _index.clear();
+        }
+        void reserve(std::size_t count) { _values.reserve(count); }
+
+    private:
+        /// One to one, so that the same hash is the same entry.
+        static std::uint64_t hashOf(const Xml& entry) {
+            return spreadBits(reinterpret_cast<std::uintptr_t>(entry.identity()));
+        }
+
+        std::vector<Value> _values;
+        HashIndex<> _index;
+    };
+
     /// Asked for by every node that is built, for its children.
     const ContainerDesc* findContainer(std::string_view id) const;
     /// Null for an id that names no asset.
@@ -101,11 +133,10 @@ private:
 
     double _ratio;
     Xml _structure;
-    /// By the identity of the entry, in order. An entry whose matrix cannot be read keeps it, and gives the error when
-    /// its node is built.
-    std::vector<std::pair<const void*, Matrix>> _placements;
+    /// An entry whose matrix cannot be read keeps it, and gives the error when its node is built.
+    ByEntry<Matrix> _placements;
     /// Likewise, at the scale `_textFiltersRatio`; an entry whose filters cannot be read is left out.
-    std::vector<std::pair<const void*, Filters>> _textFilters;
+    ByEntry<Filters> _textFilters;
     double _textFiltersRatio = 0;
     /// By the place of the asset in the catalogue.
     std::vector<BuildData> _buildData;

@@ -12,6 +12,12 @@
 
 namespace platform {
 
+/// A number's bits spread up to the highest ones by the golden ratio (Fibonacci hashing). The factor is odd, so that
+/// distinct numbers keep distinct hashes: in an index of such hashes the same hash is the same key.
+constexpr std::uint64_t spreadBits(std::uint64_t key) {
+    return key * 0x9E37'79B9'7F4A'7C15;
+}
+
 /// The places of a table's entries by the hashes of their keys. The slots lie side by side, a few to a line of memory,
 /// so that a look-up of a key that no recent frame has touched reads one line of slots and then its own entry, where a
 /// node-based table would read its buckets, a node, and the key that the node points to. Only the places whose hash

@@ -1,17 +1,11 @@
 #include "vostrane/map/CellIndex.h"
 
 namespace vostrane {
-namespace {
-
-/// Fibonacci hashing: an odd factor, so that distinct places keep distinct hashes.
-constexpr std::uint64_t SPREAD = 0x9E37'79B9'7F4A'7C15;
-
-}  // namespace
 
 std::uint64_t CellIndex::hashOf(int i, int j) {
     const std::uint64_t place =
         static_cast<std::uint64_t>(static_cast<std::uint32_t>(i)) << 32U | static_cast<std::uint32_t>(j);
-    return place * SPREAD;
+    return platform::spreadBits(place);
 }
 
 const CellIndex::Cell* CellIndex::find(int i, int j) const {

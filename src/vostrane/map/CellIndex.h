@@ -26,7 +26,7 @@ public:
     std::size_t size() const { return _index.size(); }
 
 private:
-    /// The place, with its bits spread by the golden ratio: one hash for each place, and no other.
+    /// The place, with its bits spread: one hash for each place, and no other.
     static std::uint64_t hashOf(int i, int j);
 
     HashIndex<const Cell*, nullptr> _index;
