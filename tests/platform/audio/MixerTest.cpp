@@ -51,6 +51,15 @@ TEST_F(MixerTest, StartsPartWayAndResamples) {
     EXPECT_THAT(listen(5), ElementsAre(0.25, 0, 0.375, 0, 0.5, 0, 0.5, 0, 0, 0));
 }
 
+TEST_F(MixerTest, AtItsOwnRateStartsBetweenTwoFramesAndWeighsThem) {
+    // A millisecond is 44.1 frames: the first sample lies a tenth of the way from the 45th frame to the 46th.
+    std::vector<std::int16_t> samples(2 * 44);
+    samples.insert(samples.end(), {0, 0, 16384, -16384, 16384, -16384});
+    play(wavOf(samples), 1);
+    const auto near = [](double value) { return testing::FloatNear(static_cast<float>(value), 1e-6F); };
+    EXPECT_THAT(listen(4), ElementsAre(near(0.05), near(-0.05), near(0.5), near(-0.5), near(0.5), near(-0.5), 0, 0));
+}
+
 TEST_F(MixerTest, AStoppedChannelIsSilentAndFreesItsPlaceWithoutANotice) {
     std::vector<std::shared_ptr<SoundChannel>> channels;
     while (const auto channel = play(steadyWav(0.5, 0.5, 10))) channels.push_back(channel);
