@@ -82,7 +82,7 @@ protected:
 private:
     void describe(std::string_view key, std::string_view value);
     void describeFlag(std::string_view key, bool on) { describe(key, on ? "true" : "false"); }
-    /// As read at the last change of any description; held by a draw that a change during it must not pull away.
+    /// As read at the last change to it; held by a draw that a change during it must not pull away.
     std::shared_ptr<const TextDescription> description() const;
     void redraw();
     /// The part of the text's box where ink may lie, and the whole box seen from it.
@@ -94,9 +94,10 @@ private:
     void show(const Drawing& drawing, Point position);
 
     Xml _description;
-    mutable std::shared_ptr<const TextDescription> _read;
-    /// The count of changes to descriptions when `_read` was read.
-    mutable std::uint64_t _readAt = 0;
+    /// The fields of a pool share their description: one reading of it serves them all, a popup's new copies of a field
+    /// included, and a change that one of them writes into it is read by all of them at their next draw.
+    struct SharedDescription;
+    std::shared_ptr<SharedDescription> _shared;
     std::string _text;
     Filters _filters;
     ColorTransform _colorTransform;
