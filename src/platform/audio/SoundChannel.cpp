@@ -40,25 +40,20 @@ void SoundChannel::addTo(std::span<float> output, int outputRate) {
         output[index] += static_cast<float>(left * shares.leftToLeft + right * shares.rightToLeft);
         output[index + 1] += static_cast<float>(left * shares.leftToRight + right * shares.rightToRight);
     };
-    if (step == 1 && _position == std::floor(_position)) {
-        // At the output's own rate from a whole frame on, each sample is a frame of the sound, with nothing between
-        // two frames to weigh: the same sums as below, where the weight of the next frame is always 0.
-        for (std::size_t index = 0; index + 1 < output.size() && _position < _end; index += 2, _position += 1) {
-            const auto whole = static_cast<std::size_t>(_position);
-            if (whole - loopStart >= frames) loopStart = whole - whole % frames;
-            const Sound::Frame from = _sound->frame(whole - loopStart);
-            add(index, from.left * shares.volume, from.right * shares.volume);
-        }
-        return;
-    }
     for (std::size_t index = 0; index + 1 < output.size() && _position < _end; index += 2, _position += step) {
         const auto whole = static_cast<std::size_t>(_position);
-        const bool isLast = static_cast<double>(whole + 1) >= _end;
         if (whole - loopStart >= frames) loopStart = whole - whole % frames;
         const std::size_t at = whole - loopStart;
         const Sound::Frame from = _sound->frame(at);
-        const Sound::Frame to = isLast ? from : _sound->frame(at + 1 < frames ? at + 1 : 0);
         const double fraction = _position - static_cast<double>(whole);
+        if (fraction == 0) {
+            // On a whole frame, as a sound at the output's rate stays from its start: the next frame weighs nothing,
+            // and the sums are those below.
+            add(index, from.left * shares.volume, from.right * shares.volume);
+            continue;
+        }
+        const bool isLast = static_cast<double>(whole + 1) >= _end;
+        const Sound::Frame to = isLast ? from : _sound->frame(at + 1 < frames ? at + 1 : 0);
         const double left = (from.left + (to.left - from.left) * fraction) * shares.volume;
         const double right = (from.right + (to.right - from.right) * fraction) * shares.volume;
         add(index, left, right);
