@@ -288,7 +288,7 @@ std::shared_ptr<GUITextContainer> GUIAssetsMgr::addTextNode(const Xml& descripti
     const std::string textClass = datas.requireChild("class").text();
     _textPool[textClass].push_back(node);
     // Looked up in the pool by every node that is built, where the catalogue is searched already.
-    if (const auto place = placeOf(textClass); place && *place < _buildData.size()) _buildData[*place].isText = true;
+    if (const auto place = placeOf(textClass)) _buildData.at(*place).isText = true;
     return node;
 }
 

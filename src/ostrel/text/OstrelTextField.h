@@ -26,8 +26,8 @@ public:
     /// The texture is twice this many pixels wider and taller than the box.
     static constexpr int BITMAP_OFFSET = 2;
 
-    /// `description` is the `<datas>` of a `<txtfield>`. It is read once, and again after any field's setter has
-    /// written into a description: fields that share it read each other's changes at their next draw.
+    /// `description` is the `<datas>` of a `<txtfield>`. It is read once for all the fields that share it, and again
+    /// after one of their setters has written into it: they read each other's changes at their next draw.
     explicit OstrelTextField(Xml description, std::string text = {});
 
     /// Reads the description now, for a field that waits in a pool, rather than in the frame of the first popup that
