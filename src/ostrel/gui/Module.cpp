@@ -8,11 +8,6 @@
 namespace ostrel {
 namespace {
 
-/// Over how many passes of the opening the texts of a content built ahead are drawn, so that a large content takes
-/// several frames rather than one long one. An opening of a fifth of a second has four passes, the first of which
-/// builds the content.
-constexpr std::size_t TEXT_PASSES = 3;
-
 /// Those of the states built ahead too.
 void collectTexts(DisplayObject& node, std::vector<std::weak_ptr<OstrelTextField>>& texts) {
     if (auto* text = dynamic_cast<OstrelTextField*>(&node)) return texts.push_back(shared(text));
@@ -76,11 +71,15 @@ bool Module::prepareContent() {
             // As above; the content's own texts are still drawn ahead.
         }
         collectTexts(*content, _textsAhead);
-        _textsPerPass = (_textsAhead.size() + TEXT_PASSES - 1) / TEXT_PASSES;
         return !_textsAhead.empty();
     }
     if (!preparedLabel()) _textsAhead.clear();
-    for (std::size_t drawn = 0; drawn < _textsPerPass && !_textsAhead.empty(); ++drawn) {
+    // An even share of the texts left in each frame that the opening has left, so that a large content takes
+    // several short frames rather than one long one.
+    const auto transition = _playing.lock();
+    const std::size_t frames = transition ? transition->meanwhileFramesLeft() : 1;
+    const std::size_t share = (_textsAhead.size() + frames - 1) / frames;
+    for (std::size_t drawn = 0; drawn < share && !_textsAhead.empty(); ++drawn) {
         if (const auto field = _textsAhead.back().lock()) field->drawAhead();
         _textsAhead.pop_back();
     }

@@ -66,7 +66,7 @@ protected:
     virtual void askGC() {}
 
 private:
-    /// While the opening transition replaces the content: builds it in one pass, then draws its texts in the next
+    /// While the opening transition replaces the content: builds it in one frame, then draws its texts in the next
     /// ones. Answers whether work is left.
     bool prepareContent();
     std::shared_ptr<TransitionLabel> showTransition(std::string_view suffix, std::string_view type);
@@ -76,7 +76,6 @@ private:
     std::weak_ptr<TransitionLabel> _playing;
     /// The texts of the content built ahead that are still to draw.
     std::vector<std::weak_ptr<OstrelTextField>> _textsAhead;
-    std::size_t _textsPerPass = 0;
     bool _contentPrepared = false;
     bool _waitManualReady = false;
     bool _launched = false;

@@ -15,6 +15,10 @@ namespace {
 
 constexpr double MILLISECONDS_PER_SECOND = 1000;
 constexpr int PASSES_AFTER_TWEEN = 2;
+/// The frames of the scheduler's passes.
+constexpr int FRAMES_PER_PASS = 2;
+/// Below the scheduler's passes, so that a frame whose pass ends the transition gives the work no piece.
+constexpr int MEANWHILE_PRIORITY = -1;
 /// How long past its time a transition waits for a tween that has yet to report.
 constexpr Milliseconds TWEEN_GRACE = 1'000;
 
@@ -31,6 +35,7 @@ void TransitionLabel::start(std::shared_ptr<Tween> tween, Callback<> then) {
     if (frames) frames->stop();
     TransitionMgr::getInstance().registerTransition(*this);
     _startTime = monotonicTime();
+    _startFrame = _lastPieceFrame = EventLoop::getInstance().framesRun();
     const double frameCount = frames ? frames->numFrames() : 1;
     follow(std::move(tween), toMilliseconds(frameCount / EventLoop::FRAMES_PER_SECOND));
     setInitMode();
@@ -76,15 +81,39 @@ void TransitionLabel::waitEnd() {
     stepMeanwhile();
 }
 
+void TransitionLabel::doMeanwhile(Callback<bool()> step) {
+    // A transition that ended as it started runs no work.
+    if (_mode == Mode::Skip) return;
+    _meanwhile = std::move(step);
+    EventLoop::getInstance().addEventListener(EventLoop::ENTER_FRAME, this, &TransitionLabel::stepMeanwhile,
+                                              MEANWHILE_PRIORITY);
+}
+
+std::size_t TransitionLabel::meanwhileFramesLeft() const {
+    if (_mode == Mode::WaitEnd) return static_cast<std::size_t>(std::max(1, _passesLeft * FRAMES_PER_PASS - 1));
+    const double left = static_cast<double>(_duration - (monotonicTime() - _startTime)) * EventLoop::FRAMES_PER_SECOND /
+                        MILLISECONDS_PER_SECOND;
+    return static_cast<std::size_t>(std::max(1.0, std::ceil(left)));
+}
+
+// Called by the passes and by every frame: the first call of a frame takes the piece.
 void TransitionLabel::stepMeanwhile() {
-    if (_meanwhile && !_meanwhile()) _meanwhile = {};
+    const std::uint64_t frame = EventLoop::getInstance().framesRun();
+    if (!_meanwhile || _mode == Mode::Skip || frame == _lastPieceFrame) return;
+    _lastPieceFrame = frame;
+    if (!_meanwhile()) stopMeanwhile();
+}
+
+void TransitionLabel::stopMeanwhile() {
+    _meanwhile = {};
+    if (auto* loop = findSingleton<EventLoop>()) loop->removeEventListeners(EventLoop::ENTER_FRAME, this);
 }
 
 void TransitionLabel::end() {
     const auto keepAlive = shared(this);
     if (_tween && _tween->isActive()) _tween->complete();
     const Callback<> then = std::exchange(_then, {});
-    _meanwhile = {};
+    stopMeanwhile();
     destroy();
     then();
     dispatchEvent(TransitionLabelEvent(TransitionLabelEvent::END));
@@ -101,6 +130,7 @@ std::shared_ptr<Clip> TransitionLabel::clip() {
 
 void TransitionLabel::destroy() {
     setModeSkip();
+    stopMeanwhile();
     if (auto* manager = findSingleton<TransitionMgr>()) manager->unregisterTransition(*this);
     if (const auto running = std::exchange(_tween, nullptr)) running->stop();
     GUILabel::destroy();

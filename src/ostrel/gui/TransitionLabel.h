@@ -1,6 +1,8 @@
 /// A state child that plays once, driven by a tween or by the frames of its first child's clip.
 #pragma once
 
+#include <cstdint>
+
 #include "ostrel/gui/GUILabel.h"
 #include "platform/core/Clock.h"
 
@@ -25,11 +27,14 @@ public:
     /// The owner no longer waits for this transition.
     void forgetThen() {
         _then = {};
-        _meanwhile = {};
+        stopMeanwhile();
     }
-    /// Work for the owner to do ahead while the transition plays: a piece in each of its passes but the one that
-    /// ends it, until `step` answers that none is left.
-    void doMeanwhile(Callback<bool()> step) { _meanwhile = std::move(step); }
+    /// Work for the owner to do ahead while the transition plays: a piece in each frame after the one in which it
+    /// started, but not in the one that ends it, until `step` answers that none is left. The frame scheduler's passes
+    /// come every second frame; the frames between them take a piece too.
+    void doMeanwhile(Callback<bool()> step);
+    /// About how many more frames will take a piece of that work, this one included; at least one.
+    std::size_t meanwhileFramesLeft() const;
 
     /// One pass of the frame scheduler.
     void doAction();
@@ -54,6 +59,7 @@ private:
     enum class Mode { Skip, PlayFrames, WaitEnd };
 
     std::shared_ptr<Clip> clip();
+    void stopMeanwhile();
     void follow(std::shared_ptr<Tween> tween, Milliseconds frameTime);
 
     Mode _mode = Mode::Skip;
@@ -63,6 +69,9 @@ private:
     Callback<> _then;
     Callback<bool()> _meanwhile;
     int _passesLeft = 0;
+    /// `EventLoop::framesRun` when the transition started, and when the work last took a piece.
+    std::uint64_t _startFrame = 0;
+    std::uint64_t _lastPieceFrame = 0;
 };
 
 }  // namespace ostrel

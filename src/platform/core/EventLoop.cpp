@@ -69,6 +69,7 @@ void EventLoop::runDueTasks() {
 void EventLoop::runFrame() {
     // Each listener is guarded by the dispatch itself, so that one that throws stops none of the others.
     dispatchSafely(Event(ENTER_FRAME));
+    ++_framesRun;
 }
 
 void EventLoop::setActive(bool active) {

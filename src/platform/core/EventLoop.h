@@ -84,6 +84,8 @@ public:
 
     /// Sends ENTER_FRAME.
     void runFrame();
+    /// How many ENTER_FRAMEs have reached all their listeners: the same number throughout one frame, input included.
+    std::uint64_t framesRun() const { return _framesRun; }
 
     /// Sends ACTIVATE or DEACTIVATE when the state changes.
     void setActive(bool active);
@@ -133,6 +135,7 @@ private:
     std::vector<std::pair<Owner, IoSource*>> _sources;
     std::optional<int> _exitStatus;
     bool _active = true;
+    std::uint64_t _framesRun = 0;
 };
 
 /// Monotonic milliseconds on the loop's clock.

@@ -19,6 +19,8 @@ private:
 
 class Modules : public SmallGUI {
 public:
+    static constexpr int WORDY_TEXTS = 6;
+
     Modules() {
         container("Still_open", TRANSITION, child("Face"));
         container("Still", "", child("Still_open") + child("Dialog_inter"));
@@ -32,6 +34,10 @@ public:
         container("Picking", "test.Picking", child("Picking_wait") + child("Picking_pick"));
         container("Choice_inter", CONTENT, child("Picking", "states"));
         container("Choosing", "", child("Still_open") + child("Choice_inter"));
+        std::string texts;
+        for (int text = 0; text < WORDY_TEXTS; ++text) texts += child(TITLE, "txt" + std::to_string(text));
+        container("Wordy_inter", CONTENT, texts);
+        container("Wordy", "", child("Still_open") + child("Wordy_inter"));
         load();
     }
 
@@ -114,6 +120,26 @@ TEST_F(Modules, ATweenedOpeningBuildsTheContentAheadAndThenShowsThatOne) {
     EXPECT_EQ(prepared->parent(), module.get());
     EXPECT_EQ(module->preparedLabel(), nullptr);
     EXPECT_EQ(module->x(), 100);
+}
+
+// Half a second has some fifteen frames: the work goes on between the scheduler's passes as well, one text a frame.
+TEST_F(Modules, AnOpeningSharesItsWorkAheadOutOverItsFramesButTheFirstAndTheLast) {
+    const auto module = place<Fading>("Wordy");
+    module->launch();
+    stepFrames(1);
+    EXPECT_EQ(module->preparedLabel(), nullptr) << "built in the frame that started the opening";
+    stepFrames(1);
+    const auto prepared = module->preparedLabel();
+    ASSERT_NE(prepared, nullptr);
+    std::vector<int> drawn{drawnTexts(*prepared)};
+    while (!module->touchable() && drawn.size() < 60) {
+        stepFrames(1);
+        drawn.push_back(drawnTexts(*prepared));
+    }
+    EXPECT_THAT(drawn, testing::IsSupersetOf({0, 1, 2, 3, 4, 5, WORDY_TEXTS}));
+    for (std::size_t frame = 1; frame < drawn.size(); ++frame) EXPECT_LE(drawn[frame] - drawn[frame - 1], 1);
+    ASSERT_GE(drawn.size(), 2U);
+    EXPECT_EQ(drawn[drawn.size() - 2], WORDY_TEXTS) << "a text was left to the frame that ends the opening";
 }
 
 TEST_F(Modules, TheStatesThatTheDataWillShowAreBuiltAndDrawnAheadToo) {
