@@ -1,6 +1,8 @@
+#include "ostrel/gui/GUITextContainer.h"
 #include "ostrel/gui/VlemButton.h"
 #include "ostrel/sound/SoundManager.h"
 #include "ostrel/system/Config.h"
+#include "ostrel/text/OstrelTextField.h"
 #include "support/Robot.h"
 #include "vostrane/player/MyProfile.h"
 #include "vostrane/shell/VostraneGameEngine.h"
@@ -130,6 +132,23 @@ TEST_F(ShopTest, NothingIsSoldWithoutTheCoinsOrTheServer) {
     engine().getPopupMgr().removeAll();
     web->release();
     waitUntil([] { return goods().getStock().count("semence_0") == 21; }, "the seeds");
+}
+
+// The robot's frames draw nothing, so what is drawn once the shop is open was drawn ahead while it opened.
+TEST_F(ShopTest, TheCardsOfTheTabThatItOpensOnAreDrawnWhileItOpens) {
+    for (const char* sector : {"", "semence"}) {
+        closePopUps();
+        engine().openShopScreen(sector);
+        waitForPopUp("PopUpShop");
+        for (int card = 0; card < 4; ++card) {
+            for (const char* text : {"txtNameItem", "txtPrice"}) {
+                const std::string path = fmt::format("PopUpShop/mcRep{}/{}", card, text);
+                EXPECT_FALSE(textOf(path).empty()) << path;
+                EXPECT_TRUE(get<GUITextContainer>(path)->textField().isDrawn()) << sector << " " << path;
+            }
+        }
+    }
+    EXPECT_EQ(textOf("mcRep1/txtRendement"), "125%");
 }
 
 TEST_F(ShopTest, EveryItemFitsItsCardAndGivesItsPictureBack) {

@@ -72,6 +72,8 @@ public:
     /// Draws the text now if the next render would have to, so that the render finds it done. When that fails, the
     /// render tries again and fails there as it would have.
     void drawAhead();
+    /// Whether its picture shows its text as it stands, so that the next render draws none.
+    bool isDrawn() const { return !_mustRedraw; }
     /// Releases the texture; the next render draws the text again.
     void dispose() override;
 

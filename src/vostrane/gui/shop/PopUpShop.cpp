@@ -3,6 +3,7 @@
 #include "ostrel/gui/GUITextContainer.h"
 #include "ostrel/system/GUIDispatcher.h"
 #include "ostrel/system/VlemTracker.h"
+#include "vostrane/gui/shop/ShopTab.h"
 #include "vostrane/model/GUIGameEvent.h"
 #include "vostrane/player/MyProfile.h"
 
@@ -11,6 +12,10 @@ namespace vostrane {
 void PopUpShop::initializeContent() {
     tracking();
     labelAs<PopUpShop_inter>()->initialize(_sector);
+}
+
+void PopUpShop::prepareStates(GUIContainer& content) {
+    if (auto* inter = dynamic_cast<PopUpShop_inter*>(&content)) inter->prepareTab(_sector);
 }
 
 void PopUpShop::tracking() {
@@ -34,12 +39,22 @@ void PopUpShop_inter::initialize(std::string_view sector) {
     wireTab(*btnMachines, ScreenShopStates::LABEL_MACHINES);
     wireTab(*btnTracteur, ScreenShopStates::LABEL_TRACTEUR);
     updateCoins();
-    if (sector == ItemsMgr::TYPE_SEMENCE) {
-        openTab(*btnSemences, ScreenShopStates::LABEL_SEMENCES);
-    } else {
-        openTab(*btnEngrais, ScreenShopStates::LABEL_ENGRAIS);
-    }
+    const auto [button, state] = firstTab(sector);
+    openTab(*button, state);
     GUIDispatcher::getInstance().addEventListener(GUIGameEvent::UPDATE_COINS, this, &PopUpShop_inter::updateCoins);
+}
+
+void PopUpShop_inter::prepareTab(std::string_view sector) {
+    const std::string_view state = firstTab(sector).second;
+    // The first of the tabs is built with the content.
+    mcShops->prepareLabel(state);
+    const auto& built = mcShops->suffix() == state ? mcShops->label() : mcShops->preparedLabel();
+    if (const auto tab = std::dynamic_pointer_cast<ShopTab>(built)) tab->showAhead();
+}
+
+std::pair<std::shared_ptr<VlemButton>, std::string_view> PopUpShop_inter::firstTab(std::string_view sector) const {
+    if (sector == ItemsMgr::TYPE_SEMENCE) return {btnSemences.get(), ScreenShopStates::LABEL_SEMENCES};
+    return {btnEngrais.get(), ScreenShopStates::LABEL_ENGRAIS};
 }
 
 void PopUpShop_inter::wireTab(VlemButton& button, std::string_view state) {

@@ -18,6 +18,7 @@ public:
 private:
     void initializeContent() override;
     void tracking() override;
+    void prepareStates(GUIContainer& content) override;
 
     std::string _sector;
 };
@@ -41,12 +42,16 @@ public:
     using MyPopupInteractive::MyPopupInteractive;
 
     void initialize(std::string_view sector);
+    /// Builds ahead the tab that `initialize` will open, with its items.
+    void prepareTab(std::string_view sector);
     void updateCoins();
 
 private:
     void bindSlots(Slots& slots) override;
     void wireTab(VlemButton& button, std::string_view state);
     void openTab(VlemButton& button, std::string_view state);
+    /// The tab on which the shop opens for that sector, and its button.
+    std::pair<std::shared_ptr<VlemButton>, std::string_view> firstTab(std::string_view sector) const;
 
     Slot<VlemButton> btnSemences;
     Slot<VlemButton> btnEngrais;

@@ -10,12 +10,20 @@ void ShopModule::bindSlots(Slots& slots) {
 }
 
 void ShopModule::initialize() {
-    const std::vector<ItemDesc> items = getShopList();
-    _itemCount = std::min(items.size(), NB_SLOTS);
+    showItems();
     for (std::size_t slot = 0; slot < _itemCount; ++slot) {
-        mcRep[slot]->initialize(ShopItem(items[slot].id));
         onTouchEnded(*mcRep[slot], {this, [this, slot] { clickItem(slot); }});
     }
+}
+
+void ShopModule::showAhead() {
+    showItems();
+}
+
+void ShopModule::showItems() {
+    const std::vector<ItemDesc> items = getShopList();
+    _itemCount = std::min(items.size(), NB_SLOTS);
+    for (std::size_t slot = 0; slot < _itemCount; ++slot) mcRep[slot]->initialize(ShopItem(items[slot].id));
     for (std::size_t slot = _itemCount; slot < NB_SLOTS; ++slot) mcRep[slot]->clearTexts();
 }
 

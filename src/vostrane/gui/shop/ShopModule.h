@@ -15,6 +15,7 @@ public:
     using ShopTab::ShopTab;
 
     void initialize() override;
+    void showAhead() override;
     void destroy() override;
 
 protected:
@@ -30,6 +31,8 @@ protected:
 private:
     void bindSlots(Slots& slots) override;
     bool waitsForAlert() const override { return true; }
+    /// Shows the items of the list in their slots and clears the rest.
+    void showItems();
     void clickItem(std::size_t slot);
 
     std::array<Slot<ScreenShopItem>, NB_SLOTS> mcRep;

@@ -12,6 +12,10 @@ class ShopTab : public GUIContainer {
 public:
     using GUIContainer::GUIContainer;
 
+    /// On a tab built ahead while the shop opens: shows the items that `initialize` will show, without wiring
+    /// them, so that their texts are drawn ahead. `initialize` shows them again.
+    virtual void showAhead() {}
+
 protected:
     /// Calls `action` when a touch on `target` ends, be it a tap or a drag. Replaces the earlier action.
     void onTouchEnded(DisplayObject& target, Callback<> action);
