@@ -1,7 +1,9 @@
+#include "ostrel/gui/GUITextContainer.h"
 #include "ostrel/gui/VlemButton.h"
 #include "ostrel/sound/SoundManager.h"
 #include "ostrel/system/Config.h"
 #include "ostrel/system/GUIDispatcher.h"
+#include "ostrel/text/OstrelTextField.h"
 #include "platform/display/TextInput.h"
 #include "platform/net/RemotingPacket.h"
 #include "support/Robot.h"
@@ -133,6 +135,36 @@ TEST_F(CoinsTest, AQuizIsGivenUpThenWonAndPaysOnce) {
     QuizzMgr::getInstance().initialize(QuizzStep::parse(R"(<quiz id="new"/>)"), 0);
     GUIDispatcher::getInstance().dispatchEvent(GUIGameEvent(GUIGameEvent::NEW_QUIZZ));
     EXPECT_EQ(stateOf("btnQuiz"), "_yes");
+}
+
+// Each question is built and drawn while the coins popup or the question before it shows. The robot's frames draw
+// nothing, so what is drawn once a question shows was drawn ahead.
+TEST_F(CoinsTest, EachQuestionIsDrawnBeforeItShows) {
+    openCoinsAs("1005");
+    const auto expectDrawn = [this](std::string_view index) {
+        EXPECT_EQ(textOf("txtIndex"), index);
+        for (const char* text : {"txtTitle", "txtIndex", "txtQuestion", "txtGains", "btnAnswer0/txt"}) {
+            EXPECT_FALSE(textOf(text).empty()) << index << " " << text;
+            EXPECT_TRUE(get<GUITextContainer>(text)->textField().isDrawn()) << index << " " << text;
+        }
+    };
+    play(500);
+    tapOn("btnQuiz/btn");
+    expectDrawn("1/3");
+    for (const std::string_view index : {"2/3", "3/3"}) {
+        play(500);
+        answer({0});
+        expectDrawn(index);
+    }
+
+    // Given up, the quiz is on offer again from its first question.
+    tapOn("QuizzQuestionPopUp/btnCancel");
+    waitForPopUp("PopUpReals");
+    play(500);
+    tapOn("btnQuiz/btn");
+    expectDrawn("1/3");
+    answer({0, 2, 1});
+    EXPECT_THAT(quizResult(), ElementsAre("_Valid 30", "_Valid 40", "_Valid 50", "120"));
 }
 
 TEST_F(CoinsTest, AQuizAnsweredWrongPaysNothingAndShowsTheRightAnswers) {

@@ -4,6 +4,7 @@
 #include "ostrel/gui/TweenVars.h"
 #include "ostrel/text/OstrelTextField.h"
 #include "platform/core/Error.h"
+#include "platform/core/EventLoop.h"
 
 namespace ostrel {
 namespace {
@@ -29,6 +30,7 @@ void Module::onBuilt() {
 
 void Module::launch() {
     _launched = true;
+    stopAhead();
     if (!_isCut && containsLabel(LABEL_OPEN)) {
         open();
     } else {
@@ -47,14 +49,38 @@ void Module::open() {
         if (getOpenType() == TweenVars::TYPE_REPLACE) {
             _contentPrepared = false;
             _textsAhead.clear();
-            transition->doMeanwhile({this, &Module::prepareContent});
+            transition->doMeanwhile({this, [this, playing = std::weak_ptr(_playing)] {
+                                         const auto transition = playing.lock();
+                                         return prepareContent(transition ? transition->meanwhileFramesLeft() : 1);
+                                     }});
         }
     } else {
         enterContent();
     }
 }
 
-bool Module::prepareContent() {
+void Module::prepareAhead() {
+    if (_launched) return;
+    _contentPrepared = false;
+    _textsAhead.clear();
+    // The first frame builds the content.
+    _aheadFramesLeft = AHEAD_FRAMES + 1;
+    _aheadAsked = EventLoop::getInstance().framesRun();
+    EventLoop::getInstance().addEventListener(EventLoop::ENTER_FRAME, this, &Module::stepAhead);
+}
+
+void Module::stepAhead() {
+    if (EventLoop::getInstance().framesRun() == _aheadAsked) return;
+    if (_launched || _aheadFramesLeft == 0 || !prepareContent(_aheadFramesLeft--)) stopAhead();
+}
+
+void Module::stopAhead() {
+    _aheadFramesLeft = 0;
+    if (auto* loop = findSingleton<EventLoop>())
+        loop->removeEventListener(EventLoop::ENTER_FRAME, this, &Module::stepAhead);
+}
+
+bool Module::prepareContent(std::size_t framesLeft) {
     if (!std::exchange(_contentPrepared, true)) {
         // Each build that fails here runs again when the opening ends or the data arrives, where its failure is
         // reported and handled.
@@ -74,10 +100,9 @@ bool Module::prepareContent() {
         return !_textsAhead.empty();
     }
     if (!preparedLabel()) _textsAhead.clear();
-    // An even share of the texts left in each frame that the opening has left, so that a large content takes
-    // several short frames rather than one long one.
-    const auto transition = _playing.lock();
-    const std::size_t frames = transition ? transition->meanwhileFramesLeft() : 1;
+    // An even share of the texts left in each frame left, so that a large content takes several short frames rather
+    // than one long one.
+    const std::size_t frames = std::max<std::size_t>(framesLeft, 1);
     const std::size_t share = (_textsAhead.size() + frames - 1) / frames;
     for (std::size_t drawn = 0; drawn < share && !_textsAhead.empty(); ++drawn) {
         if (const auto field = _textsAhead.back().lock()) field->drawAhead();
@@ -108,6 +133,7 @@ void Module::close() {
 }
 
 void Module::destroy() {
+    stopAhead();
     GUILabelContainer::destroy();
     askGC();
 }

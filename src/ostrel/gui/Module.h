@@ -1,6 +1,8 @@
 /// A window of the GUI: an opening transition, an interactive content and a closing transition.
 #pragma once
 
+#include <cstdint>
+
 #include "ostrel/gui/GUIEvents.h"
 #include "ostrel/gui/GUILabelContainer.h"
 
@@ -34,6 +36,12 @@ public:
     /// Lets a module that waits for it start its opening.
     void manualReady();
 
+    /// For a popup that opens without a transition, while another shows: builds its content ahead of `launch`, off
+    /// the display list, in the next frame, and then draws its texts, a share in each of the `AHEAD_FRAMES` after it.
+    /// `launch` shows that content, finished or not, and hands it its data as usual.
+    void prepareAhead();
+    static constexpr std::size_t AHEAD_FRAMES = 8;
+
     /// A cut module shows neither transition.
     bool isCut() const { return _isCut; }
     void setIsCut(bool cut) { _isCut = cut; }
@@ -66,9 +74,11 @@ protected:
     virtual void askGC() {}
 
 private:
-    /// While the opening transition replaces the content: builds it in one frame, then draws its texts in the next
-    /// ones. Answers whether work is left.
-    bool prepareContent();
+    /// While the opening transition replaces the content, or ahead of the launch: builds it in one frame, then draws
+    /// its texts in the next ones, an even share of them for each of the `framesLeft`. Answers whether work is left.
+    bool prepareContent(std::size_t framesLeft);
+    void stepAhead();
+    void stopAhead();
     std::shared_ptr<TransitionLabel> showTransition(std::string_view suffix, std::string_view type);
     void play(TransitionLabel& transition, std::shared_ptr<Tween> tween, void (Module::*onEnd)());
 
@@ -76,6 +86,9 @@ private:
     std::weak_ptr<TransitionLabel> _playing;
     /// The texts of the content built ahead that are still to draw.
     std::vector<std::weak_ptr<OstrelTextField>> _textsAhead;
+    /// Of `prepareAhead`: the frames left to it, and the frame in which it was asked for.
+    std::size_t _aheadFramesLeft = 0;
+    std::uint64_t _aheadAsked = 0;
     bool _contentPrepared = false;
     bool _waitManualReady = false;
     bool _launched = false;

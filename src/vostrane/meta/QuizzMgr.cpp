@@ -57,6 +57,16 @@ void QuizzMgr::launchQuizz(bool cheatMode) {
     showNextPopUp();
 }
 
+void QuizzMgr::prepareLaunch() {
+    if (hasQuizz() && !_isDisplayed && !_current->steps.empty()) {
+        MetaHost::getInstance().prepareQuizzQuestion(_current->steps.front());
+    }
+}
+
+void QuizzMgr::dropPrepared() {
+    if (!_isDisplayed) MetaHost::getInstance().dropPreparedQuizz();
+}
+
 void QuizzMgr::validateQuestion(int answer) {
     if (!_isDisplayed || _answers.size() >= _current->steps.size()) return;
     _answers.push_back(answer);
@@ -66,6 +76,10 @@ void QuizzMgr::validateQuestion(int answer) {
 void QuizzMgr::showNextPopUp() {
     if (_answers.size() < _current->steps.size()) {
         _view = MetaHost::getInstance().openQuizzQuestion(_current->steps[_answers.size()]);
+        // While the player reads this one.
+        if (_answers.size() + 1 < _current->steps.size()) {
+            MetaHost::getInstance().prepareQuizzQuestion(_current->steps[_answers.size() + 1]);
+        }
     } else {
         _current->setAnswers(_answers);
         _view = MetaHost::getInstance().openQuizzBilan(_current);
@@ -98,6 +112,7 @@ void QuizzMgr::onChecked(QuizzStep& quiz, bool pays, const Value& corrects) {
 
 void QuizzMgr::end(bool publish) {
     _isDisplayed = false;
+    MetaHost::getInstance().dropPreparedQuizz();
     std::exchange(_view, {}).close();
     dispatchEvent(QuizzMgrEvent(QuizzMgrEvent::CLOSE_DIALOG));
     dispatchEvent(QuizzMgrEvent(QuizzMgrEvent::FINISHED));
@@ -107,6 +122,7 @@ void QuizzMgr::end(bool publish) {
 
 void QuizzMgr::giveUp() {
     _isDisplayed = false;
+    MetaHost::getInstance().dropPreparedQuizz();
     dispatchEvent(QuizzMgrEvent(QuizzMgrEvent::CLOSE_DIALOG));
     std::exchange(_view, {}).close();
     _answers.clear();

@@ -40,6 +40,9 @@ public:
 
     /// In cheat mode the quiz pays nothing.
     void launchQuizz(bool cheatMode = false);
+    /// While the quiz is on offer: has its first question built ahead of the launch, or drops what was built.
+    void prepareLaunch();
+    void dropPrepared();
     void validateQuestion(int answer);
     void giveUp();
 

@@ -139,15 +139,29 @@ void EngineAdapter::addSuccessTuto(const AchievementDatas& achievement) {
 }
 
 QuizzView EngineAdapter::openQuizzQuestion(const QuizzQuestion& question) {
-    const auto popup = makePopUp<QuizzQuestionPopUp>(question);
+    auto prepared = std::exchange(_preparedQuestion, nullptr);
+    if (prepared && !prepared->asks(question)) std::exchange(prepared, nullptr)->destroy();
+    const auto popup = prepared ? std::move(prepared) : makePopUp<QuizzQuestionPopUp>(question);
     _engine.addPopUp(popup, TOP, NOT_MODAL, popUpClass<QuizzQuestionPopUp>);
     return {.close = {popup.get(), &PopUp::close}, .showBilan = {}};
 }
 
 QuizzView EngineAdapter::openQuizzBilan(const std::shared_ptr<QuizzStep>& quiz) {
+    dropPreparedQuizz();
     const auto popup = makePopUp<QuizzBilanPopUp>(quiz);
     _engine.addPopUp(popup, TOP, NOT_MODAL, popUpClass<QuizzQuestionPopUp>);
     return {.close = {popup.get(), &PopUp::close}, .showBilan = {popup.get(), &QuizzBilanPopUp::showBilan}};
+}
+
+void EngineAdapter::prepareQuizzQuestion(const QuizzQuestion& question) {
+    if (_preparedQuestion && _preparedQuestion->asks(question)) return;
+    dropPreparedQuizz();
+    _preparedQuestion = makePopUp<QuizzQuestionPopUp>(question);
+    _preparedQuestion->prepareAhead();
+}
+
+void EngineAdapter::dropPreparedQuizz() {
+    if (const auto prepared = std::exchange(_preparedQuestion, nullptr)) prepared->destroy();
 }
 
 void EngineAdapter::publishQuiz() {

@@ -7,6 +7,7 @@
 
 namespace vostrane {
 
+class QuizzQuestionPopUp;
 class VostraneGameEngine;
 
 class EngineAdapter final : public GameHost, public MetaHost, public Object {
@@ -33,10 +34,13 @@ public:
     void addSuccessTuto(const AchievementDatas& achievement) override;
     QuizzView openQuizzQuestion(const QuizzQuestion& question) override;
     QuizzView openQuizzBilan(const std::shared_ptr<QuizzStep>& quiz) override;
+    void prepareQuizzQuestion(const QuizzQuestion& question) override;
+    void dropPreparedQuizz() override;
     void publishQuiz() override;
 
 private:
     VostraneGameEngine& _engine;
+    std::shared_ptr<QuizzQuestionPopUp> _preparedQuestion;
 };
 
 }  // namespace vostrane

@@ -38,6 +38,7 @@ public:
         for (int text = 0; text < WORDY_TEXTS; ++text) texts += child(TITLE, "txt" + std::to_string(text));
         container("Wordy_inter", CONTENT, texts);
         container("Wordy", "", child("Still_open") + child("Wordy_inter"));
+        container("Prompt", "", child("Wordy_inter"));
         load();
     }
 
@@ -61,6 +62,11 @@ public:
 
 private:
     void prepareStates(GUIContainer& content) override { content.child<Picking>("states")->prepareLabel("_pick"); }
+};
+
+/// Opens at once.
+class Prompt final : public PopUp {
+    using PopUp::PopUp;
 };
 
 class Growing final : public PopUp {
@@ -140,6 +146,42 @@ TEST_F(Modules, AnOpeningSharesItsWorkAheadOutOverItsFramesButTheFirstAndTheLast
     for (std::size_t frame = 1; frame < drawn.size(); ++frame) EXPECT_LE(drawn[frame] - drawn[frame - 1], 1);
     ASSERT_GE(drawn.size(), 2U);
     EXPECT_EQ(drawn[drawn.size() - 2], WORDY_TEXTS) << "a text was left to the frame that ends the opening";
+}
+
+TEST_F(Modules, APopUpBuiltAheadOfItsLaunchShowsWhatWasBuilt) {
+    const auto early = place<Prompt>("Prompt");
+    early->prepareAhead();
+    stepFrames(1);
+    EXPECT_EQ(early->preparedLabel(), nullptr) << "built in the frame that asked";
+    stepFrames(1);
+    const auto prepared = early->preparedLabel();
+    ASSERT_NE(prepared, nullptr);
+    EXPECT_EQ(prepared->parent(), nullptr);
+    EXPECT_EQ(drawnTexts(*prepared), 0);
+    stepFrames(Module::AHEAD_FRAMES);
+    EXPECT_EQ(drawnTexts(*prepared), WORDY_TEXTS);
+    early->launch();
+    EXPECT_EQ(early->label(), prepared);
+    EXPECT_EQ(prepared->parent(), early.get());
+    EXPECT_TRUE(early->touchable());
+
+    // Launched before the work is done, it shows the content as far as it went; dropped, it leaves nothing behind.
+    const auto hasty = place<Prompt>("Prompt");
+    hasty->prepareAhead();
+    stepFrames(3);
+    const auto half = hasty->preparedLabel();
+    ASSERT_NE(half, nullptr);
+    EXPECT_LT(drawnTexts(*half), WORDY_TEXTS);
+    hasty->launch();
+    EXPECT_EQ(hasty->label(), half);
+
+    const auto dropped = place<Prompt>("Prompt");
+    dropped->prepareAhead();
+    stepFrames(2);
+    const std::weak_ptr<GUIContainer> built = dropped->preparedLabel();
+    dropped->destroy();
+    stepFrames(Module::AHEAD_FRAMES);
+    EXPECT_TRUE(built.expired() || built.lock()->parent() == nullptr);
 }
 
 TEST_F(Modules, TheStatesThatTheDataWillShowAreBuiltAndDrawnAheadToo) {

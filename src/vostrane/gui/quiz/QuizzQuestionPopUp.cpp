@@ -12,6 +12,17 @@ void QuizzQuestionPopUp::initializeContent() {
     labelAs<QuizzQuestionPopUp_inter>()->initialize(_question);
 }
 
+bool QuizzQuestionPopUp::asks(const QuizzQuestion& question) const {
+    const auto quiz = _question.quizzStep.lock();
+    return quiz && quiz == question.quizzStep.lock() && _question.id == question.id &&
+           _question.question == question.question && _question.answers == question.answers &&
+           _question.gain == question.gain && _question.tips == question.tips;
+}
+
+void QuizzQuestionPopUp::prepareStates(GUIContainer& content) {
+    if (auto* inter = dynamic_cast<QuizzQuestionPopUp_inter*>(&content)) inter->showQuestion(_question);
+}
+
 void QuizzQuestionPopUp::tracking() {
     VlemTracker::getInstance().trackPage("Quizz_" + std::to_string(_question.id + 1));
 }
@@ -32,28 +43,31 @@ void QuizzQuestionPopUp_inter::initialize(const QuizzQuestion& question) {
     initialize();
     setIsReady(false);
     btnValidate->askDisable();
-
-    const auto quiz = question.quizzStep.lock();
-    txtTitle->setText(quiz ? quiz->title : "");
-    txtIndex->setText(question.getStrIndex());
-    txtQuestion->setText(question.question);
-    txtGains->setText(std::to_string(question.gain));
-    offerAnswers(question.answers);
-
-    _tips = question.tips;
-    btnTips->setVisible(!_tips.empty());
+    showQuestion(question);
+    wireAnswers();
     btnTips->addTappedListener({this, &QuizzQuestionPopUp_inter::askTips});
     btnCancel->addTappedListener({this, [] { QuizzMgr::getInstance().giveUp(); }});
     btnValidate->addTappedListener({this, &QuizzQuestionPopUp_inter::validate});
 }
 
-void QuizzQuestionPopUp_inter::offerAnswers(const std::vector<std::string>& answers) {
+void QuizzQuestionPopUp_inter::showQuestion(const QuizzQuestion& question) {
+    const auto quiz = question.quizzStep.lock();
+    txtTitle->setText(quiz ? quiz->title : "");
+    txtIndex->setText(question.getStrIndex());
+    txtQuestion->setText(question.question);
+    txtGains->setText(std::to_string(question.gain));
     for (std::size_t index = 0; index < NB_ANSWERS; ++index) {
         QuizzAnswerButton& button = *btnAnswer[index];
-        button.setVisible(index < answers.size());
-        if (!button.visible()) continue;
-        button.initialize(static_cast<int>(index), answers[index]);
-        button.addTappedListener({this, &QuizzQuestionPopUp_inter::selectAnswer});
+        button.setVisible(index < question.answers.size());
+        if (button.visible()) button.initialize(static_cast<int>(index), question.answers[index]);
+    }
+    _tips = question.tips;
+    btnTips->setVisible(!_tips.empty());
+}
+
+void QuizzQuestionPopUp_inter::wireAnswers() {
+    for (const auto& button : btnAnswer) {
+        if (button->visible()) button->addTappedListener({this, &QuizzQuestionPopUp_inter::selectAnswer});
     }
 }
 

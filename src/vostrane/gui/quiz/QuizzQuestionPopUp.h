@@ -15,10 +15,13 @@ public:
     using MyPopup::initialize;
 
     void initialize(QuizzQuestion question) { _question = std::move(question); }
+    /// Whether it was made for that very question of that very quiz.
+    bool asks(const QuizzQuestion& question) const;
 
 private:
     void initializeContent() override;
     void tracking() override;
+    void prepareStates(GUIContainer& content) override;
 
     QuizzQuestion _question;
 };
@@ -31,6 +34,8 @@ public:
     using MyPopupInteractive::MyPopupInteractive;
 
     void initialize(const QuizzQuestion& question);
+    /// Only what the question shows: its texts and its answers.
+    void showQuestion(const QuizzQuestion& question);
     void askTips();
 
 private:
@@ -38,7 +43,7 @@ private:
     /// Only the quiz manager closes a question.
     void closeDialog(Event& /*request*/) override {}
 
-    void offerAnswers(const std::vector<std::string>& answers);
+    void wireAnswers();
     void selectAnswer(VlemButton& button);
     void validate();
 

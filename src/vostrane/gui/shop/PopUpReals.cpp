@@ -79,11 +79,23 @@ void PopUpReals_inter::offerQuiz() {
     _isCountingDown = false;
     btnQuiz->switchLabel(BtnQuizzStates::LABEL_QUIZZ_ON);
     btnQuiz->label()->child<VlemButton>("btn")->addTappedListener({this, &PopUpReals_inter::quizClicked});
+    QuizzMgr::getInstance().prepareLaunch();
+}
+
+void PopUpReals_inter::destroy() {
+    QuizzMgr::getInstance().dropPrepared();
+    MyPopupInteractive::destroy();
 }
 
 void PopUpReals_inter::quizClicked() {
     setIsReady(false);
     RouteHost::getInstance().launchQuizz();
+}
+
+void PopUpReals_inter::onCloseQuizPopUp() {
+    setIsReady(true);
+    // A quiz given up is on offer again.
+    QuizzMgr::getInstance().prepareLaunch();
 }
 
 void PopUpReals_inter::onNewQuizz() {

@@ -28,6 +28,8 @@ public:
 
     void initialize() override;
     void advanceTime(double seconds) override;
+    /// Drops the quiz's first question if it was built ahead in vain.
+    void destroy() override;
 
 private:
     void bindSlots(Slots& slots) override;
@@ -35,7 +37,7 @@ private:
 
     void offerQuiz();
     void quizClicked();
-    void onCloseQuizPopUp() { setIsReady(true); }
+    void onCloseQuizPopUp();
     void onNewQuizz();
     /// The quiz area turns to the countdown.
     void updateQuizz();
