@@ -163,8 +163,16 @@ TEST_F(CoinsTest, EachQuestionIsDrawnBeforeItShows) {
     play(500);
     tapOn("btnQuiz/btn");
     expectDrawn("1/3");
-    answer({0, 2, 1});
+    answer({0, 2});
+    play(500);
+    answer({1});
     EXPECT_THAT(quizResult(), ElementsAre("_Valid 30", "_Valid 40", "_Valid 50", "120"));
+    // The result was built while the last question showed; only the verdict waited for the server.
+    for (const char* text : {"txtTitle", "txtQuestion0", "txtQuestion2"}) {
+        const std::string path = fmt::format("QuizzBilanPopUp/{}", text);
+        EXPECT_FALSE(textOf(path).empty()) << path;
+        EXPECT_TRUE(get<GUITextContainer>(path)->textField().isDrawn()) << path;
+    }
 }
 
 TEST_F(CoinsTest, AQuizAnsweredWrongPaysNothingAndShowsTheRightAnswers) {

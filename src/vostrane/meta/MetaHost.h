@@ -34,9 +34,10 @@ public:
     /// These two open a popup on top, not modal, in place of any question popup.
     virtual QuizzView openQuizzQuestion(const QuizzQuestion& /*question*/) { return {}; }
     virtual QuizzView openQuizzBilan(const std::shared_ptr<QuizzStep>& /*quiz*/) { return {}; }
-    /// Builds ahead, over the next frames, the popup that `openQuizzQuestion` will open for that question, which then
-    /// opens what was built. One question at a time: preparing another drops it, and so does opening either popup.
+    /// These two build ahead, over the next frames, the popup that the call above will open for those data, which
+    /// then opens what was built. One popup at a time: preparing another drops it, and so does opening another.
     virtual void prepareQuizzQuestion(const QuizzQuestion& /*question*/) {}
+    virtual void prepareQuizzBilan(const std::shared_ptr<QuizzStep>& /*quiz*/) {}
     virtual void dropPreparedQuizz() {}
 
     virtual void publishQuiz() {}

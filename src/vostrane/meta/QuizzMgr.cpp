@@ -79,6 +79,8 @@ void QuizzMgr::showNextPopUp() {
         // While the player reads this one.
         if (_answers.size() + 1 < _current->steps.size()) {
             MetaHost::getInstance().prepareQuizzQuestion(_current->steps[_answers.size() + 1]);
+        } else {
+            MetaHost::getInstance().prepareQuizzBilan(_current);
         }
     } else {
         _current->setAnswers(_answers);

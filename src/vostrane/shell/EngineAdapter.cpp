@@ -138,30 +138,50 @@ void EngineAdapter::addSuccessTuto(const AchievementDatas& achievement) {
     VlemTracker::getInstance().trackEvent("Game", "Tuto", achievement.id());
 }
 
+template <class Popup, class Data>
+std::shared_ptr<Popup> EngineAdapter::takePrepared(const Data& data) {
+    auto prepared = std::dynamic_pointer_cast<Popup>(_preparedQuizz);
+    if (!prepared || !prepared->isFor(data)) {
+        dropPreparedQuizz();
+        return nullptr;
+    }
+    _preparedQuizz = nullptr;
+    return prepared;
+}
+
+template <class Popup, class Data>
+void EngineAdapter::prepare(const Data& data) {
+    if (const auto prepared = std::dynamic_pointer_cast<Popup>(_preparedQuizz); prepared && prepared->isFor(data))
+        return;
+    dropPreparedQuizz();
+    _preparedQuizz = makePopUp<Popup>(data);
+    _preparedQuizz->prepareAhead();
+}
+
 QuizzView EngineAdapter::openQuizzQuestion(const QuizzQuestion& question) {
-    auto prepared = std::exchange(_preparedQuestion, nullptr);
-    if (prepared && !prepared->asks(question)) std::exchange(prepared, nullptr)->destroy();
-    const auto popup = prepared ? std::move(prepared) : makePopUp<QuizzQuestionPopUp>(question);
+    auto popup = takePrepared<QuizzQuestionPopUp>(question);
+    if (!popup) popup = makePopUp<QuizzQuestionPopUp>(question);
     _engine.addPopUp(popup, TOP, NOT_MODAL, popUpClass<QuizzQuestionPopUp>);
     return {.close = {popup.get(), &PopUp::close}, .showBilan = {}};
 }
 
 QuizzView EngineAdapter::openQuizzBilan(const std::shared_ptr<QuizzStep>& quiz) {
-    dropPreparedQuizz();
-    const auto popup = makePopUp<QuizzBilanPopUp>(quiz);
+    auto popup = takePrepared<QuizzBilanPopUp>(quiz);
+    if (!popup) popup = makePopUp<QuizzBilanPopUp>(quiz);
     _engine.addPopUp(popup, TOP, NOT_MODAL, popUpClass<QuizzQuestionPopUp>);
     return {.close = {popup.get(), &PopUp::close}, .showBilan = {popup.get(), &QuizzBilanPopUp::showBilan}};
 }
 
 void EngineAdapter::prepareQuizzQuestion(const QuizzQuestion& question) {
-    if (_preparedQuestion && _preparedQuestion->asks(question)) return;
-    dropPreparedQuizz();
-    _preparedQuestion = makePopUp<QuizzQuestionPopUp>(question);
-    _preparedQuestion->prepareAhead();
+    prepare<QuizzQuestionPopUp>(question);
+}
+
+void EngineAdapter::prepareQuizzBilan(const std::shared_ptr<QuizzStep>& quiz) {
+    prepare<QuizzBilanPopUp>(quiz);
 }
 
 void EngineAdapter::dropPreparedQuizz() {
-    if (const auto prepared = std::exchange(_preparedQuestion, nullptr)) prepared->destroy();
+    if (const auto prepared = std::exchange(_preparedQuizz, nullptr)) prepared->destroy();
 }
 
 void EngineAdapter::publishQuiz() {

@@ -5,9 +5,12 @@
 #include "vostrane/meta/MetaHost.h"
 #include "vostrane/model/GameHost.h"
 
+namespace ostrel {
+class PopUp;
+}
+
 namespace vostrane {
 
-class QuizzQuestionPopUp;
 class VostraneGameEngine;
 
 class EngineAdapter final : public GameHost, public MetaHost, public Object {
@@ -35,12 +38,20 @@ public:
     QuizzView openQuizzQuestion(const QuizzQuestion& question) override;
     QuizzView openQuizzBilan(const std::shared_ptr<QuizzStep>& quiz) override;
     void prepareQuizzQuestion(const QuizzQuestion& question) override;
+    void prepareQuizzBilan(const std::shared_ptr<QuizzStep>& quiz) override;
     void dropPreparedQuizz() override;
     void publishQuiz() override;
 
 private:
+    /// The quiz's popup built ahead, if it is that one for those data; drops any other.
+    template <class Popup, class Data>
+    std::shared_ptr<Popup> takePrepared(const Data& data);
+    template <class Popup, class Data>
+    void prepare(const Data& data);
+
     VostraneGameEngine& _engine;
-    std::shared_ptr<QuizzQuestionPopUp> _preparedQuestion;
+    /// A question or the result, built ahead.
+    std::shared_ptr<PopUp> _preparedQuizz;
 };
 
 }  // namespace vostrane

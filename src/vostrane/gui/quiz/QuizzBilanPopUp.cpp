@@ -11,6 +11,10 @@ void QuizzBilanPopUp::initializeContent() {
     labelAs<QuizzBilanPopUp_inter>()->initialize(_quiz);
 }
 
+void QuizzBilanPopUp::prepareStates(GUIContainer& content) {
+    if (auto* inter = dynamic_cast<QuizzBilanPopUp_inter*>(&content)) inter->prepareResult(*_quiz);
+}
+
 void QuizzBilanPopUp::tracking() {
     VlemTracker::getInstance().trackPage("Quizz_Bilan");
 }
@@ -30,6 +34,15 @@ void QuizzBilanPopUp_inter::initialize(std::shared_ptr<const QuizzStep> quiz) {
     _quiz = std::move(quiz);
     states->switchLabel(QuizzBilanPopUp_inter_states::LABEL_LOADING);
     QuizzMgr::getInstance().askCheck();
+}
+
+void QuizzBilanPopUp_inter::prepareResult(const QuizzStep& quiz) {
+    // As `initialize` will, first: a switch drops the state built ahead.
+    states->switchLabel(QuizzBilanPopUp_inter_states::LABEL_LOADING);
+    states->prepareLabel(QuizzBilanPopUp_inter_states::LABEL_CONTENT);
+    if (const auto result = std::dynamic_pointer_cast<QuizzBilanPopUpInterSContent>(states->preparedLabel())) {
+        result->showQuestions(quiz);
+    }
 }
 
 void QuizzBilanPopUp_inter::showBilan() {

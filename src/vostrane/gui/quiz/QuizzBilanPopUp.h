@@ -16,10 +16,12 @@ public:
 
     /// The correct answers have arrived. Does nothing while the popup closes.
     void showBilan();
+    bool isFor(const std::shared_ptr<const QuizzStep>& quiz) const { return _quiz == quiz; }
 
 private:
     void initializeContent() override;
     void tracking() override;
+    void prepareStates(GUIContainer& content) override;
 
     std::shared_ptr<const QuizzStep> _quiz;
 };
@@ -42,6 +44,8 @@ public:
 
     /// Sends the player's answers to be checked.
     void initialize(std::shared_ptr<const QuizzStep> quiz);
+    /// Builds ahead the result that `showBilan` will show, with what it shows before the verdict.
+    void prepareResult(const QuizzStep& quiz);
     void showBilan();
 
 private:

@@ -25,24 +25,28 @@ void QuizzBilanPopUpInterSContent::bindSlots(Slots& slots) {
 void QuizzBilanPopUpInterSContent::initialize(const QuizzStep& quiz) {
     btnOk->addTappedListener({this, &QuizzBilanPopUpInterSContent::btnOkClicked});
     btnPublish->addTappedListener({this, &QuizzBilanPopUpInterSContent::btnPublishClicked});
-    txtTitle->setText(quiz.title);
-    for (std::size_t row = 0; row < NB_ROWS; ++row) fillRow(quiz, row);
+    showQuestions(quiz);
+    for (std::size_t row = 0; row < std::min(NB_ROWS, quiz.steps.size()); ++row) showVerdict(quiz, row);
 
     const int total = quiz.getGains();
     if (total > 0) SoundMgrVostrane::play(SoundMgrVostrane::SND_GAIN_COINS);
     totalGain->setText(std::to_string(total));
 }
 
-void QuizzBilanPopUpInterSContent::fillRow(const QuizzStep& quiz, std::size_t row) {
-    const bool isUsed = row < quiz.steps.size();
-    txtQuestion[row]->setVisible(isUsed);
-    txtAnswer[row]->setVisible(isUsed);
-    gain[row]->setVisible(isUsed);
-    if (!isUsed) return;
+void QuizzBilanPopUpInterSContent::showQuestions(const QuizzStep& quiz) {
+    txtTitle->setText(quiz.title);
+    for (std::size_t row = 0; row < NB_ROWS; ++row) {
+        const bool isUsed = row < quiz.steps.size();
+        txtQuestion[row]->setVisible(isUsed);
+        txtAnswer[row]->setVisible(isUsed);
+        gain[row]->setVisible(isUsed);
+        if (isUsed) txtQuestion[row]->setText(quiz.steps[row].question);
+    }
+}
 
+void QuizzBilanPopUpInterSContent::showVerdict(const QuizzStep& quiz, std::size_t row) {
     const QuizzQuestion& question = quiz.steps[row];
     const auto right = static_cast<std::size_t>(quiz.correctAnswer(row));
-    txtQuestion[row]->setText(question.question);
     txtAnswer[row]->setText(right < question.answers.size() ? question.answers[right] : "");
     gain[row]->show(quiz.isCorrect(row), question.gain);
 }

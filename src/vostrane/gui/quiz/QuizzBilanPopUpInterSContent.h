@@ -33,12 +33,14 @@ public:
     using GUIContainer::initialize;
 
     void initialize(const QuizzStep& quiz);
+    /// What the result shows before the verdict: the quiz's title and its questions.
+    void showQuestions(const QuizzStep& quiz);
     void btnOkClicked() { end(false); }
     void btnPublishClicked() { end(true); }
 
 private:
     void bindSlots(Slots& slots) override;
-    void fillRow(const QuizzStep& quiz, std::size_t row);
+    void showVerdict(const QuizzStep& quiz, std::size_t row);
     void end(bool publish);
 
     Slot<GUITextContainer> txtTitle;

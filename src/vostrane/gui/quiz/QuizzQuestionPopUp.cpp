@@ -12,7 +12,7 @@ void QuizzQuestionPopUp::initializeContent() {
     labelAs<QuizzQuestionPopUp_inter>()->initialize(_question);
 }
 
-bool QuizzQuestionPopUp::asks(const QuizzQuestion& question) const {
+bool QuizzQuestionPopUp::isFor(const QuizzQuestion& question) const {
     const auto quiz = _question.quizzStep.lock();
     return quiz && quiz == question.quizzStep.lock() && _question.id == question.id &&
            _question.question == question.question && _question.answers == question.answers &&

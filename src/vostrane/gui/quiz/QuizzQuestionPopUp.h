@@ -16,7 +16,7 @@ public:
 
     void initialize(QuizzQuestion question) { _question = std::move(question); }
     /// Whether it was made for that very question of that very quiz.
-    bool asks(const QuizzQuestion& question) const;
+    bool isFor(const QuizzQuestion& question) const;
 
 private:
     void initializeContent() override;
