@@ -40,7 +40,7 @@ public:
     /// the display list, in the next frame, and then draws its texts, a share in each of the `AHEAD_FRAMES` after it.
     /// `launch` shows that content, finished or not, and hands it its data as usual.
     void prepareAhead();
-    static constexpr std::size_t AHEAD_FRAMES = 8;
+    static constexpr std::size_t AHEAD_FRAMES = 4;
 
     /// A cut module shows neither transition.
     bool isCut() const { return _isCut; }

@@ -42,7 +42,6 @@ void QuizzQuestionPopUp_inter::bindSlots(Slots& slots) {
 void QuizzQuestionPopUp_inter::initialize(const QuizzQuestion& question) {
     initialize();
     setIsReady(false);
-    btnValidate->askDisable();
     showQuestion(question);
     wireAnswers();
     btnTips->addTappedListener({this, &QuizzQuestionPopUp_inter::askTips});
@@ -51,6 +50,8 @@ void QuizzQuestionPopUp_inter::initialize(const QuizzQuestion& question) {
 }
 
 void QuizzQuestionPopUp_inter::showQuestion(const QuizzQuestion& question) {
+    // Until an answer is picked.
+    btnValidate->askDisable();
     const auto quiz = question.quizzStep.lock();
     txtTitle->setText(quiz ? quiz->title : "");
     txtIndex->setText(question.getStrIndex());

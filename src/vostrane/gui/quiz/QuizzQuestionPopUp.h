@@ -34,7 +34,7 @@ public:
     using MyPopupInteractive::MyPopupInteractive;
 
     void initialize(const QuizzQuestion& question);
-    /// Only what the question shows: its texts and its answers.
+    /// Only what the question shows: its texts, its answers, and the validation that waits for one.
     void showQuestion(const QuizzQuestion& question);
     void askTips();
 
