@@ -1,6 +1,7 @@
 /// A node of the GPU display list: a transform, an opacity and a place in the tree.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -142,6 +143,9 @@ private:
     bool _touchable = true;
     bool _useHandCursor = false;
     bool _onStage = false;
+    /// Where the parent last found it among its children, and where it looks first next time: a child moves little
+    /// between two look-ups. A guess, checked before use; it fills room that the flags above leave.
+    mutable std::uint16_t _placeHint = 0;
     Point _position;
     Point _scale{1, 1};
     Point _pivot;

@@ -49,6 +49,7 @@ void Sprite::addChildAt(DisplayObjectPtr child, int index) {
     // A listener of the removal may give the child yet another parent.
     while (child->_parent) child->removeFromParent();
     _children.insert(_children.begin() + std::min(index, numChildren()), child);
+    noteFound(*child, static_cast<std::size_t>(std::min(index, numChildren() - 1)));
     child->_parent = this;
     child->announceStage(_onStage);
 }
@@ -96,10 +97,22 @@ DisplayObjectPtr Sprite::getChildByName(std::string_view name) const {
 }
 
 int Sprite::getChildIndex(const DisplayObject& child) const {
+    const std::size_t count = _children.size();
+    if (count == 0) return -1;
     // A child that has just been added, to be moved into its place.
-    if (!_children.empty() && _children.back().get() == &child) return numChildren() - 1;
-    const auto found = std::ranges::find(_children, &child, &DisplayObjectPtr::get);
-    return found == _children.end() ? -1 : static_cast<int>(found - _children.begin());
+    if (_children.back().get() == &child) return noteFound(child, count - 1);
+    // Outward from where it was last found, which others' arrivals and departures have shifted a little if at all.
+    const std::size_t hint = std::min<std::size_t>(child._placeHint, count - 1);
+    for (std::size_t step = 0; step <= std::max(hint, count - 1 - hint); ++step) {
+        if (step <= hint && _children[hint - step].get() == &child) return noteFound(child, hint - step);
+        if (hint + step < count && _children[hint + step].get() == &child) return noteFound(child, hint + step);
+    }
+    return -1;
+}
+
+int Sprite::noteFound(const DisplayObject& child, std::size_t index) {
+    child._placeHint = static_cast<std::uint16_t>(std::min<std::size_t>(index, UINT16_MAX));
+    return static_cast<int>(index);
 }
 
 void Sprite::setChildIndex(const DisplayObject& child, int index) {
@@ -111,6 +124,7 @@ void Sprite::setChildIndex(const DisplayObject& child, int index) {
     } else {
         std::rotate(to, from, from + 1);
     }
+    noteFound(child, static_cast<std::size_t>(to - _children.begin()));
 }
 
 void Sprite::flatten() {

@@ -53,6 +53,8 @@ public:
     void render(Painter& painter, const Placement& placement) override;
 
 private:
+    /// Remembers where the child was found, for its next look-up.
+    static int noteFound(const DisplayObject& child, std::size_t index);
     void announceStage(bool onStage) override;
     void renderChildren(Painter& painter, const Placement& placement);
 

@@ -55,6 +55,32 @@ TEST_F(Tree, ChildrenAreOrderedAndReorderedWithoutLeavingTheStage) {
     EXPECT_EQ(a->getChildByName("b"), b);
 }
 
+// A child is looked for first where it was last found: whatever moved round it meanwhile, it is found where it is.
+TEST_F(Tree, AChildIsFoundWhereverOthersHaveMovedItMeanwhile) {
+    const auto parent = create<Sprite>();
+    std::vector<std::shared_ptr<Sprite>> kids;
+    for (int i = 0; i < 40; ++i) kids.push_back(node(std::to_string(i), parent.get()));
+    const auto truth = [&](const DisplayObject& child) {
+        const auto& all = parent->children();
+        const auto found = std::ranges::find(all, &child, &DisplayObjectPtr::get);
+        return found == all.end() ? -1 : static_cast<int>(found - all.begin());
+    };
+    const auto expectAllFound = [&](std::string_view after) {
+        for (const auto& kid : kids) EXPECT_EQ(parent->getChildIndex(*kid), truth(*kid)) << after << " " << kid->name();
+    };
+    expectAllFound("added");
+    for (int i = 0; i < 30; i += 3) parent->removeChild(*kids[i]);
+    expectAllFound("removed before and between");
+    parent->addChildAt(node("x"), 0);
+    parent->setChildIndex(*kids[39], 0);
+    parent->setChildIndex(*kids[1], parent->numChildren() - 1);
+    expectAllFound("moved to both ends");
+    for (int i = 0; i < 20; ++i) parent->removeChildAt(0);
+    expectAllFound("the first twenty gone");
+    EXPECT_EQ(parent->getChildIndex(*node("stranger")), -1);
+    EXPECT_EQ(create<Sprite>()->getChildIndex(*kids[2]), -1);
+}
+
 TEST_F(Tree, MisuseIsRefusedAndChangesNothing) {
     const auto a = node("a");
     const auto b = node("b", a.get());
