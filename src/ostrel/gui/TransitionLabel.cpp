@@ -106,7 +106,9 @@ void TransitionLabel::stepMeanwhile() {
 
 void TransitionLabel::stopMeanwhile() {
     _meanwhile = {};
-    if (auto* loop = findSingleton<EventLoop>()) loop->removeEventListeners(EventLoop::ENTER_FRAME, this);
+    if (auto* loop = findSingleton<EventLoop>()) {
+        loop->removeEventListener(EventLoop::ENTER_FRAME, this, &TransitionLabel::stepMeanwhile);
+    }
 }
 
 void TransitionLabel::end() {
