@@ -1,6 +1,7 @@
 #include "vostrane/shell/EngineAdapter.h"
 
 #include "ostrel/system/VlemTracker.h"
+#include "platform/core/Log.h"
 #include "vostrane/game/SoundMgrVostrane.h"
 #include "vostrane/gui/hud/XpGUIMgr.h"
 #include "vostrane/gui/menu/MenuInGameMgr.h"
@@ -154,8 +155,14 @@ void EngineAdapter::prepare(const Data& data) {
     if (const auto prepared = std::dynamic_pointer_cast<Popup>(_preparedQuizz); prepared && prepared->isFor(data))
         return;
     dropPreparedQuizz();
-    _preparedQuizz = makePopUp<Popup>(data);
-    _preparedQuizz->prepareAhead();
+    // Only work ahead: what fails here is built again when the popup opens, where its failure is reported and handled.
+    try {
+        _preparedQuizz = makePopUp<Popup>(data);
+        _preparedQuizz->prepareAhead();
+    } catch (const std::exception& error) {
+        log::warning("EngineAdapter::prepare::{}", error.what());
+        dropPreparedQuizz();
+    }
 }
 
 QuizzView EngineAdapter::openQuizzQuestion(const QuizzQuestion& question) {
