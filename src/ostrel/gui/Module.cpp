@@ -49,9 +49,9 @@ void Module::open() {
         if (getOpenType() == TweenVars::TYPE_REPLACE) {
             _contentPrepared = false;
             _textsAhead.clear();
-            transition->doMeanwhile({this, [this, playing = std::weak_ptr(_playing)] {
-                                         const auto transition = playing.lock();
-                                         return prepareContent(transition ? transition->meanwhileFramesLeft() : 1);
+            transition->doMeanwhile({this, [this] {
+                                         const auto playing = _playing.lock();
+                                         return prepareContent(playing ? playing->meanwhileFramesLeft() : 1);
                                      }});
         }
     } else {

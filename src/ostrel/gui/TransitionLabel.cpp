@@ -35,7 +35,8 @@ void TransitionLabel::start(std::shared_ptr<Tween> tween, Callback<> then) {
     if (frames) frames->stop();
     TransitionMgr::getInstance().registerTransition(*this);
     _startTime = monotonicTime();
-    _startFrame = _lastPieceFrame = EventLoop::getInstance().framesRun();
+    // None in the frame that started it.
+    _lastPieceFrame = EventLoop::getInstance().framesRun();
     const double frameCount = frames ? frames->numFrames() : 1;
     follow(std::move(tween), toMilliseconds(frameCount / EventLoop::FRAMES_PER_SECOND));
     setInitMode();

@@ -69,8 +69,7 @@ private:
     Callback<> _then;
     Callback<bool()> _meanwhile;
     int _passesLeft = 0;
-    /// `EventLoop::framesRun` when the transition started, and when the work last took a piece.
-    std::uint64_t _startFrame = 0;
+    /// `EventLoop::framesRun` when the work last took a piece, or when the transition started.
     std::uint64_t _lastPieceFrame = 0;
 };
 

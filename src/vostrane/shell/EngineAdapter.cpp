@@ -140,20 +140,25 @@ void EngineAdapter::addSuccessTuto(const AchievementDatas& achievement) {
 }
 
 template <class Popup, class Data>
-std::shared_ptr<Popup> EngineAdapter::takePrepared(const Data& data) {
+std::shared_ptr<Popup> EngineAdapter::preparedFor(const Data& data) const {
     auto prepared = std::dynamic_pointer_cast<Popup>(_preparedQuizz);
-    if (!prepared || !prepared->isFor(data)) {
+    return prepared && prepared->isFor(data) ? prepared : nullptr;
+}
+
+template <class Popup, class Data>
+std::shared_ptr<Popup> EngineAdapter::takePrepared(const Data& data) {
+    auto prepared = preparedFor<Popup>(data);
+    if (prepared) {
+        _preparedQuizz = nullptr;
+    } else {
         dropPreparedQuizz();
-        return nullptr;
     }
-    _preparedQuizz = nullptr;
     return prepared;
 }
 
 template <class Popup, class Data>
 void EngineAdapter::prepare(const Data& data) {
-    if (const auto prepared = std::dynamic_pointer_cast<Popup>(_preparedQuizz); prepared && prepared->isFor(data))
-        return;
+    if (preparedFor<Popup>(data)) return;
     dropPreparedQuizz();
     // Only work ahead: what fails here is built again when the popup opens, where its failure is reported and handled.
     try {

@@ -43,7 +43,10 @@ public:
     void publishQuiz() override;
 
 private:
-    /// The quiz's popup built ahead, if it is that one for those data; drops any other.
+    /// The quiz's popup built ahead, if it is that one for those data.
+    template <class Popup, class Data>
+    std::shared_ptr<Popup> preparedFor(const Data& data) const;
+    /// That popup, now the caller's; any other is dropped.
     template <class Popup, class Data>
     std::shared_ptr<Popup> takePrepared(const Data& data);
     template <class Popup, class Data>

@@ -42,6 +42,19 @@ public:
         load();
     }
 
+    /// Steps two frames: the one that asked builds nothing, the next builds the content off the display list.
+    std::shared_ptr<GUIContainer> builtInTheNextFrame(const Module& module) {
+        stepFrames(1);
+        EXPECT_EQ(module.preparedLabel(), nullptr) << "built in the frame that asked";
+        stepFrames(1);
+        const auto prepared = module.preparedLabel();
+        EXPECT_NE(prepared, nullptr);
+        if (prepared) {
+            EXPECT_EQ(prepared->parent(), nullptr);
+        }
+        return prepared;
+    }
+
     Milliseconds timeUntilTouchable(const Module& module) {
         const Milliseconds start = clock->now();
         EXPECT_TRUE(stepUntil([&] { return module.touchable(); }));
@@ -132,10 +145,7 @@ TEST_F(Modules, ATweenedOpeningBuildsTheContentAheadAndThenShowsThatOne) {
 TEST_F(Modules, AnOpeningSharesItsWorkAheadOutOverItsFramesButTheFirstAndTheLast) {
     const auto module = place<Fading>("Wordy");
     module->launch();
-    stepFrames(1);
-    EXPECT_EQ(module->preparedLabel(), nullptr) << "built in the frame that started the opening";
-    stepFrames(1);
-    const auto prepared = module->preparedLabel();
+    const auto prepared = builtInTheNextFrame(*module);
     ASSERT_NE(prepared, nullptr);
     std::vector<int> drawn{drawnTexts(*prepared)};
     while (!module->touchable() && drawn.size() < 60) {
@@ -151,12 +161,8 @@ TEST_F(Modules, AnOpeningSharesItsWorkAheadOutOverItsFramesButTheFirstAndTheLast
 TEST_F(Modules, APopUpBuiltAheadOfItsLaunchShowsWhatWasBuilt) {
     const auto early = place<Prompt>("Prompt");
     early->prepareAhead();
-    stepFrames(1);
-    EXPECT_EQ(early->preparedLabel(), nullptr) << "built in the frame that asked";
-    stepFrames(1);
-    const auto prepared = early->preparedLabel();
+    const auto prepared = builtInTheNextFrame(*early);
     ASSERT_NE(prepared, nullptr);
-    EXPECT_EQ(prepared->parent(), nullptr);
     EXPECT_EQ(drawnTexts(*prepared), 0);
     stepFrames(Module::AHEAD_FRAMES);
     EXPECT_EQ(drawnTexts(*prepared), WORDY_TEXTS);
