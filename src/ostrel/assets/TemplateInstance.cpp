@@ -63,6 +63,7 @@ void TemplateInstance::init(const TemplateMarker& marker) {
     const auto [left, top, width, height] = marker.hitBox;
     const Point corner = matrix().inverted().transform({left, top});
     _hitBox = {corner.x, corner.y, width, height};
+    paintChanged();
 }
 
 Rect TemplateInstance::extent(const Matrix& transform) const {
@@ -76,6 +77,10 @@ DisplayObject* TemplateInstance::hitTest(Point point, bool forTouch) {
     if (DisplayObject* hit = StaticSprite::hitTest(point, forTouch)) return hit;
     if (forTouch && !(visible() && touchable())) return nullptr;
     return Matrix{}.transformBounds(boxArea()).contains(boxMatrix().inverted().transform(point)) ? this : nullptr;
+}
+
+void TemplateInstance::measureOwnPaint(PaintBounds& bounds) const {
+    bounds.add(boxArea(), boxMatrix());
 }
 
 void TemplateInstance::render(Painter& painter, const Placement& placement) {

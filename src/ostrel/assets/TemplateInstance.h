@@ -50,6 +50,9 @@ public:
     DisplayObject* hitTest(Point point, bool forTouch = false) override;
     void render(Painter& painter, const Placement& placement) override;
 
+protected:
+    void measureOwnPaint(PaintBounds& bounds) const override;
+
 private:
     /// Where the hit box lies, as the matrix of a child placed at its corner.
     Matrix boxMatrix() const { return Matrix::translation(_hitBox.x, _hitBox.y); }

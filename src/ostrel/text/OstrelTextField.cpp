@@ -51,7 +51,7 @@ std::shared_ptr<const TextDescription> OstrelTextField::description() const {
 }
 
 void OstrelTextField::setText(std::string text) {
-    if (text != _text) _mustRedraw = true;
+    if (text != _text) markForRedraw();
     _text = std::move(text);
 }
 
@@ -110,17 +110,17 @@ void OstrelTextField::setHAlign(std::string_view align) {
 }
 
 void OstrelTextField::setAutoScale(bool on) {
-    if (std::exchange(_autoScale, on) != on) _mustRedraw = true;
+    if (std::exchange(_autoScale, on) != on) markForRedraw();
 }
 
 void OstrelTextField::setNativeFilters(Filters filters) {
     _filters = std::move(filters);
-    _mustRedraw = true;
+    markForRedraw();
 }
 
 void OstrelTextField::setColorTransform(const ColorTransform& transform) {
     _colorTransform = transform;
-    _mustRedraw = true;
+    markForRedraw();
 }
 
 void OstrelTextField::describe(std::string_view key, std::string_view value) {
@@ -128,7 +128,12 @@ void OstrelTextField::describe(std::string_view key, std::string_view value) {
     if (!element) element = _description.append(key);
     element.setText(value);
     ++_shared->changes;
+    markForRedraw();
+}
+
+void OstrelTextField::markForRedraw() {
     _mustRedraw = true;
+    paintChanged();
 }
 
 void OstrelTextField::render(Painter& painter, const Placement& placement) {
@@ -151,7 +156,7 @@ void OstrelTextField::dispose() {
     if (_image) {
         _image->texture()->dispose();
         // A field taken off the stage is often shown again unchanged, and must not come back blank.
-        _mustRedraw = true;
+        markForRedraw();
     }
     Sprite::dispose();
 }

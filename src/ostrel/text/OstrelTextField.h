@@ -79,7 +79,8 @@ public:
 
 protected:
     /// The GPU context has been rebuilt.
-    virtual void onRestore() { _mustRedraw = true; }
+    virtual void onRestore() { markForRedraw(); }
+    bool changesOnRender() const override { return _mustRedraw; }
 
 private:
     void describe(std::string_view key, std::string_view value);
@@ -87,6 +88,7 @@ private:
     /// As read at the last change to it; held by a draw that a change during it must not pull away.
     std::shared_ptr<const TextDescription> description() const;
     void redraw();
+    void markForRedraw();
     /// The part of the text's box where ink may lie, and the whole box seen from it.
     struct Drawing {
         Bitmap picture;

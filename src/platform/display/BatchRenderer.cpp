@@ -43,6 +43,7 @@ void BatchRenderer::begin(int width, int height) {
     _columns = static_cast<std::size_t>(width) / CELL_SIZE + 1;
     _topBatch.assign(_columns * (static_cast<std::size_t>(height) / CELL_SIZE + 1), 0);
     _batchCount = 0;
+    setReach(Rect{0, 0, _width, _height}.inflated(UNSEEN_MARGIN, UNSEEN_MARGIN));
     _stats = {};
     _trail.restart();
 }
@@ -66,13 +67,6 @@ void BatchRenderer::paint(const Patch& patch, const Placement& placement) {
                           {vertex(corners[0], uv.left, uv.top), vertex(corners[1], uv.right, uv.top),
                            vertex(corners[2], uv.left, uv.bottom), vertex(corners[3], uv.right, uv.bottom)});
     ++_stats.patchesDrawn;
-}
-
-bool BatchRenderer::reaches(const Rect& area, const Matrix& matrix) const {
-    const Rect box = matrix.transformBounds(area);
-    // Written so that an edge that is not a number counts as reaching.
-    return !(box.right() < -UNSEEN_MARGIN || box.left() > _width + UNSEEN_MARGIN || box.bottom() < -UNSEEN_MARGIN ||
-             box.top() > _height + UNSEEN_MARGIN);
 }
 
 void BatchRenderer::end() {

@@ -27,7 +27,6 @@ public:
     /// Starts a frame of the given size in pixels.
     void begin(int width, int height);
     void paint(const Patch& patch, const Placement& placement) override;
-    bool reaches(const Rect& area, const Matrix& matrix) const override;
     WalkTrail* trail() override { return &_trail; }
     /// Hands the frame's batches to the GPU.
     void end();

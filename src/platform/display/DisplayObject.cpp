@@ -67,6 +67,19 @@ void DisplayObject::setMatrix(const Matrix& matrix) {
     _pivot = {};
     _matrix = matrix;
     _matrixIsStale = false;
+    paintMoved();
+}
+
+void DisplayObject::paintMoved() const {
+    if (_parent) _parent->forgetPaintBounds();
+}
+
+void DisplayObject::paintChanged() const {
+    if (_isSprite) {
+        static_cast<const Sprite*>(this)->forgetPaintBounds();
+    } else {
+        paintMoved();
+    }
 }
 
 void DisplayObject::setWidth(double width) {

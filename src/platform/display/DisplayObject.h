@@ -108,7 +108,9 @@ public:
     virtual void dispose() {}
 
     /// Draws the object; `placement` already includes its own matrix and opacity. An override may change what lies
-    /// below the object, but nothing else of the tree.
+    /// below the object, but nothing else of the tree. A sprite's override that paints more than its children, or
+    /// changes them first, says so (`Sprite::measureOwnPaint`, `Sprite::changesOnRender`), since a sprite that lies
+    /// wholly off the picture is passed over.
     virtual void render(Painter& painter, const Placement& placement) = 0;
 
     /// How many display objects exist.
@@ -123,6 +125,10 @@ protected:
     /// so that no failing listener can make an object miss its own arrival.
     virtual void stageChanged(bool /*onStage*/) {}
 
+    /// What the object paints has moved or changed otherwise than through its transform: the bounds that its ancestors
+    /// keep of what they paint are worked out again.
+    void paintChanged() const;
+
 private:
     friend class Sprite;
     friend class Stage;
@@ -130,7 +136,10 @@ private:
     void change(double& property, double value) {
         property = value;
         _matrixIsStale = true;
+        paintMoved();
     }
+    /// The transform has changed: the parent's bounds no longer hold.
+    void paintMoved() const;
     void composeMatrix() const;
     /// Tells the object, then all below it, unless it knows already.
     virtual void announceStage(bool onStage);
@@ -143,6 +152,8 @@ private:
     bool _touchable = true;
     bool _useHandCursor = false;
     bool _onStage = false;
+    /// Set by `Sprite`, so that the walk tells one without a virtual call.
+    bool _isSprite = false;
     /// Where the parent last found it among its children, and where it looks first next time: a child moves little
     /// between two look-ups. A guess, checked before use; it fills room that the flags above leave.
     mutable std::uint16_t _placeHint = 0;

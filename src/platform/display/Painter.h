@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/core/Shapes.h"
 
@@ -34,10 +35,69 @@ public:
     virtual ~Painter() = default;
     virtual void paint(const Patch& patch, const Placement& placement) = 0;
     /// False when nothing that lies within `area`, once `matrix` has placed it, can take part in the picture: the
-    /// patches there may then be passed over. A painter that keeps everything it is given says true.
-    virtual bool reaches(const Rect& /*area*/, const Matrix& /*matrix*/) const { return true; }
+    /// patches there may then be passed over. A corner that is not a number counts as reaching. Written out, since the
+    /// walk asks it of every sprite.
+    bool reaches(const Rect& area, const Matrix& matrix) const {
+        if (!_reach) return true;
+        const Matrix& m = matrix;
+        const double across[] = {m.a * area.left(), m.a * area.right()};
+        const double down[] = {m.c * area.top(), m.c * area.bottom()};
+        const double acrossY[] = {m.b * area.left(), m.b * area.right()};
+        const double downY[] = {m.d * area.top(), m.d * area.bottom()};
+        bool left = true, right = true, above = true, below = true;
+        for (int i = 0; i < 2; ++i) {
+            for (int j = 0; j < 2; ++j) {
+                const double x = across[i] + down[j] + m.tx;
+                const double y = acrossY[i] + downY[j] + m.ty;
+                left = left && x < _reach->left();
+                right = right && x > _reach->right();
+                above = above && y < _reach->top();
+                below = below && y > _reach->bottom();
+            }
+        }
+        return !(left || right || above || below);
+    }
     /// Where a painter that is handed the same tree frame after frame keeps the order of its nodes; none by default.
     virtual WalkTrail* trail() { return nullptr; }
+
+protected:
+    /// Where patches can take part in the picture, in the coordinates that placements lead to. A painter without it
+    /// keeps everything it is given.
+    void setReach(const std::optional<Rect>& reach) { _reach = reach; }
+
+private:
+    std::optional<Rect> _reach;
+};
+
+/// The box round a set of patches, in one object's coordinates, for a painter that may pass over whatever cannot reach
+/// its picture. A patch that covers no pixel still counts, since a painter batches it; a corner that is not a finite
+/// number makes the bounds boundless, as does whatever cannot be known without drawing.
+class PaintBounds {
+public:
+    /// A patch's area, which `matrix` places in these coordinates.
+    void add(const Rect& area, const Matrix& matrix);
+    /// Bounds of an inner object, whose coordinates `matrix` takes to these.
+    void add(const PaintBounds& inner, const Matrix& matrix);
+    void makeBoundless() { _kind = Kind::Boundless; }
+
+    /// Nothing would be painted.
+    bool isEmpty() const { return _kind == Kind::Empty; }
+    bool isBoundless() const { return _kind == Kind::Boundless; }
+    /// Round every patch; only for bounds that are neither empty nor boundless.
+    Rect box() const { return {_left, _top, _right - _left, _bottom - _top}; }
+    /// Whether nothing within, once `matrix` has placed it, can take part in the painter's picture.
+    bool liesBeyond(const Painter& painter, const Matrix& matrix) const {
+        return _kind == Kind::Empty || (_kind == Kind::Box && !painter.reaches(box(), matrix));
+    }
+
+private:
+    enum class Kind : std::uint8_t { Empty, Box, Boundless };
+
+    Kind _kind = Kind::Empty;
+    double _left = 0;
+    double _top = 0;
+    double _right = 0;
+    double _bottom = 0;
 };
 
 }  // namespace platform

@@ -22,7 +22,10 @@ public:
 
 protected:
     const Rect& box() const { return _box; }
-    void setBox(const Rect& box) { _box = box; }
+    void setBox(const Rect& box) {
+        _box = box;
+        paintChanged();
+    }
 
 private:
     Rect _box;

@@ -26,6 +26,7 @@ void Recording::paint(const Patch& patch, const Placement& placement) {
     _strokes.push_back({patch, placement, patch.texture ? patch.texture->shared_from_this() : nullptr});
     const Rect corners = placement.matrix.transformBounds(patch.area);
     const bool isNumber = std::isfinite(corners.x + corners.y + corners.width + corners.height);
+    _bounds.add(patch.area, placement.matrix);
     if (_runs.empty() || _runs.back().end % RUN_LENGTH == 0) {
         _runs.push_back({_strokes.size() - 1, corners});
     }

@@ -15,6 +15,8 @@ class Recording final : public Painter {
 public:
     void paint(const Patch& patch, const Placement& placement) override;
     void replay(Painter& painter, const Placement& placement) const;
+    /// Round all that it paints, in its own coordinates.
+    const PaintBounds& bounds() const { return _bounds; }
 
     /// Strokes per run.
     static constexpr std::size_t RUN_LENGTH = 16;
@@ -36,6 +38,7 @@ private:
 
     std::vector<Stroke> _strokes;
     std::vector<Run> _runs;
+    PaintBounds _bounds;
 };
 
 }  // namespace platform

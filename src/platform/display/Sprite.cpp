@@ -27,7 +27,9 @@ void forEachOfCopy(const std::vector<DisplayObjectPtr>& children, Visit visit) {
 
 }  // namespace
 
-Sprite::Sprite() = default;
+Sprite::Sprite() {
+    _isSprite = true;
+}
 
 Sprite::~Sprite() {
     for (const auto& child : _children) child->_parent = nullptr;
@@ -51,6 +53,7 @@ void Sprite::addChildAt(DisplayObjectPtr child, int index) {
     _children.insert(_children.begin() + std::min(index, numChildren()), child);
     noteFound(*child, static_cast<std::size_t>(std::min(index, numChildren() - 1)));
     child->_parent = this;
+    forgetPaintBounds();
     child->announceStage(_onStage);
 }
 
@@ -74,6 +77,7 @@ DisplayObjectPtr Sprite::removeChildAt(int index) {
                                                                               : std::ranges::find(_children, child);
         _children.erase(at);
         child->_parent = nullptr;
+        forgetPaintBounds();
         child->announceStage(false);
     }
     return child;
@@ -131,10 +135,12 @@ void Sprite::flatten() {
     auto recording = std::make_unique<Recording>();
     renderChildren(*recording, {});
     _recording = std::move(recording);
+    forgetPaintBounds();
 }
 
 void Sprite::unflatten() {
     _recording.reset();
+    forgetPaintBounds();
 }
 
 Rect Sprite::extent(const Matrix& transform) const {
@@ -171,8 +177,40 @@ void Sprite::renderChildren(Painter& painter, const Placement& placement) {
     for (std::size_t i = 0; i < count; ++i) {
         const DisplayObject& child = *_children[i];
         if (trail) trail->pass(child);
-        if (child._visible && child._alpha > 0)
-            _children[i]->render(painter, placement.nested(child.matrix(), child._alpha));
+        if (!child._visible || child._alpha <= 0) continue;
+        const Placement nested = placement.nested(child.matrix(), child._alpha);
+        if (child._isSprite && static_cast<const Sprite&>(child).paintBounds().liesBeyond(painter, nested.matrix)) {
+            continue;
+        }
+        _children[i]->render(painter, nested);
+    }
+}
+
+const PaintBounds& Sprite::measurePaint() const {
+    PaintBounds bounds;
+    if (_recording) {
+        bounds = _recording->bounds();
+    } else if (_children.size() > MEASURED_CHILDREN || changesOnRender()) {
+        bounds.makeBoundless();
+    } else {
+        measureOwnPaint(bounds);
+        for (const auto& child : _children) {
+            if (bounds.isBoundless()) break;
+            if (child->_isSprite) {
+                bounds.add(static_cast<const Sprite&>(*child).paintBounds(), child->matrix());
+            } else {
+                bounds.add(child->extent({}), child->matrix());
+            }
+        }
+    }
+    _paintBounds = bounds;
+    _paintBoundsKnown = true;
+    return _paintBounds;
+}
+
+void Sprite::forgetPaintBounds() const {
+    for (const Sprite* sprite = this; sprite && sprite->_paintBoundsKnown; sprite = sprite->_parent) {
+        sprite->_paintBoundsKnown = false;
     }
 }
 

@@ -1,10 +1,12 @@
-/// The container of the GPU display list: owns its children and draws them from the first to the last.
+/// The container of the GPU display list: owns its children and draws them from the first to the last, passing over
+/// a child sprite that paints nothing within the picture.
 #pragma once
 
 #include <string_view>
 #include <vector>
 
 #include "platform/display/DisplayObject.h"
+#include "platform/display/Painter.h"
 
 namespace platform {
 
@@ -52,7 +54,26 @@ public:
     void dispose() override;
     void render(Painter& painter, const Placement& placement) override;
 
+    /// Round all that `render` would paint now, in the sprite's coordinates, hidden children included. Kept until
+    /// something below changes. Boundless for a sprite of more than `MEASURED_CHILDREN` children, whose measuring
+    /// would cost about what drawing it does, and for one whose `render` changes what it paints.
+    const PaintBounds& paintBounds() const { return _paintBoundsKnown ? _paintBounds : measurePaint(); }
+    static constexpr std::size_t MEASURED_CHILDREN = 16;
+
+protected:
+    /// For a subclass whose `render` paints more than the children: adds the areas of those patches, placed in the
+    /// sprite's coordinates. A change of them calls `paintChanged`.
+    virtual void measureOwnPaint(PaintBounds& /*bounds*/) const {}
+    /// True while the next `render` is to change what lies below before painting it; a change of it calls
+    /// `paintChanged`. Such a sprite is drawn wherever it lies.
+    virtual bool changesOnRender() const { return false; }
+
 private:
+    friend class DisplayObject;
+
+    const PaintBounds& measurePaint() const;
+    /// Down here something that the bounds depend on has changed: they are forgotten here and above.
+    void forgetPaintBounds() const;
     /// Remembers where the child was found, for its next look-up.
     static int noteFound(const DisplayObject& child, std::size_t index);
     void announceStage(bool onStage) override;
@@ -60,6 +81,10 @@ private:
 
     std::vector<DisplayObjectPtr> _children;
     std::unique_ptr<Recording> _recording;
+    mutable PaintBounds _paintBounds;
+    /// Once known, the bounds of every sprite that they depend on are known too, so forgetting stops at the first
+    /// sprite that has forgotten already.
+    mutable bool _paintBoundsKnown = false;
 };
 
 }  // namespace platform

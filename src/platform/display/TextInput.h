@@ -53,6 +53,10 @@ public:
     DisplayObject* hitTest(Point point, bool forTouch = false) override;
     void render(Painter& painter, const Placement& placement) override;
 
+protected:
+    /// It draws its text for the resolution at which it is placed, and the caret as the time says.
+    bool changesOnRender() const override { return true; }
+
 private:
     friend class Stage;
 

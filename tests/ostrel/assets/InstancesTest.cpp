@@ -101,6 +101,8 @@ struct PatchList final : Painter {
     void paint(const Patch& patch, const Placement& placement) override {
         painted.emplace_back(placement.matrix.transformBounds(patch.area), patch.color);
     }
+    /// Takes only what reaches the picture; everything by default.
+    void setPicture(const Rect& picture) { setReach(picture); }
     std::vector<std::pair<Rect, std::uint32_t>> painted;
 };
 
@@ -118,6 +120,15 @@ TEST_F(InstancesTest, AMarkersHitBoxIsDrawnAndMeasuredBelowWhatItHolds) {
     EXPECT_EQ(door->hitTest({-5, 5}, true), door.get());
     EXPECT_EQ(door->hitTest({22, 2}, true), door.get());
     EXPECT_EQ(door->hitTest({15, 5}, true), nullptr);
+
+    // Its box alone reaches the picture: it is not passed over.
+    const auto holder = create<Sprite>();
+    holder->addChild(door);
+    held->setX(1000);
+    PatchList boxOnly;
+    boxOnly.setPicture({90, 40, 20, 20});
+    holder->render(boxOnly, {});
+    EXPECT_THAT(boxOnly.painted, testing::Contains(std::pair{Rect{90, 40, 20, 20}, 0xFF0000u}));
 }
 
 TEST_F(InstancesTest, AMalformedMarkerFailsEachBuildingOfItsTemplateAndNoOther) {

@@ -90,6 +90,20 @@ TEST_F(OstrelTextFieldTest, RedrawsOnlyAfterAChangeAndKeepsOneTexture) {
     EXPECT_EQ(field->numChildren(), 1);
 }
 
+TEST_F(OstrelTextFieldTest, AChangedFieldIsDrawnWhereverItLiesSinceItsSizeIsNotKnownBefore) {
+    const auto holder = show<Sprite>();
+    holder->addChild(field);
+    holder->setX(1000);
+    draw();
+    EXPECT_TRUE(field->isDrawn());
+    // Now that its size is known, the holder is passed over.
+    draw();
+    EXPECT_EQ(frameStats().patchesOffScreen, 0);
+    field->setText("HO");
+    draw();
+    EXPECT_TRUE(field->isDrawn());
+}
+
 TEST_F(OstrelTextFieldTest, FieldsThatShareADescriptionReadEachOthersChangesAtTheirNextDraw) {
     const auto twin = show<OstrelTextField>(description, "HÉ");
     twin->setX(60);

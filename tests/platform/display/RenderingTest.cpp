@@ -1,3 +1,5 @@
+#include <functional>
+#include <map>
 #include <numbers>
 
 #include "platform/core/Random.h"
@@ -135,6 +137,111 @@ TEST_F(Rendering, AFlattenedSpritePassesOverWhatLiesFarOffScreenAndDrawsTheSame)
         EXPECT_EQ(frameStats().patchesDrawn, whole.patchesDrawn) << y;
         EXPECT_LT(frameStats().patchesOffScreen, whole.patchesOffScreen) << y;
         layer->unflatten();
+    }
+}
+
+TEST_F(Rendering, ASpriteOffScreenIsPassedOverUntilWhatItHoldsReachesTheScreen) {
+    struct Far {
+        std::shared_ptr<Sprite> sprite = create<Sprite>();
+        std::shared_ptr<Sprite> holder = create<Sprite>();
+        std::shared_ptr<Image> image = create<Image>(solidTexture(20, 20, OPAQUE | RED));
+    };
+    const std::vector<std::pair<std::string, std::function<void(Far&)>>> changes{
+        {"the image moves", [](Far& far) { far.image->setX(-500); }},
+        {"the image gets a matrix", [](Far& far) { far.image->setMatrix(Matrix::translation(-500, 0)); }},
+        {"the holder is mirrored", [](Far& far) { far.holder->setScaleX(-25); }},
+        {"the image gets a wider picture",
+         [](Far& far) {
+             far.image->setTexture(
+                 solidTexture(20, 20, OPAQUE | RED)->subTexture({0, 0, 20, 20}, Rect{500, 0, 520, 20}));
+         }},
+        {"a child arrives",
+         [](Far& far) {
+             const auto quad = create<Quad>(20, 20, RED);
+             quad->setX(-500);
+             far.holder->addChild(quad);
+         }},
+        {"a child leaves for a sprite on screen",
+         [this](Far& far) {
+             const auto onScreen = show<Sprite>();
+             onScreen->addChild(far.image);
+         }},
+    };
+    for (const auto& [change, apply] : changes) {
+        stage().removeChildren();
+        Far far;
+        stage().addChild(far.sprite);
+        far.sprite->addChild(far.holder);
+        far.holder->addChild(far.image);
+        far.sprite->setX(500);
+        EXPECT_EQ(pixel(10, 10), BLACK) << change;
+        EXPECT_EQ(frameStats().patchesDrawn + frameStats().patchesOffScreen, 0) << change << ": it was passed over";
+        apply(far);
+        EXPECT_EQ(pixel(10, 10), RED) << change;
+    }
+}
+
+/// Whatever moves inside a tree, partly off the screen, it looks as a tree drawn afresh would.
+TEST_F(Rendering, WhatIsPassedOverNeverChangesThePicture) {
+    const std::array colors{RED, GREEN, BLUE, YELLOW};
+    const auto upTo = [](int limit) { return Random::getInstance().below(limit); };
+    const auto somewhere = [&] { return upTo(600) - 300.0; };
+    // Held by the tree, which never lets go of them.
+    std::vector<Sprite*> sprites{&stage()};
+    std::map<const DisplayObject*, std::uint32_t> colorOf;
+    std::vector<std::shared_ptr<Image>> images;
+    for (int index = 0; index < 12; ++index) {
+        const auto sprite = create<Sprite>();
+        sprite->setPosition(somewhere(), somewhere());
+        sprites[static_cast<std::size_t>(upTo(static_cast<int>(sprites.size())))]->addChild(sprite);
+        sprites.push_back(sprite.get());
+    }
+    const auto newImage = [&] {
+        const std::uint32_t color = colors[static_cast<std::size_t>(upTo(4))];
+        const auto image = create<Image>(solidTexture(10 + upTo(40), 10 + upTo(40), OPAQUE | color));
+        colorOf[image.get()] = color;
+        return image;
+    };
+    for (int index = 0; index < 40; ++index) {
+        const auto image = newImage();
+        image->setPosition(somewhere(), somewhere());
+        sprites[static_cast<std::size_t>(upTo(static_cast<int>(sprites.size())))]->addChild(image);
+        images.push_back(image);
+    }
+    const auto expected = [&] {
+        Bitmap picture(200, 160, false, OPAQUE);
+        std::function<void(const Sprite&)> paint = [&](const Sprite& sprite) {
+            for (const auto& child : sprite.children()) {
+                if (const auto* inner = dynamic_cast<const Sprite*>(child.get())) {
+                    paint(*inner);
+                } else {
+                    const Rect box = child->boundsIn(stage());
+                    picture.fillRect({static_cast<int>(box.x), static_cast<int>(box.y), static_cast<int>(box.width),
+                                      static_cast<int>(box.height)},
+                                     OPAQUE | colorOf.at(child.get()));
+                }
+            }
+        };
+        paint(stage());
+        return picture;
+    };
+    for (int step = 0; step < 60; ++step) {
+        ASSERT_TRUE(screenshot() == expected()) << "after " << step << " changes";
+        Sprite* sprite = sprites[1 + static_cast<std::size_t>(upTo(static_cast<int>(sprites.size()) - 1))];
+        const auto& image = images[static_cast<std::size_t>(upTo(static_cast<int>(images.size())))];
+        switch (upTo(5)) {
+            case 0: sprite->setPosition(somewhere(), somewhere()); break;
+            case 1: sprite->setScale(1 + upTo(2)); break;
+            case 2: image->setPosition(somewhere(), somewhere()); break;
+            case 3: sprite->addChild(image); break;
+            default: {
+                const auto replaced = newImage();
+                replaced->setPosition(image->position());
+                image->parent()->addChildAt(replaced, image->parent()->getChildIndex(*image));
+                image->removeFromParent();
+                images[static_cast<std::size_t>(&image - images.data())] = replaced;
+            }
+        }
     }
 }
 
