@@ -12,7 +12,10 @@
 namespace platform {
 namespace {
 
-constexpr std::size_t CELL_SIZE = 16;
+/// Of the overlap grid, in pixels. A patch reads and marks every cell that it touches, and coarser cells see overlaps
+/// that are not there: at 32 a scrolling frame of the town takes two calls more than at 16 and less time all told,
+/// and 24, 40, 48 and 64 took seven more.
+constexpr std::size_t CELL_SIZE = 32;
 constexpr std::size_t CORNERS = 4;
 constexpr std::array<std::int32_t, 6> TWO_TRIANGLES{0, 1, 2, 1, 3, 2};
 /// In pixels round the frame. A patch that `paint` keeps takes its part in the batching even when it covers no
