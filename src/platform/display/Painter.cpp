@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace platform {
 namespace {
@@ -16,20 +17,35 @@ bool isFinite(const Matrix& m) {
            std::isfinite(m.tx) && std::isfinite(m.ty);
 }
 
+float roundedDown(double value) {
+    const auto rounded = static_cast<float>(value);
+    return rounded > value ? std::nextafter(rounded, -std::numeric_limits<float>::infinity()) : rounded;
+}
+
+float roundedUp(double value) {
+    const auto rounded = static_cast<float>(value);
+    return rounded < value ? std::nextafter(rounded, std::numeric_limits<float>::infinity()) : rounded;
+}
+
 }  // namespace
 
 void PaintBounds::add(const Rect& area, const Matrix& matrix) {
     if (_kind == Kind::Boundless) return;
     const Rect placed = matrix.transformBounds(area);
-    if (!isFinite(area) || !isFinite(matrix) || !isFinite(placed)) {
+    constexpr double LARGEST = std::numeric_limits<float>::max();
+    if (!isFinite(area) || !isFinite(matrix) || !(std::abs(placed.left()) < LARGEST) ||
+        !(std::abs(placed.right()) < LARGEST) || !(std::abs(placed.top()) < LARGEST) ||
+        !(std::abs(placed.bottom()) < LARGEST)) {
         makeBoundless();
         return;
     }
-    const double left = std::min(placed.left(), placed.right());
-    const double right = std::max(placed.left(), placed.right());
-    const double top = std::min(placed.top(), placed.bottom());
-    const double bottom = std::max(placed.top(), placed.bottom());
-    if (_kind == Kind::Empty) {
+    const float left = roundedDown(std::min(placed.left(), placed.right()));
+    const float right = roundedUp(std::max(placed.left(), placed.right()));
+    const float top = roundedDown(std::min(placed.top(), placed.bottom()));
+    const float bottom = roundedUp(std::max(placed.top(), placed.bottom()));
+    if (!std::isfinite(left) || !std::isfinite(right) || !std::isfinite(top) || !std::isfinite(bottom)) {
+        makeBoundless();
+    } else if (_kind == Kind::Empty) {
         _kind = Kind::Box;
         _left = left;
         _top = top;

@@ -84,7 +84,7 @@ public:
     bool isEmpty() const { return _kind == Kind::Empty; }
     bool isBoundless() const { return _kind == Kind::Boundless; }
     /// Round every patch; only for bounds that are neither empty nor boundless.
-    Rect box() const { return {_left, _top, _right - _left, _bottom - _top}; }
+    Rect box() const { return {_left, _top, double{_right} - _left, double{_bottom} - _top}; }
     /// Whether nothing within, once `matrix` has placed it, can take part in the painter's picture.
     bool liesBeyond(const Painter& painter, const Matrix& matrix) const {
         return _kind == Kind::Empty || (_kind == Kind::Box && !painter.reaches(box(), matrix));
@@ -93,11 +93,12 @@ public:
 private:
     enum class Kind : std::uint8_t { Empty, Box, Boundless };
 
+    /// Rounded outward, since every sprite keeps them.
+    float _left = 0;
+    float _top = 0;
+    float _right = 0;
+    float _bottom = 0;
     Kind _kind = Kind::Empty;
-    double _left = 0;
-    double _top = 0;
-    double _right = 0;
-    double _bottom = 0;
 };
 
 }  // namespace platform

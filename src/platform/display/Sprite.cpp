@@ -186,18 +186,20 @@ void Sprite::renderChildren(Painter& painter, const Placement& placement) {
     }
 }
 
-const PaintBounds& Sprite::measurePaint() const {
+const PaintBounds& Sprite::measurePaint(std::size_t& budget) const {
+    if (_paintBoundsKnown) return _paintBounds;
     PaintBounds bounds;
     if (_recording) {
         bounds = _recording->bounds();
-    } else if (_children.size() > MEASURED_CHILDREN || changesOnRender()) {
+    } else if (_children.size() > budget || changesOnRender()) {
         bounds.makeBoundless();
     } else {
+        budget -= _children.size();
         measureOwnPaint(bounds);
         for (const auto& child : _children) {
             if (bounds.isBoundless()) break;
             if (child->_isSprite) {
-                bounds.add(static_cast<const Sprite&>(*child).paintBounds(), child->matrix());
+                bounds.add(static_cast<const Sprite&>(*child).measurePaint(budget), child->matrix());
             } else {
                 bounds.add(child->extent({}), child->matrix());
             }

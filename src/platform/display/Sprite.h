@@ -55,10 +55,15 @@ public:
     void render(Painter& painter, const Placement& placement) override;
 
     /// Round all that `render` would paint now, in the sprite's coordinates, hidden children included. Kept until
-    /// something below changes. Boundless for a sprite of more than `MEASURED_CHILDREN` children, whose measuring
-    /// would cost about what drawing it does, and for one whose `render` changes what it paints.
-    const PaintBounds& paintBounds() const { return _paintBoundsKnown ? _paintBounds : measurePaint(); }
-    static constexpr std::size_t MEASURED_CHILDREN = 16;
+    /// something below changes. Boundless for a sprite whose `render` changes what it paints, and where measuring would
+    /// read more than `MEASURED_NODES` nodes below sprites not yet measured: a big tree is seldom all off the picture,
+    /// and measuring it costs what drawing it does.
+    const PaintBounds& paintBounds() const {
+        if (_paintBoundsKnown) return _paintBounds;
+        std::size_t budget = MEASURED_NODES;
+        return measurePaint(budget);
+    }
+    static constexpr std::size_t MEASURED_NODES = 64;
 
 protected:
     /// For a subclass whose `render` paints more than the children: adds the areas of those patches, placed in the
@@ -71,7 +76,8 @@ protected:
 private:
     friend class DisplayObject;
 
-    const PaintBounds& measurePaint() const;
+    /// Takes what it reads from `budget`.
+    const PaintBounds& measurePaint(std::size_t& budget) const;
     /// Down here something that the bounds depend on has changed: they are forgotten here and above.
     void forgetPaintBounds() const;
     /// Remembers where the child was found, for its next look-up.
