@@ -116,8 +116,9 @@ def main():
     # The robot's own choice for a software GPU; the bare program must have the same.
     os.environ.setdefault("LP_NUM_THREADS", "2")
 
-    sessions = [play("play") for _ in range(options.runs)]
+    # Without rasterising the robot's last picture is black: the plays that draw go last, and leave theirs.
     cpu_sessions = [play("play", CPU_ONLY) for _ in range(options.runs)]
+    sessions = [play("play") for _ in range(options.runs)]
     micro = micro_benchmarks()
     figures = figures_of(sessions, cpu_sessions, play("start"), micro)
     goals = {**GOALS, **CPU_GOALS}
