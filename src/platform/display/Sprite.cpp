@@ -189,13 +189,13 @@ void Sprite::renderChildren(Painter& painter, const Placement& placement) {
 const PaintBounds& Sprite::measurePaint(std::size_t& budget) const {
     if (_paintBoundsKnown) return _paintBounds;
     PaintBounds bounds;
+    measureOwnPaint(bounds);
     if (_recording) {
-        bounds = _recording->bounds();
+        bounds.add(_recording->bounds(), {});
     } else if (_children.size() > budget || changesOnRender()) {
         bounds.makeBoundless();
     } else {
         budget -= _children.size();
-        measureOwnPaint(bounds);
         for (const auto& child : _children) {
             if (bounds.isBoundless()) break;
             if (child->_isSprite) {

@@ -129,6 +129,10 @@ TEST_F(InstancesTest, AMarkersHitBoxIsDrawnAndMeasuredBelowWhatItHolds) {
     boxOnly.setPicture({90, 40, 20, 20});
     holder->render(boxOnly, {});
     EXPECT_THAT(boxOnly.painted, testing::Contains(std::pair{Rect{90, 40, 20, 20}, 0xFF0000u}));
+    door->flatten();
+    boxOnly.painted.clear();
+    holder->render(boxOnly, {});
+    EXPECT_THAT(boxOnly.painted, testing::Contains(std::pair{Rect{90, 40, 20, 20}, 0xFF0000u})) << "flattened";
 }
 
 TEST_F(InstancesTest, AMalformedMarkerFailsEachBuildingOfItsTemplateAndNoOther) {
