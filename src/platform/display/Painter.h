@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 
 #include "platform/core/Shapes.h"
@@ -35,25 +36,18 @@ public:
     virtual ~Painter() = default;
     virtual void paint(const Patch& patch, const Placement& placement) = 0;
     /// False when nothing that lies within `area`, once `matrix` has placed it, can take part in the picture: the
-    /// patches there may then be passed over. A corner that is not a number counts as reaching. Written out, since the
-    /// walk asks it of every sprite.
+    /// patches there may then be passed over. A corner that is not a number counts as reaching. Inline, since the walk
+    /// asks it of every sprite.
     bool reaches(const Rect& area, const Matrix& matrix) const {
         if (!_reach) return true;
-        const Matrix& m = matrix;
-        const double across[] = {m.a * area.left(), m.a * area.right()};
-        const double down[] = {m.c * area.top(), m.c * area.bottom()};
-        const double acrossY[] = {m.b * area.left(), m.b * area.right()};
-        const double downY[] = {m.d * area.top(), m.d * area.bottom()};
         bool left = true, right = true, above = true, below = true;
-        for (int i = 0; i < 2; ++i) {
-            for (int j = 0; j < 2; ++j) {
-                const double x = across[i] + down[j] + m.tx;
-                const double y = acrossY[i] + downY[j] + m.ty;
-                left = left && x < _reach->left();
-                right = right && x > _reach->right();
-                above = above && y < _reach->top();
-                below = below && y > _reach->bottom();
-            }
+        for (const Point corner : {Point{area.left(), area.top()}, Point{area.right(), area.top()},
+                                   Point{area.left(), area.bottom()}, Point{area.right(), area.bottom()}}) {
+            const Point at = matrix.transform(corner);
+            left = left && at.x < _reach->left();
+            right = right && at.x > _reach->right();
+            above = above && at.y < _reach->top();
+            below = below && at.y > _reach->bottom();
         }
         return !(left || right || above || below);
     }
