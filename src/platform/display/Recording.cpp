@@ -1,8 +1,5 @@
 #include "platform/display/Recording.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "platform/display/Texture.h"
 
 namespace platform {
@@ -24,28 +21,17 @@ void prefetchTexture(const Texture* texture) {
 
 void Recording::paint(const Patch& patch, const Placement& placement) {
     _strokes.push_back({patch, placement, patch.texture ? patch.texture->shared_from_this() : nullptr});
-    const Rect corners = placement.matrix.transformBounds(patch.area);
-    const bool isNumber = std::isfinite(corners.x + corners.y + corners.width + corners.height);
-    _bounds.add(patch.area, placement.matrix);
-    if (_runs.empty() || _runs.back().end % RUN_LENGTH == 0) {
-        _runs.push_back({_strokes.size() - 1, corners});
-    }
+    if (_runs.empty() || _runs.back().end % RUN_LENGTH == 0) _runs.push_back({_strokes.size() - 1, {}});
     Run& run = _runs.back();
     ++run.end;
-    if (!isNumber) {
-        run.box.reset();
-    } else if (run.box) {
-        const double left = std::min(run.box->left(), corners.left());
-        const double top = std::min(run.box->top(), corners.top());
-        run.box = Rect{left, top, std::max(run.box->right(), corners.right()) - left,
-                       std::max(run.box->bottom(), corners.bottom()) - top};
-    }
+    run.bounds.add(patch.area, placement.matrix);
+    _bounds.add(patch.area, placement.matrix);
 }
 
 void Recording::replay(Painter& painter, const Placement& placement) const {
     std::size_t first = 0;
     for (const Run& run : _runs) {
-        if (!run.box || painter.reaches(*run.box, placement.matrix)) {
+        if (!run.bounds.liesBeyond(painter, placement.matrix)) {
             for (std::size_t i = first; i < run.end; ++i) {
                 // The strokes lie side by side, but their textures are scattered over the heap.
                 if (i + TEXTURE_AHEAD < _strokes.size()) prefetchTexture(_strokes[i + TEXTURE_AHEAD].patch.texture);

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "platform/display/Painter.h"
@@ -32,8 +31,8 @@ private:
     struct Run {
         /// One past its last stroke.
         std::size_t end = 0;
-        /// Round the corners of its patches, in the recording's coordinates; none when a corner is not a number.
-        std::optional<Rect> box;
+        /// Of its patches, in the recording's coordinates.
+        PaintBounds bounds;
     };
 
     std::vector<Stroke> _strokes;
