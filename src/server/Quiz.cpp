@@ -1,10 +1,13 @@
 #include "server/Quiz.h"
 
 #include "platform/core/Error.h"
+#include "vostrane/model/QuizzStep.h"
 
 namespace server {
 
 Quiz::Quiz(const Xml& quiz) : id(quiz.requireAttribute("id")) {
+    // Read as the game will read it, so that a quiz its popups cannot show is refused here, by name.
+    vostrane::QuizzStep::fromXML(quiz);
     Xml sent = Xml::create("quiz");
     sent.setAttribute("id", id).appendCopy(quiz.requireChild("title"));
     Xml questions = sent.append("questions");

@@ -132,7 +132,9 @@ TEST_F(CoinsTest, AQuizIsGivenUpThenWonAndPaysOnce) {
     openCoins();
     EXPECT_EQ(textOf("timeTxt"), "très bientôt");
 
-    QuizzMgr::getInstance().initialize(QuizzStep::parse(R"(<quiz id="new"/>)"), 0);
+    QuizzMgr::getInstance().initialize(
+        QuizzStep::parse(R"(<quiz id="new"><questions><q><answers><a>A</a><a>B</a></answers></q></questions></quiz>)"),
+        0);
     GUIDispatcher::getInstance().dispatchEvent(GUIGameEvent(GUIGameEvent::NEW_QUIZZ));
     EXPECT_EQ(stateOf("btnQuiz"), "_yes");
 }

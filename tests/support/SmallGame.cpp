@@ -25,8 +25,7 @@ constexpr const char* MISSIONS = R"(<missions>
     <require><xp>1</xp></require></mission>
   <mission id="m2"><goals><sugar>12.5</sugar><E10>15</E10><E85>0.7</E85></goals><duration>1000</duration>
     <require><xp>2</xp></require><IDS_TITLE>IDS_TITLE</IDS_TITLE></mission>
-  <mission id="m5"><require><xp>5</xp></require></mission>
-  <mission id="unreached"><require><xp>2</xp></require></mission>
+  <mission id="m5"><goals><E10>20</E10></goals><duration>600</duration><require><xp>5</xp></require></mission>
 </missions>)";
 
 constexpr const char* TUTORIAL = R"(<tutorial>

@@ -1,15 +1,15 @@
 #include "vostrane/model/AchievementDatas.h"
 
 #include "ostrel/system/Config.h"
-#include "platform/core/Convert.h"
+#include "vostrane/model/DataValues.h"
 #include "vostrane/model/GameTexts.h"
 
 namespace vostrane {
 
 AchievementDatas::AchievementDatas(const Xml& success)
     : _id(success.attribute("id")),
-      _rule(toInt32(success.attribute("rule"))),
-      _gains(toInt32(success.attribute("gain"))),
+      _rule(readWholeAttribute(success, "rule", kinds::COUNT)),
+      _gains(readWholeAttribute(success, "gain", kinds::COUNT)),
       _idsName(success.child("name").text()),
       _idsPopup(success.child("popup").text()),
       _idsDescription(success.child("ids").text()),

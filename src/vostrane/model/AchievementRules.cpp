@@ -1,13 +1,59 @@
 #include "vostrane/model/AchievementRules.h"
 
+#include "platform/core/Error.h"
+#include "vostrane/model/DataValues.h"
 #include "vostrane/model/Profile.h"
+#include "vostrane/model/StepsMgr.h"
 
 namespace vostrane {
 namespace {
 
 constexpr std::string_view ALL_ACHIEVEMENTS = "winallsuccess";
+constexpr std::string_view PERFECT_MISSIONS = "mission_perfect1";
+constexpr std::array MISSION_COUNTS{"mission1", "mission10", "mission100"};
+constexpr std::array BEET_COUNTS{"betterave1", "betterave2", "betterave3"};
+
+std::string stepAvailable(int step) {
+    return fmt::format("step{}_available", step);
+}
+
+std::string stepActive(int step) {
+    return fmt::format("step{}_active", step);
+}
+
+std::string extraProduct(Product product) {
+    return fmt::format("mission_extra_{}_1", namesOf(product).key);
+}
+
+/// Every id that a count or an event of the rules earns.
+bool isEarnedByRules(std::string_view id) {
+    const auto is = [id](std::string_view earned) { return id == earned; };
+    for (int step = 0; step < StepsMgr::NB_STEPS; ++step) {
+        if (id == stepAvailable(step) || id == stepActive(step)) return true;
+    }
+    return id == ALL_ACHIEVEMENTS || id == PERFECT_MISSIONS || std::ranges::any_of(MISSION_COUNTS, is) ||
+           std::ranges::any_of(BEET_COUNTS, is) || std::ranges::any_of(AchievementRules::EVENTS, is) ||
+           std::ranges::any_of(PRODUCTS, [id](Product product) { return id == extraProduct(product); });
+}
 
 }  // namespace
+
+void AchievementRules::checkCatalogue(const Xml& successes) {
+    UniqueIds ids("the achievement");
+    std::size_t listed = 0;
+    for (const Xml& element : successes.children("success")) {
+        const AchievementDatas achievement(element);
+        ids.add(element, achievement.id());
+        if (!isEarnedByRules(achievement.id())) {
+            throw Error("{}: the achievement \"{}\" is earned by nothing that the game counts", element.where(),
+                        achievement.id());
+        }
+        if (!achievement.isTutorial() && ++listed > LISTED_PLACES) {
+            throw Error("{}: the achievement \"{}\" pays, and the trophies have places for {} that pay",
+                        element.where(), achievement.id(), LISTED_PLACES);
+        }
+    }
+}
 
 void AchievementRules::readCatalogue(const Xml& successes) {
     _all.clear();
@@ -21,26 +67,26 @@ void AchievementRules::readCatalogue(const Xml& successes) {
 }
 
 void AchievementRules::launchStepAvailable(int step) {
-    directUnlock(fmt::format("step{}_available", step));
+    directUnlock(stepAvailable(step));
 }
 
 void AchievementRules::launchStepActive(int step) {
-    directUnlock(fmt::format("step{}_active", step));
+    directUnlock(stepActive(step));
 }
 
 void AchievementRules::checkNbMissions(const MissionsMgr& missions) {
-    for (const auto* id : {"mission1", "mission10", "mission100"}) checkStat(missions.getNbMissionWin(), id);
-    checkStat(missions.getNbPerfectMissions(), "mission_perfect1");
+    for (const auto* id : MISSION_COUNTS) checkStat(missions.getNbMissionWin(), id);
+    checkStat(missions.getNbPerfectMissions(), PERFECT_MISSIONS);
 }
 
 void AchievementRules::checkWonMission(const MissionDatasWon& won) {
     for (const Product product : PRODUCTS) {
-        checkStat(won.getOffsets()[product], fmt::format("mission_extra_{}_1", namesOf(product).key));
+        checkStat(won.getOffsets()[product], extraProduct(product));
     }
 }
 
 void AchievementRules::checkBetteraves(double beets) {
-    for (const auto* id : {"betterave1", "betterave2", "betterave3"}) checkStat(beets, id);
+    for (const auto* id : BEET_COUNTS) checkStat(beets, id);
 }
 
 int AchievementRules::setNbSessions() const {

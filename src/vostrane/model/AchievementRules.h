@@ -1,7 +1,9 @@
 /// The achievements of one profile: what earns them, and that each is earned once.
 #pragma once
 
+#include <array>
 #include <map>
+#include <string_view>
 #include <vector>
 
 #include "vostrane/model/AchievementDatas.h"
@@ -21,14 +23,24 @@ public:
     AchievementRules& operator=(const AchievementRules&) = delete;
     virtual ~AchievementRules() = default;
 
+    /// The places of the trophy tab, which shows every achievement that pays.
+    static constexpr std::size_t LISTED_PLACES = 10;
+    /// What the farm earns when it happens.
+    static constexpr std::array<std::string_view, 3> EVENTS{"waiting_field", "deprecated_available",
+                                                            "reset_deprecated"};
+
+    /// Throws an Error that names the achievement of success.xml whose value, id or count the rules cannot hold:
+    /// one that nothing earns, one given twice, more that pay than the trophy tab shows.
+    static void checkCatalogue(const Xml& successes);
+
     /// Replaces the catalogue with the content of success.xml.
     void readCatalogue(const Xml& successes);
 
     void launchStepAvailable(int step);
     void launchStepActive(int step);
-    void waitingField() { directUnlock("waiting_field"); }
-    void newFieldDeprecated() { directUnlock("deprecated_available"); }
-    void resetFieldDeprecated() { directUnlock("reset_deprecated"); }
+    void waitingField() { directUnlock(EVENTS[0]); }
+    void newFieldDeprecated() { directUnlock(EVENTS[1]); }
+    void resetFieldDeprecated() { directUnlock(EVENTS[2]); }
 
     void checkNbMissions(const MissionsMgr& missions);
     void checkWonMission(const MissionDatasWon& won);

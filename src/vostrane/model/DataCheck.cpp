@@ -83,6 +83,10 @@ void checkChoiceNumbers(const std::vector<ItemDesc>& category, std::string_view 
             throw Error("{}: the item \"{}\" of <{}> has no whole number after its \"_\"", ITEMS, item.id,
                         categoryName);
         }
+        if (number >= ItemsMgr::CHOICE_PLACES) {
+            throw Error("{}: the item \"{}\" of <{}> is numbered beyond the menu's {} places", ITEMS, item.id,
+                        categoryName, ItemsMgr::CHOICE_PLACES);
+        }
         if (const auto [other, isNew] = numbered.try_emplace(number, item.id); !isNew) {
             throw Error("{}: the items \"{}\" and \"{}\" of <{}> have the same number", ITEMS, other->second, item.id,
                         categoryName);

@@ -1,6 +1,6 @@
 #include "vostrane/model/ItemDesc.h"
 
-#include "vostrane/model/DataFiles.h"
+#include "vostrane/model/DataValues.h"
 #include "vostrane/model/GameTexts.h"
 
 namespace vostrane {
@@ -12,14 +12,18 @@ ItemDesc::ItemDesc(const Xml& item, std::string_view category)
       assetId(item.child("assetId").text()),
       idsName(item.child("IDS_NAME").text()),
       idsDescript(item.child("IDS_DESCRIPT").text()) {
-    if (item.child("upgrade")) upgrade = childInt(item, "upgrade");
+    if (item.child("upgrade")) upgrade = readWhole(item, "upgrade", kinds::UPGRADE, std::nullopt);
     if (const Xml part = item.child("shop")) {
-        shop = {childInt(part, "price"), childInt(part, "xp"), childInt(part, "quantity")};
+        shop = {readWhole(part, "price", kinds::COUNT), readWhole(part, "xp", kinds::COUNT),
+                readWhole(part, "quantity", kinds::COUNT)};
     }
     if (const Xml part = item.child("gift")) {
-        gift = {part.child("IDS_MSG").text(), childInt(part, "xp"), childInt(part, "quantity")};
+        gift = {part.child("IDS_MSG").text(), readWhole(part, "xp", kinds::COUNT),
+                readWhole(part, "quantity", kinds::COUNT)};
     }
-    if (const Xml part = item.child("effects")) effects = {childNumber(part, "speed"), childNumber(part, "product")};
+    if (const Xml part = item.child("effects")) {
+        effects = {readNumber(part, "speed", kinds::FACTOR), readNumber(part, "product", kinds::FACTOR)};
+    }
 }
 
 std::string ItemDesc::name() const {

@@ -1,10 +1,20 @@
 #include "vostrane/model/ItemsMgr.h"
 
 #include "vostrane/model/DataFiles.h"
+#include "vostrane/model/DataValues.h"
 #include "vostrane/model/Vehicles.h"
 
 namespace vostrane {
 namespace {
+
+/// The shop shows a category in the order of the file, and the best item that a level allows is the last one before
+/// the first that it does not: levels go up within a category, and the upgrades of a machine one by one.
+void requireInOrder(const Xml& item, const ItemDesc& desc, const ItemDesc& previous) {
+    requireNotBelow(desc.level(), previous.level(), placeOf(item), "the level");
+    if (desc.upgrade != ItemDesc::NO_UPGRADE || previous.upgrade != ItemDesc::NO_UPGRADE) {
+        requireAbove(desc.upgrade, previous.upgrade, placeOf(item), "the upgrade");
+    }
+}
 
 void appendItems(std::vector<ItemDesc>& items, const Xml& container, std::string_view type) {
     for (const Xml& item : container.children()) items.emplace_back(item, type);
@@ -17,10 +27,19 @@ void ItemsMgr::initialize() {
 }
 
 void ItemsMgr::initialize(const Xml& items) {
+    // Every look-up is by id, whatever the category, so one id given twice would hide an item.
+    UniqueIds ids("the item");
     _items = items;
+    Xml previousItem;
+    ItemDesc previous;
     for (const Xml& item : items.descendants("item")) {
+        ids.add(item, item.attribute("id"));
         const Xml container = item.parent();
-        _index[item.attribute("id")] = {ItemDesc(item, container.name()), container.parent().name()};
+        ItemDesc desc(item, container.name());
+        if (previousItem && previousItem.parent() == container) requireInOrder(item, desc, previous);
+        previousItem = item;
+        previous = desc;
+        _index[item.attribute("id")] = {std::move(desc), container.parent().name()};
     }
 }
 

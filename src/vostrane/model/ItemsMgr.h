@@ -24,8 +24,13 @@ public:
     static constexpr std::string_view FAMILY_VEHICLES = "vehicles";
     static constexpr std::string_view FAMILY_FACTORIES = "factories";
 
+    /// The context menu's places for the items of a category that a step takes: the number after an item's "_" is
+    /// its place.
+    static constexpr std::size_t CHOICE_PLACES = 4;
+
     /// Reads the file from the loader's registry.
     void initialize();
+    /// Throws an Error that names the item whose value, id or place in its category the rules cannot hold.
     void initialize(const Xml& items);
 
     /// Typed by the name of the element that holds it.

@@ -26,7 +26,8 @@ std::shared_ptr<Ended> endRun(const MissionDatas& run, ServerTime end) {
 void MissionDatas::bind(std::string id, const SharedCatalogues& catalogues) {
     _id = std::move(id);
     _catalogues = catalogues;
-    _node = catalogues ? catalogues->missions.childWith("mission", "id", _id) : Xml();
+    _descript = catalogues ? catalogues->findMission(_id) : nullptr;
+    _node = _descript ? _descript->node : Xml();
 }
 
 void MissionDatas::initialize(const Xml& node, const SharedCatalogues& catalogues) {
@@ -71,11 +72,7 @@ std::shared_ptr<MissionDatasLose> MissionDatas::getMissionLose(ServerTime end) c
 }
 
 MissionGoals MissionDatas::getGoals() const {
-    MissionGoals goals;
-    for (const Product product : PRODUCTS) {
-        if (const Xml goal = _node.child("goals").child(namesOf(product).key)) goals[product] = toNumber(goal.text());
-    }
-    return goals;
+    return _descript ? _descript->goals : MissionGoals{};
 }
 
 PerProduct<std::optional<MissionDatas::GoalText>> MissionDatas::getGoalsTxt() const {
@@ -89,7 +86,7 @@ PerProduct<std::optional<MissionDatas::GoalText>> MissionDatas::getGoalsTxt() co
 }
 
 int MissionDatas::getMinTickets() const {
-    return childInt(_node.child("gains"), "tickets");
+    return _descript ? _descript->tickets : 0;
 }
 
 int MissionDatas::getMaxTickets() const {
@@ -97,7 +94,7 @@ int MissionDatas::getMaxTickets() const {
 }
 
 int MissionDatas::getDurationMin() const {
-    return childInt(_node, "duration");
+    return _descript ? _descript->duration : 0;
 }
 
 int MissionDatas::getDurationMax() const {
@@ -109,15 +106,15 @@ std::string MissionDatas::getDurationMaxText() const {
 }
 
 int MissionDatas::getGainsCoins() const {
-    return childInt(_node.child("gains"), "coins");
+    return _descript ? _descript->coins : 0;
 }
 
 int MissionDatas::getGainsXp() const {
-    return childInt(_node.child("gains"), "xp");
+    return _descript ? _descript->xp : 0;
 }
 
 int MissionDatas::getRequiredXp() const {
-    return childInt(_node.child("require"), "xp");
+    return _descript ? _descript->requiredLevel : 0;
 }
 
 std::string MissionDatas::title() const {

@@ -100,6 +100,8 @@ private:
     ServerTime _start = 0;
     std::string _unique;
     SharedCatalogues _catalogues;
+    /// Within `_catalogues`, which it lives as long as.
+    const MissionDescript* _descript = nullptr;
     Xml _node;
 };
 

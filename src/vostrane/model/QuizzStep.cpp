@@ -2,10 +2,19 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/Error.h"
 #include "platform/core/Text.h"
-#include "vostrane/model/DataFiles.h"
+#include "vostrane/model/DataValues.h"
+#include "vostrane/model/ServerTime.h"
 
 namespace vostrane {
+namespace {
+
+bool inPlaces(std::size_t count, std::size_t places) {
+    return count >= 1 && count <= places;
+}
+
+}  // namespace
 
 std::string QuizzQuestion::getStrIndex() const {
     const auto quiz = quizzStep.lock();
@@ -21,13 +30,23 @@ std::shared_ptr<QuizzStep> QuizzStep::fromXML(const Xml& quiz) {
     auto step = std::make_shared<QuizzStep>();
     step->id = quiz.attribute("id");
     step->title = quiz.child("title").text();
-    for (const Xml& element : quiz.child("questions").children()) {
+    const auto questions = quiz.child("questions").children();
+    if (quiz && !inPlaces(questions.size(), MAX_QUESTIONS)) {
+        throw Error("{}: the quiz \"{}\" has {} questions, and its result shows 1 to {}", quiz.where(), step->id,
+                    questions.size(), MAX_QUESTIONS);
+    }
+    for (const Xml& element : questions) {
         QuizzQuestion question{.id = static_cast<int>(step->steps.size()),
                                .question = element.child("text").text(),
-                               .gain = childInt(element, "gain"),
+                               .gain = readWhole(element, "gain", kinds::COUNT),
                                .tips = element.child("tips").text(),
                                .quizzStep = step};
         for (const Xml& answer : element.child("answers").children()) question.answers.push_back(answer.text());
+        // One answer would be no question, and one more than the popup's places could be the right one, unseen.
+        if (question.answers.size() < 2 || !inPlaces(question.answers.size(), MAX_ANSWERS)) {
+            throw Error("{}: the question has {} answers, and its popup shows 2 to {}", element.where(),
+                        question.answers.size(), MAX_ANSWERS);
+        }
         step->steps.push_back(std::move(question));
     }
     return step;

@@ -31,6 +31,11 @@ struct QuizzQuestion {
 
 class QuizzStep {
 public:
+    /// The places of the result popup, a row for each question, and of a question's popup, a button for each answer.
+    static constexpr std::size_t MAX_QUESTIONS = 3;
+    static constexpr std::size_t MAX_ANSWERS = 3;
+
+    /// Throw an Error that names the quiz whose questions, answers or gains its popups cannot show.
     static std::shared_ptr<QuizzStep> fromXML(const Xml& quiz);
 
     /// An empty text gives a quiz without an id, which stands for no quiz. Throws when the text is malformed.

@@ -19,9 +19,12 @@ class StepsMgr : public Singleton<StepsMgr> {
 public:
     static constexpr int STEP_GROWTH = 3;
     static constexpr int STEP_TRANSPORT = 6;
+    /// The transport ends the cycle.
+    static constexpr int NB_STEPS = STEP_TRANSPORT + 1;
 
     /// Reads the file from the loader's registry.
     void initialize();
+    /// Throws an Error that names the step whose id or number the rules cannot hold.
     void initialize(const Xml& steps);
 
     std::string getStepTitle(int step) const;

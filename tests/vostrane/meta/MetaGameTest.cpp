@@ -20,7 +20,8 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr const char* QUIZ = R"(<quiz id="q1"><questions>
-    <q><gain>10</gain></q><q><gain>20</gain></q><q><gain>30</gain></q>
+    <q><answers><a>A</a><a>B</a></answers><gain>10</gain></q><q><answers><a>A</a><a>B</a></answers><gain>20</gain></q>
+    <q><answers><a>A</a><a>B</a></answers><gain>30</gain></q>
 </questions></quiz>)";
 
 struct RecordingMetaHost final : MetaHost, Object {
@@ -80,7 +81,7 @@ TEST_F(MetaGameTest, AchievementsAreShownPaidAndReportedOnce) {
         <success id="winallsuccess" gain="100"><thumb>Crown</thumb></success>
         <success id="betterave1" rule="0" gain="20"><thumb>beet.png</thumb></success>
         <success id="step0_active"><export>TutoPopUp</export></success>
-        <success id="waiting_field" gain="-"/>
+        <success id="waiting_field"/>
     </successes>)"));
     game().startMission(support::missionOf(player, "m1"));
     game().getField().nextStep(0, 0, {});
@@ -133,8 +134,8 @@ TEST_F(MetaGameTest, AQuizGivenUpUncheckedOrCheatedStaysAvailable) {
     EXPECT_THAT(host->take(), ElementsAre("network error"));
     EXPECT_EQ(screen->take().back(), "result");
 
-    quiz.initializeCheatMode(
-        QuizzStep::parse(R"(<quiz id="trial"><questions><q><gain>9</gain></q></questions></quiz>)"));
+    quiz.initializeCheatMode(QuizzStep::parse(
+        R"(<quiz id="trial"><questions><q><answers><a>A</a><a>B</a></answers><gain>9</gain></q></questions></quiz>)"));
     answerQuiz("[0]", true);
     quiz.end();
     EXPECT_EQ(quiz.getCurrentQuizId(), "q1");

@@ -11,7 +11,8 @@ using CataloguesTest = RulesTest;
 
 TEST_F(CataloguesTest, LevelThresholdsGrowToAHundred) {
     ParamsMgr params;
-    params.init(Xml::parse(R"(<p><MAX_LEVELS val="0, 100,300px"/><TRUE_LEVELS val="12.7"/></p>)"));
+    params.init(Xml::parse(R"(<p><MAX_LEVELS val="0, 100,300"/><TRUE_LEVELS val="12.7"/>
+        <MIN_TO_MAX_DURATION val="3"/><MAX_BETTERAVES_BY_SUB_FIELDS val="20"/></p>)"));
     ASSERT_EQ(params.ALL_LEVEL.size(), 100U);
     EXPECT_THAT(std::span(params.ALL_LEVEL).first(5), ElementsAre(0, 100, 300, 5500, 15'700));
     EXPECT_EQ(params.TRUE_LEVELS, 12);
@@ -28,8 +29,8 @@ TEST_F(CataloguesTest, ABrokenFileIsNamed) {
         {"missions.xml", "<missions>\n<mission>", "missions.xml:2: not well-formed"},
         {"tutorial.xml", "<a>", "tutorial.xml"},
         {"params.xml", R"(<p><MAX_LEVELS val="5"/></p>)", "params.xml: MAX_LEVELS"},
-        {"factories.xml", "<f><sucre><ratio>1</ratio></sucre></f>", "factories.xml:1: <sucre> needs"},
-        {"steps.xml", R"(<s><step id="step_0"/></s>)", "steps.xml: no step needs a vehicle"},
+        {"factories.xml", "<f><sucre><ratio>1</ratio></sucre></f>", "factories.xml:1: <sucre> <duration> is missing"},
+        {"steps.xml", R"(<s><step id="step_0"/></s>)", "steps.xml: there are 1 steps, and the farm works with 7"},
     };
     for (const auto& each : cases) {
         auto files = support::smallGameFiles();
@@ -59,15 +60,18 @@ TEST_F(CataloguesTest, ItemsAreFoundByIdCategoryAndRank) {
     EXPECT_TRUE(items.isVehicle(tools[9]) && !items.isFactory(tools[9]) && items.isFactory(item("fact_E10_1")));
 }
 
-TEST_F(CataloguesTest, StepsAreFoundByIdAndReadLeniently) {
+TEST_F(CataloguesTest, StepsAreFoundByIdInWhateverOrderTheFileGives) {
+    std::string text;
+    for (int step = StepsMgr::NB_STEPS - 1; step >= 0; --step) {
+        const bool sows = step == 0;
+        text += fmt::format(
+            R"(<step id="step_{}"><duration>{}</duration><require>{}</require></step>)", step, 10 * step,
+            sows ? "<vehicles>tractor, veh_step0</vehicles><stock><engrais>1</engrais></stock>" : "<vehicles/>");
+    }
     StepsMgr steps;
-    steps.initialize(Xml::parse(R"(<steps>
-        <step id="step_1"><duration>soon</duration><require><vehicles/></require></step>
-        <step id="step_0"><duration>90s</duration>
-            <require><vehicles>tractor, veh_step0</vehicles><stock><engrais>1</engrais></stock></require></step>
-    </steps>)"));
-    EXPECT_EQ(steps.getStepDuration(0), 90);
-    EXPECT_EQ(steps.getStepDuration(1), 0);
+    steps.initialize(Xml::parse("<steps>" + text + "</steps>"));
+    EXPECT_EQ(steps.getStepDuration(0), 0);
+    EXPECT_EQ(steps.getStepDuration(5), 50);
     EXPECT_THAT(steps.getRequiredVehicles(0), ElementsAre("tractor", " veh_step0"));
     EXPECT_EQ(steps.getRequiredStock(0), (RequiredStock{{"engrais", 1}}));
     EXPECT_TRUE(steps.isStepAutomatic(1) && !steps.isStepAutomatic(0));

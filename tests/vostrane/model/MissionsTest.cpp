@@ -35,7 +35,6 @@ TEST_F(MissionsTest, StarsComeFromTheShareOfTheReferenceDuration) {
         const auto won = win("mission_0", seconds);
         EXPECT_EQ(std::pair(won->getNbStars(), won->getGainsTickets()), std::pair(stars, 2 * stars)) << seconds;
     }
-    EXPECT_EQ(win("m5", 0)->getNbStars(), 1) << "a mission without a duration";
 
     const auto history = missions().findDoneMission("mission_0");
     EXPECT_EQ(history->getCounts(), (MissionCounts{4, 4, 1, 3, 1}));

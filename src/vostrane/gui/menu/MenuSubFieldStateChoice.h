@@ -3,6 +3,7 @@
 
 #include "vostrane/gui/base/BorrowedPicture.h"
 #include "vostrane/gui/menu/MenuSubFieldStateInter.h"
+#include "vostrane/model/ItemsMgr.h"
 #include "vostrane/model/StockMgr.h"
 
 namespace vostrane {
@@ -36,7 +37,7 @@ private:
 /// A step requires one category, whose items are numbered from 0 in their ids: "semence_2" takes the third slot.
 class MenuSubFieldStateChoice final : public MenuSubFieldStateInter {
 public:
-    static constexpr std::size_t MAX_CHOICES = 4;
+    static constexpr std::size_t MAX_CHOICES = ItemsMgr::CHOICE_PLACES;
 
     using MenuSubFieldStateInter::MenuSubFieldStateInter;
 

@@ -5,12 +5,13 @@
 
 #include "vostrane/gui/profile/ProfileModuleAchievementsEntry.h"
 #include "vostrane/gui/profile/ProfileModuleDatas.h"
+#include "vostrane/model/AchievementRules.h"
 
 namespace vostrane {
 
 class ProfileModuleAchievements final : public GUIContainer {
 public:
-    static constexpr std::size_t TROPHY_COUNT = 10;
+    static constexpr std::size_t TROPHY_COUNT = AchievementRules::LISTED_PLACES;
 
     using GUIContainer::GUIContainer;
     using GUIContainer::initialize;

@@ -5,6 +5,7 @@
 
 #include "ostrel/gui/VlemButton.h"
 #include "vostrane/Namespace.h"
+#include "vostrane/model/QuizzStep.h"
 
 namespace vostrane {
 
@@ -27,7 +28,7 @@ private:
 class QuizzBilanPopUpInterSContent final : public GUIContainer {
 public:
     /// Further questions count in the total only.
-    static constexpr std::size_t NB_ROWS = 3;
+    static constexpr std::size_t NB_ROWS = QuizzStep::MAX_QUESTIONS;
 
     using GUIContainer::GUIContainer;
     using GUIContainer::initialize;

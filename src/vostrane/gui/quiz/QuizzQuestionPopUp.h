@@ -28,7 +28,7 @@ private:
 
 class QuizzQuestionPopUp_inter final : public MyPopupInteractive {
 public:
-    static constexpr std::size_t NB_ANSWERS = 3;
+    static constexpr std::size_t NB_ANSWERS = QuizzStep::MAX_ANSWERS;
 
     using MyPopupInteractive::initialize;
     using MyPopupInteractive::MyPopupInteractive;

@@ -63,14 +63,14 @@ TEST_F(QuizPopUps, EveryShippedTextFitsItsBox) {
 }
 
 TEST_F(QuizPopUps, WhatHasNoDataIsHiddenAndEveryQuestionCounts) {
-    const auto longQuiz = quizOf(5);
-    ask(longQuiz->steps[4]);
-    EXPECT_EQ(textOf("txtIndex"), "5/5");
+    const auto longQuiz = quizOf(3);
+    ask(longQuiz->steps[2]);
+    EXPECT_EQ(textOf("txtIndex"), "3/3");
     EXPECT_TRUE(node("btnAnswer1")->visible());
     EXPECT_FALSE(node("btnAnswer2")->visible());
     EXPECT_FALSE(node("btnTips")->visible());
     showResult(*longQuiz);
-    EXPECT_EQ(textOf("totalGain"), "50");
+    EXPECT_EQ(textOf("totalGain"), "30");
 
     const auto shortQuiz = quizOf(2);
     shortQuiz->corrects = {7, -1};
