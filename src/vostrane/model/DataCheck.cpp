@@ -142,9 +142,25 @@ void checkFactories(const ItemsMgr& items, const PackageNames& package) {
     }
 }
 
+/// Each category that the shop shows fits its places.
+void checkShopPlaces(const std::vector<ItemDesc>& category, std::string_view categoryName) {
+    if (category.size() > ItemsMgr::SHOP_PLACES) {
+        throw Error("{}: <{}> holds {} items, and the shop shows {}", ITEMS, categoryName, category.size(),
+                    ItemsMgr::SHOP_PLACES);
+    }
+}
+
 void checkMachines(const Catalogues& catalogues, const PackageNames& package) {
     const ItemsMgr& items = catalogues.items;
+    for (const std::string_view category : {ItemsMgr::TYPE_SEMENCE, ItemsMgr::TYPE_ENGRAIS}) {
+        checkShopPlaces(items.getItemDescsByCategory(category), category);
+    }
+    for (int step = 0; step < StepsMgr::NB_STEPS; ++step) {
+        checkShopPlaces(items.getItemDescsByCategory(ItemsMgr::FAMILY_VEHICLES, Vehicles::toolName(step)),
+                        Vehicles::toolName(step));
+    }
     const auto tractors = items.getItemDescsTractor();
+    checkShopPlaces(tractors, ItemsMgr::TYPE_TRACTOR);
     checkLevels(items, tractors, ItemsMgr::TYPE_TRACTOR);
     for (const ItemDesc& tractor : tractors) checkVehicle(tractor, true, package);
     checkSteps(catalogues, package);

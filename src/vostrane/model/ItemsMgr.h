@@ -27,6 +27,8 @@ public:
     /// The context menu's places for the items of a category that a step takes: the number after an item's "_" is
     /// its place.
     static constexpr std::size_t CHOICE_PLACES = 4;
+    /// The shop's places for the seeds, the fertilisers and the tractor's upgrades, and for the upgrades of each tool.
+    static constexpr std::size_t SHOP_PLACES = 4;
 
     /// Reads the file from the loader's registry.
     void initialize();

@@ -148,9 +148,13 @@ TEST(DataCheckTest, AValueOrderOrCountThatTheRulesCannotHoldIsRefusedByName) {
         {"missions.xml", R"(id="mission_1")", R"(id="mission_0")", R"(the mission "mission_0" is given twice)"},
         {"steps.xml", R"(id="step_4")", R"(id="step_7")", R"(the step "step_7" is not numbered "step_0" to "step_6")"},
         {"success.xml", R"(id="mission1")", R"(id="mission2")", R"(the achievement "mission2" is earned by nothing)"},
-        // Counts that a screen shows: the menu's places.
+        // Counts that a screen shows: the menu's places, the shop's.
         {"items.xml", R"(id="engrais_3")", R"(id="engrais_4")",
          R"(the item "engrais_4" of <engrais> is numbered beyond)"},
+        {"items.xml", "</tractor>",
+         R"(<item id="tractor_4"><export>item_tractor_3</export><assetId>tractor_4</assetId><upgrade>4</upgrade>
+           <shop><xp>9</xp></shop></item></tractor>)",
+         "items.xml: <tractor> holds 5 items, and the shop shows 4"},
     };
     for (const auto& each : cases) {
         Files files = shippedFiles();

@@ -5,12 +5,13 @@
 
 #include "vostrane/gui/shop/ScreenShopItem.h"
 #include "vostrane/gui/shop/ShopTab.h"
+#include "vostrane/model/ItemsMgr.h"
 
 namespace vostrane {
 
 class ShopModule : public ShopTab {
 public:
-    static constexpr std::size_t NB_SLOTS = 4;
+    static constexpr std::size_t NB_SLOTS = ItemsMgr::SHOP_PLACES;
 
     using ShopTab::ShopTab;
 

@@ -1,5 +1,6 @@
 #include "vostrane/gui/shop/ShopModuleMachines.h"
 
+#include "vostrane/model/Vehicles.h"
 #include "vostrane/player/MyProfile.h"
 
 namespace vostrane {
@@ -36,15 +37,25 @@ void ShopModuleMachines::initialize() {
 
 std::size_t ShopModuleMachines::fillGrid() {
     const Vehicles& vehicles = MyProfile::getInstance().gameMgr().getGame().getVehicles();
-    const std::vector<ItemDesc> tools = ItemsMgr::getInstance().getItemDescsTools();
-    const std::size_t count = std::min(tools.size(), NB_ROWS * NB_MODELS);
-    for (std::size_t index = 0; index < count; ++index) {
-        const auto owned = vehicles.getTools(ROWS[index / NB_MODELS].step);
-        if (!owned) return index;
-        cellAt(index).initialize(tools[index], static_cast<int>(index % NB_MODELS) <= owned->upgrade());
-        onTouchEnded(cellAt(index), {this, [this, index] { selectItem(index); }});
+    std::size_t filled = 0;
+    for (std::size_t row = 0; row < NB_ROWS; ++row) {
+        const auto owned = vehicles.getTools(ROWS[row].step);
+        if (!owned) return filled;
+        // Each tool in the column of its upgrade, whatever the number of upgrades of the tools before it.
+        const std::vector<ItemDesc> tools = ItemsMgr::getInstance().getItemDescsByCategory(
+            ItemsMgr::FAMILY_VEHICLES, Vehicles::toolName(ROWS[row].step));
+        for (std::size_t model = 0; model < NB_MODELS; ++model) {
+            BtnShopMachinesItem& cell = *grid[row][model];
+            cell.setVisible(model < tools.size());
+            if (model >= tools.size()) continue;
+            ItemDesc tool = tools[model];
+            tool.type = ItemsMgr::TYPE_TOOLS;
+            cell.initialize(tool, static_cast<int>(model) <= owned->upgrade());
+            onTouchEnded(cell, {this, [this, index = row * NB_MODELS + model] { selectItem(index); }});
+            ++filled;
+        }
     }
-    return count;
+    return filled;
 }
 
 void ShopModuleMachines::selectItem(std::size_t index) {

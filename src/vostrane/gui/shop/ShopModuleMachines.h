@@ -6,13 +6,14 @@
 #include "vostrane/gui/shop/BtnShopMachinesItem.h"
 #include "vostrane/gui/shop/ScreenShopToolsItem.h"
 #include "vostrane/gui/shop/ShopTab.h"
+#include "vostrane/model/ItemsMgr.h"
 
 namespace vostrane {
 
 class ShopModuleMachines final : public ShopTab {
 public:
     static constexpr std::size_t NB_ROWS = 6;
-    static constexpr std::size_t NB_MODELS = 4;
+    static constexpr std::size_t NB_MODELS = ItemsMgr::SHOP_PLACES;
 
     using ShopTab::ShopTab;
 
