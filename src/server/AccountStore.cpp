@@ -5,13 +5,14 @@
 #include "platform/core/Json.h"
 #include "server/Calendar.h"
 #include "server/ServerData.h"
+#include "vostrane/model/DataValues.h"
 
 namespace server {
 
 namespace {
 
 int countOf(const Xml& resident, std::string_view name) {
-    return toInt32(resident.number(name));
+    return readWholeAttribute(resident, name, kinds::COUNT);
 }
 
 template <class T>
@@ -27,7 +28,8 @@ void inventMissions(Account& account, const Xml& resident, const ServerData& dat
     for (const Xml& node : firstOf(catalogue, countOf(resident, "wins"))) {
         MissionDatas mission;
         mission.fromDescript(node, data.catalogues);
-        const int duration = toInt32(mission.getDurationMin() * resident.number("pace"));
+        const double pace = readAttribute(resident, "pace", kinds::POSITIVE_FACTOR, std::nullopt);
+        const int duration = saturate(static_cast<std::int64_t>(mission.getDurationMin() * pace));
         missions.setMission(mission, account.time() - duration);
         missions.validMission(account.time());
         missions.findDoneMission(mission.getId())->askDisplayed();

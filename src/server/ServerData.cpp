@@ -1,5 +1,7 @@
 #include "server/ServerData.h"
 
+#include "vostrane/model/DataValues.h"
+
 namespace server {
 
 namespace {
@@ -33,7 +35,17 @@ ServerData::ServerData(const Path& folder, bool lite)
         return conf.has(name) ? std::optional(conf[name].asText()) : std::nullopt;
     };
     catalogues = Catalogues::read(findFile, lite);
-    for (const Xml& quiz : readXml(folder / "quizzes.xml").children("quiz")) quizzes.emplace_back(quiz);
+    UniqueIds quizIds("the quiz");
+    for (const Xml& quiz : readXml(folder / "quizzes.xml").children("quiz")) {
+        quizIds.add(quiz, quiz.attribute("id"));
+        quizzes.emplace_back(quiz);
+    }
+    // Read as a call will read them, so that an odd code is refused here and not when a player types it.
+    UniqueIds codeIds("the code");
+    for (const Xml& code : codes.children("code")) {
+        codeIds.add(code, code.attribute("id"));
+        readAttribute(code, "expires", kinds::COUNT);
+    }
 }
 
 }  // namespace server

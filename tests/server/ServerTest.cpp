@@ -1,5 +1,7 @@
 // The server alone, spoken to in raw calls.
 #include <atomic>
+#include <cstring>
+#include <filesystem>
 #include <thread>
 
 #include "platform/core/Convert.h"
@@ -7,8 +9,10 @@
 #include "platform/core/Text.h"
 #include "platform/core/Xml.h"
 #include "platform/net/RemotingPacket.h"
+#include "server/AccountStore.h"
 #include "server/Bounds.h"
 #include "server/Database.h"
+#include "server/ServerData.h"
 #include "support/LocalServer.h"
 #include "support/Paths.h"
 #include "support/WorldTest.h"
@@ -365,6 +369,40 @@ TEST_F(ServerTest, EveryTextThatTheDataNamesIsInALanguageFile) {
             if (!element.text().starts_with("IDS_")) continue;
             EXPECT_NE(texts.find('"' + element.text() + '"'), texts.npos) << element.where();
         }
+    }
+}
+
+/// The server's start reads its data through the game's own check, and its own files through the same kinds.
+TEST(ServerDataTest, OddDataIsRefusedAtTheStartByItsFileElementAndValue) {
+    const struct {
+        const char* file;
+        const char* from;
+        const char* to;
+        const char* error;
+    } cases[] = {
+        {"conf/items.xml", "<price>6<", "<price>1e15<", R"(items.xml:20: <price> in <item id="semence_1"> is "1e15")"},
+        {"conf/missions.xml", "<sugar>2<", "<sugar>-2<", R"(missions.xml:9: <sugar> in <mission id="mission_0">)"},
+        {"accounts.xml", R"(coins="640")", R"(coins="6.4e12")", R"(accounts.xml:13: <resident> coins is "6.4e12")"},
+        {"accounts.xml", R"(pace="1.3")", R"(pace="vite")", R"(accounts.xml:13: <resident> pace is "vite")"},
+        {"codes.xml", R"(<code id="SUCRE"/>)", R"(<code id="BETTERAVE"/>)", R"(the code "BETTERAVE" is given twice)"},
+        {"codes.xml", R"(expires="1000000000")", R"(expires="demain")", R"(codes.xml:7: <code id="MOISSON"> expires)"},
+        {"quizzes.xml", "<answer>Les graines</answer>", "<answer>Les graines</answer><answer>Le collet</answer>",
+         "the question has 4 answers, and its popup shows 2 to 3"},
+    };
+    for (const auto& each : cases) {
+        const support::TemporaryFolder folder;
+        std::filesystem::copy(support::sourceFolder() / "content/server", folder.path(),
+                              std::filesystem::copy_options::recursive);
+        std::string text = readFile(folder.path() / each.file);
+        ASSERT_NE(text.find(each.from), std::string::npos) << each.from;
+        writeFile(folder.path() / each.file, text.replace(text.find(each.from), std::strlen(each.from), each.to));
+        EXPECT_THAT(support::errorOf([&] {
+                        const ServerData data(folder.path(), false);
+                        Database database(":memory:");
+                        AccountStore(database, data).addResidents(0);
+                    }),
+                    HasSubstr(each.error))
+            << each.file;
     }
 }
 
