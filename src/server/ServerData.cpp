@@ -1,10 +1,20 @@
 #include "server/ServerData.h"
 
+#include "platform/core/Error.h"
+#include "platform/core/Text.h"
 #include "vostrane/model/DataValues.h"
 
 namespace server {
 
 namespace {
+
+/// What the server sends as it is must be what a client can take: UTF-8 text, and XML that holds.
+std::string readSent(const Path& file, const std::string& name) {
+    std::string text = readFile(file);
+    if (!isValidUtf8(text)) throw Error("{}: the file is not UTF-8 text", name);
+    Xml::parse(text, name);
+    return text;
+}
 
 Xml readXml(const Path& file) {
     return Xml::parse(readFile(file), file.filename().string());
@@ -16,8 +26,8 @@ Value readLanguageFiles(const Path& folder) {
     for (const Path& language : listFolder(folder / "lang")) {
         for (const Path& file : listFolder(language)) {
             const std::string stem = file.stem().string();
-            files.set(file.lexically_relative(folder).generic_string(),
-                      Value::map({{"id", stem.substr(0, stem.rfind('_'))}, {"file", readFile(file)}}));
+            const std::string name = file.lexically_relative(folder).generic_string();
+            files.set(name, Value::map({{"id", stem.substr(0, stem.rfind('_'))}, {"file", readSent(file, name)}}));
         }
     }
     return files;
@@ -30,7 +40,9 @@ ServerData::ServerData(const Path& folder, bool lite)
       successes(readXml(folder / "conf" / "success.xml")),
       codes(readXml(folder / "codes.xml")),
       accounts(readXml(folder / "accounts.xml")) {
-    for (const Path& file : listFolder(folder / "conf")) conf.set(file.filename().string(), readFile(file));
+    for (const Path& file : listFolder(folder / "conf")) {
+        conf.set(file.filename().string(), readSent(file, file.filename().string()));
+    }
     const auto findFile = [this](std::string_view name) {
         return conf.has(name) ? std::optional(conf[name].asText()) : std::nullopt;
     };
