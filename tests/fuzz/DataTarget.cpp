@@ -3,6 +3,7 @@
 // package lacks is never let through. An input's first line names the file: one of the "conf" map, or the quizzes.
 #include <unistd.h>
 
+#include <array>
 #include <filesystem>
 #include <set>
 
@@ -21,9 +22,10 @@ using namespace vostrane;
 using Names = std::set<std::string, std::less<>>;
 
 constexpr const char* QUIZZES = "quizzes.xml";
-/// Player 1001 has the past of `playersPast`; this one is new.
+/// Player 1001 has the past of `playersPast`. The script is played by a new player, whose level opens few missions
+/// and fewer purchases, and by a resident of accounts.xml, who has levels and coins.
 constexpr const char* PAST_PLAYER = "1001";
-constexpr const char* NEW_PLAYER = "2001";
+constexpr std::array SCRIPTED_PLAYERS{"2001", "1002"};
 
 /// The names that the shipped files give, which the package has, and nothing else.
 struct ShippedNames {
@@ -68,6 +70,8 @@ public:
                               std::filesystem::copy_options::recursive);
         ScriptedServer past({.dataFolder = data(), .databaseFile = _root / "past.sqlite", .allowCheats = true});
         require(past.play(playersPast()), "the player's past was refused");
+        // Made once: a resident's account plays its past when it is made.
+        past.call(SCRIPTED_PLAYERS.back(), "Init");
         pastEnd = past.clock()->now();
     }
     ~ServedFolder() { std::filesystem::remove_all(_root); }
@@ -146,15 +150,17 @@ bool run(const std::string& input) {
     const std::string file = input.substr(0, lineEnd);
     if (lineEnd == std::string::npos || (file != QUIZZES && !realAnswer()["conf"].has(file))) return false;
     const Replacement replacement(file, std::string_view(input).substr(lineEnd + 1));
-    const SingletonScope world;
     const std::unique_ptr<ScriptedServer> server = startServer(file);
     if (!server) return false;
-    ScriptedGame game(*server, NEW_PLAYER);
-    if (!game.start(package())) {
-        requireNamed(file, game.refusal);
-        return false;
+    for (const char* player : SCRIPTED_PLAYERS) {
+        const SingletonScope world;
+        ScriptedGame game(*server, player);
+        if (!game.start(package())) {
+            requireNamed(file, game.refusal);
+            return false;
+        }
+        game.play();
     }
-    game.play();
     return true;
 }
 
