@@ -29,18 +29,22 @@ constexpr const char* MEMBERS = "members";
 
 }  // namespace
 
-/// That of a player in mid-mission, with gifts and a past.
-const Value& realAnswer() {
-    static const Value answer = [] {
-        ScriptedServer server;
-        require(server.play(ScriptedServer::FIRST_HARVEST + R"(+200
+const std::string& playersPast() {
+    static const std::string script = ScriptedServer::FIRST_HARVEST + R"(+200
 1001 StartMission {"id":"mission_2","start":$now}
 1001 FieldAskNextStep {"i":1,"j":1,"step":0,"reset":false,"time":$now,"choice_items":{}}
 1001 FieldAskNextStep {"i":5,"j":1,"step":1,"reset":false,"time":$now,"choice_items":{"engrais":"engrais_0"}}
 1001 RegisterGifts [{"idRequest":"r1","from":"1001","to":"1006","type":"semence_0"}]
 1006 RegisterGifts [{"idRequest":"r2","from":"1006","to":"1001","type":"betterave"}]
-+5)"),
-                "the player's past was refused");
++5)";
+    return script;
+}
+
+/// That of a player in mid-mission, with gifts and a past.
+const Value& realAnswer() {
+    static const Value answer = [] {
+        ScriptedServer server;
+        require(server.play(playersPast()), "the player's past was refused");
         return server.call("1001", "Init");
     }();
     return answer;
@@ -85,23 +89,21 @@ std::vector<std::string> seeds() {
     return inputs;
 }
 
-/// What the preload leaves behind for the session. The network never answers.
-void prepareClient(const std::shared_ptr<ManualClock>& clock) {
+}  // namespace
+
+std::shared_ptr<support::FakeWeb> prepareClient(const std::shared_ptr<ManualClock>& clock,
+                                                std::shared_ptr<MetaHost> metaHost) {
     static const std::string tags = readFile(support::sourceFolder() / "content/package/globalFiles/interpret.xml");
     Random::getInstance().seed(1);
     EventLoop::getInstance().setClock(clock);
-    support::FakeWeb::install()->hold();
+    auto web = support::FakeWeb::install();
     Config::set("language", "fr");
     Config::set("languages", "fr");
     Config::set("langPath", "lang/");
     VlemLoader::setContent("interpret.xml", tags);
-    installMetaGame(std::make_shared<MetaHost>());
+    installMetaGame(std::move(metaHost));
+    return web;
 }
-
-/// Every name that a file gives is taken to be in the package; the data target looks at the names.
-const PackageNames ANY_NAME{.isTutorialPopUp = [](std::string_view) { return true; },
-                            .isMapPicture = [](std::string_view) { return true; },
-                            .isInterfacePicture = [](std::string_view) { return true; }};
 
 void logIn(const Value& answer, const PackageNames& package) {
     ServerFiles::check(answer, package).registerFiles();
@@ -109,6 +111,13 @@ void logIn(const Value& answer, const PackageNames& package) {
     MyProfile::getInstance().initialize(answer);
     VostraneAchievements::getInstance().initialize(VlemLoader::getXml("success.xml"));
 }
+
+namespace {
+
+/// Every name that a file gives is taken to be in the package; the data target looks at the names.
+const PackageNames ANY_NAME{.isTutorialPopUp = [](std::string_view) { return true; },
+                            .isMapPicture = [](std::string_view) { return true; },
+                            .isInterfacePicture = [](std::string_view) { return true; }};
 
 /// Asks for what the screens show.
 void lookAround(GameMgr& game) {
@@ -189,7 +198,7 @@ bool startWith(const Value& answer, const PackageNames& package, const std::func
     realAnswer();
     const SingletonScope world;
     const auto clock = std::make_shared<ManualClock>();
-    prepareClient(clock);
+    prepareClient(clock, std::make_shared<MetaHost>())->hold();
     try {
         logIn(answer, package);
     } catch (const Error& error) {

@@ -72,7 +72,10 @@ void changeOnce(std::string& text, Random& chance) {
 
 std::string mutate(std::string input, Random& chance) {
     constexpr int MOST_CHANGES = 3;
-    for (int left = chance.below(MOST_CHANGES); left >= 0; --left) changeOnce(input, chance);
+    for (int left = chance.below(MOST_CHANGES); left >= 0; --left) {
+        if (chance.below(2) == 0 && changeStructure(input, chance)) continue;
+        changeOnce(input, chance);
+    }
     return input;
 }
 

@@ -31,8 +31,11 @@ const std::string ScriptedServer::FIRST_HARVEST = R"(1001 Init null
 1001 FieldAskNextStep {"i":5,"j":1,"step":0,"reset":false,"time":$now,"choice_items":{}}
 )";
 
-ScriptedServer::ScriptedServer()
-    : _server({.dataFolder = support::sourceFolder() / "content" / "server", .allowCheats = true}, _clock) {}
+ScriptedServer::ScriptedServer(server::ServerOptions options) : _server(std::move(options), _clock) {}
+
+server::ServerOptions ScriptedServer::shippedData() {
+    return {.dataFolder = support::sourceFolder() / "content" / "server", .allowCheats = true};
+}
 
 std::string ScriptedServer::packetOf(const std::string& method, const Value& args, AmfVersion version) {
     const Value envelope = Value::map({{"method", method}, {"args", args}, {"id", 0}});
@@ -71,11 +74,20 @@ Value ScriptedServer::call(const std::string& uid, const std::string& method, co
 
 Value ScriptedServer::post(const std::string& uid, const std::string& body) {
     const HttpResponse response =
-        _server.handle({"/gateway?uid=" + urlEncode(uid), body, std::string(RemotingPacket::CONTENT_TYPE)});
+        handle({"/gateway?uid=" + urlEncode(uid), body, std::string(RemotingPacket::CONTENT_TYPE)});
     if (!response.ok()) return {};
-    const Value answer = RemotingPacket::decode(response.body).messages.at(0).body;
-    require(answer["code"] != Value("Server.Failure"), "the server failed");
-    return answer["response"];
+    return RemotingPacket::decode(response.body).messages.at(0).body["response"];
+}
+
+HttpResponse ScriptedServer::handle(const HttpRequest& request) {
+    HttpResponse response = _server.handle(request);
+    if (response.ok() && request.body) {
+        for (const RemotingMessage& message : RemotingPacket::decode(response.body).messages) {
+            require(message.body["code"] != Value("Server.Failure"),
+                    "the server failed: " + message.body["description"].toText());
+        }
+    }
+    return response;
 }
 
 }  // namespace fuzz

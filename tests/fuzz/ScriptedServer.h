@@ -13,7 +13,11 @@ public:
     /// Player 1001's first session, up to the delivery of the beets that will win the first mission.
     static const std::string FIRST_HARVEST;
 
-    ScriptedServer();
+    /// On the shipped data, with an empty database, unless the options say otherwise.
+    explicit ScriptedServer(server::ServerOptions options = shippedData());
+
+    /// The shipped data, with cheats allowed.
+    static server::ServerOptions shippedData();
 
     static std::string packetOf(const std::string& method, const platform::Value& args,
                                 platform::AmfVersion version = platform::AmfVersion::Amf3);
@@ -24,6 +28,11 @@ public:
     /// The payload. A call that makes the server fail, rather than refuse, is a fault found.
     platform::Value call(const std::string& uid, const std::string& method, const platform::Value& args = {});
     platform::Value post(const std::string& uid, const std::string& body);
+
+    /// A request as it comes over the web. A call that makes the server fail is a fault found.
+    platform::HttpResponse handle(const platform::HttpRequest& request);
+
+    const std::shared_ptr<platform::ManualClock>& clock() const { return _clock; }
 
 private:
     bool playLine(const std::string& line);
