@@ -92,6 +92,10 @@ SharedCatalogues Catalogues::read(const Files& files, bool lite) {
     catalogues->lite = lite;
     catalogues->params.init(parse("params.xml"));
     catalogues->items.initialize(parse("items.xml"));
+    if (!catalogues->items.getItemDesc(catalogues->params.GIFT_TYPE_LITE)) {
+        throw Error("params.xml: GIFT_TYPE_LITE names \"{}\", which is no item of items.xml",
+                    catalogues->params.GIFT_TYPE_LITE);
+    }
     catalogues->steps.initialize(parse("steps.xml"));
     requireManualStep(catalogues->steps);
 

@@ -60,7 +60,7 @@ TEST(DataCheckTest, ANameThatLeadsNowhereIsRefusedWithTheFileAndTheName) {
         {"items.xml", "<export>item_E10<", "<export><", R"(items.xml: the item "E10" has no <export>)"},
         {"items.xml", "<assetId>tractor_2<", "<assetId>missing_2<", R"(the vehicle "tractor_1" shows the picture)"},
         {"items.xml", "<assetId>tool_step1_2<", "<assetId>tool<", R"(the vehicle "veh_step1_1" has no <assetId>)"},
-        {"items.xml", R"(id="TICKET")", R"(id="COUPON")", R"(items.xml: there is no item "TICKET")"},
+        {"items.xml", R"(id="betterave")", R"(id="navet")", R"(items.xml: there is no item "betterave")"},
         {"items.xml", R"(id="semence_3")", R"(id="semence_X")",
          R"(items.xml: the item "semence_X" of <semence> has no whole number after its "_")"},
         {"items.xml", R"(id="engrais_3")", R"(id="engrais_01")",
@@ -143,6 +143,8 @@ TEST(DataCheckTest, AValueOrderOrCountThatTheRulesCannotHoldIsRefusedByName) {
         {"params.xml", "0,60,230", "0,60,50", "<MAX_LEVELS> val: the threshold 50 comes after 60"},
         {"missions.xml", "<require><xp>0<", "<require><xp>1<", R"(<require> in <mission id="mission_1">: the level 0)"},
         {"items.xml", "<price>6</price><xp>1<", "<price>6</price><xp>5<", R"(<item id="semence_2">: the level 4)"},
+        {"params.xml", R"(<GIFT_TYPE_LITE val="TICKET"/>)", R"(<GIFT_TYPE_LITE val="BILLET"/>)",
+         R"(GIFT_TYPE_LITE names "BILLET", which is no item of items.xml)"},
         // Ids: each once in its category, steps numbered as the rules name them.
         {"items.xml", R"(<item id="tractor_2">)", R"(<item id="tractor_1">)", R"(the item "tractor_1" is given twice)"},
         {"missions.xml", R"(id="mission_1")", R"(id="mission_0")", R"(the mission "mission_0" is given twice)"},
