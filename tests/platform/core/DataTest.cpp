@@ -1,4 +1,5 @@
 #include <cmath>
+#include <thread>
 
 #include "platform/core/Convert.h"
 #include "platform/core/Json.h"
@@ -123,14 +124,41 @@ TEST(Zip, RoundTripsAndRejectsDamage) {
     EXPECT_ERROR(readZip(archive, "gui.zip"), "a.xml");
 }
 
-TEST(Files, AFailedWriteKeepsThePreviousContent) {
+TEST(Files, AFailedWriteKeepsWhatWasThereAndLeavesNothingBehind) {
     const support::TemporaryFolder folder;
     const Path file = folder.path() / "deep/save.xml";
     writeFile(file, "first");
-    std::filesystem::create_directory(folder.path() / "deep/save.xml.tmp");
-    EXPECT_ERROR(writeFile(file, "second"), "save.xml");
-    EXPECT_EQ(readFile(file), "first");
+    writeFile(file, "second");
+    EXPECT_EQ(readFile(file), "second");
+    // A folder in the file's place cannot be replaced by a file.
+    std::filesystem::remove(file);
+    std::filesystem::create_directories(file / "kept");
+    EXPECT_ERROR(writeFile(file, "third"), "save.xml");
+    EXPECT_EQ(listFolder(folder.path() / "deep"), std::vector<Path>{file});
+    EXPECT_EQ(listFolder(file), std::vector<Path>{file / "kept"});
     EXPECT_ERROR(readFile(folder.path() / "deep"), "deep");
+}
+
+TEST(Files, WritersOfOneFileInANewFolderNeverMeet) {
+    constexpr int WRITERS = 4;
+    constexpr int ROUNDS = 50;
+    const support::TemporaryFolder folder;
+    std::vector<std::string> failures(WRITERS);
+    for (int round = 0; round < ROUNDS; ++round) {
+        const Path file = folder.path() / std::to_string(round) / "userData/savedData.xml";
+        std::vector<std::thread> writers;
+        for (int writer = 0; writer < WRITERS; ++writer) {
+            writers.emplace_back([&, writer] {
+                const std::string error = support::errorOf([&] { writeFile(file, std::string(4096, 'a' + writer)); });
+                if (failures[writer].empty()) failures[writer] = error;
+            });
+        }
+        for (std::thread& each : writers) each.join();
+        const std::string content = readFile(file);
+        EXPECT_EQ(content, std::string(4096, content.at(0)));
+        EXPECT_EQ(listFolder(file.parent_path()).size(), 1U) << "a temporary file was left";
+    }
+    for (const std::string& failure : failures) EXPECT_EQ(failure, "");
 }
 
 TEST(Files, AnAppendedFileComesBackWhenItWentAway) {
