@@ -2,6 +2,7 @@
 #include <thread>
 
 #include "platform/core/Convert.h"
+#include "platform/core/DocumentLimits.h"
 #include "platform/core/Json.h"
 #include "platform/core/Shapes.h"
 #include "platform/core/Text.h"
@@ -105,6 +106,48 @@ TEST(Xml, ACopyWithoutSomeElementsKeepsEverythingElseInOrder) {
     EXPECT_EQ(root.descendants("m").size(), 3U);
     EXPECT_EQ(root.child("b").identity(), root.descendants("b").at(0).identity());
     EXPECT_NE(copy.child("b").identity(), root.child("b").identity());
+}
+
+/// `depth` elements (or lists), each within the one before, around `inside`.
+std::string nested(int depth, std::string_view open, std::string_view close, std::string_view inside = {}) {
+    std::string text;
+    for (int level = 0; level < depth; ++level) text += open;
+    text += inside;
+    for (int level = 0; level < depth; ++level) text += close;
+    return text;
+}
+
+TEST(Documents, AreRefusedByNameBeyondTheirBounds) {
+    constexpr int DEEPEST = MAX_DOCUMENT_DEPTH;
+    EXPECT_NO_THROW(Xml::parse(nested(DEEPEST, "<x>", "</x>"), "deep.xml"));
+    EXPECT_EQ(toJson(parseJson(nested(DEEPEST, "[", "]", "1"), "deep.json")), nested(DEEPEST, "[", "]", "1"));
+    const struct {
+        std::function<void()> read;
+        std::string error;
+    } refused[] = {
+        {[] { Xml::parse(nested(DEEPEST + 1, "<x>", "</x>"), "deep.xml"); }, "deep.xml:1: <x> lies deeper than 128"},
+        {[] { Xml::parse("<a>\n" + nested(200'000, "<b>", "</b>") + "</a>", "save.xml"); }, "save.xml:2: <b>"},
+        {[] { parseJson(nested(DEEPEST + 1, "[", "]", "1"), "deep.json"); }, "deep.json: nested deeper than 128"},
+        {[] { parseJson(nested(200'000, R"({"a":)", "}"), "network.json"); }, "network.json: nested deeper"},
+        {[] { Xml::parse("<a>" + std::string(MAX_DOCUMENT_BYTES, ' ') + "</a>", "big.xml"); },
+         "big.xml: 33554439 bytes"},
+        {[] { parseJson(std::string(MAX_DOCUMENT_BYTES + 1, ' '), "big.json"); },
+         "big.json: 33554433 bytes, more than"},
+    };
+    for (const auto& [read, error] : refused) EXPECT_ERROR(read(), error);
+}
+
+TEST(Xml, ACopyWithoutSomeElementsWalksAnyDepth) {
+    // A document made in code has no bound; the copy keeps its own list of what remains to walk.
+    Xml root = Xml::create("a");
+    Xml deepest = root;
+    for (int level = 0; level < 100'000; ++level) deepest = deepest.append(level % 2 == 0 ? "b" : "m");
+    deepest.setText("end");
+    const Xml copy = root.copyWithout([](const Xml& element) { return element.name() == "m"; });
+    EXPECT_EQ(copy.toString(false), "<a><b/></a>");
+    const Xml whole = root.copyWithout([](const Xml&) { return false; });
+    EXPECT_EQ(whole.descendants().size(), 100'000U);
+    EXPECT_EQ(whole.descendants().back().text(), "end");
 }
 
 TEST(Zip, RoundTripsAndRejectsDamage) {
