@@ -138,11 +138,22 @@ TEST_F(StartTest, ABrokenTagTableEndsTheProgram) {
 
 TEST_F(StartTest, APackageFileThatLacksWhatTheGameNeedsIsNamed) {
     struct Case {
-        const char* file;
-        const char* content;
-        const char* message;
+        std::string file;
+        std::string content;
+        std::string message;
+    };
+    const auto nested = [](std::string_view root, int depth) {
+        std::string open;
+        std::string close;
+        for (int level = 0; level < depth; ++level) open += "<x>", close += "</x>";
+        return fmt::format("<{}>{}{}</{}>", root, open, close, root);
     };
     const Case cases[] = {
+        {"globalFiles/GUI_structure.xml", nested("gui", 50'000), "GUI_structure.xml:1: <x> lies deeper than 128"},
+        {"globalFiles/saveTemplate.xml", nested("savedDatas", 200'000), "saveTemplate.xml:1: <x> lies deeper than 128"},
+        {"globalFiles/config.xml",
+         R"(<system><languages type="Array">fr</languages><langPath type="Number">lang/</langPath></system>)",
+         R"(config.xml: <langPath type="Number">lang/</langPath> is not a number)"},
         {"globalFiles/config.xml", "<system><language>fr</language></system>",
          "config.xml: no value for languages, langPath"},
         {"globalFiles/remote_config.xml", "garbage", "remote_config.xml:1: not well-formed XML"},

@@ -89,7 +89,7 @@ void iOSPreload::onLoadConfig() {
 }
 
 void iOSPreload::checkRequiredConfig() const {
-    Names faults;
+    Names faults = _configLoader->refusedValues();
     for (const auto& [file, keys] : getRequiredConfigKeys()) {
         Names missing;
         std::ranges::copy_if(keys, std::back_inserter(missing),
