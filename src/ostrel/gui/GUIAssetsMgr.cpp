@@ -303,4 +303,14 @@ std::size_t GUIAssetsMgr::textNodeCount() const {
     return count;
 }
 
+std::vector<std::string> GUIAssetsMgr::shownTextIds() const {
+    std::vector<std::string> ids;
+    for (const auto& [textClass, nodes] : _textPool) {
+        if (auto id = nodes.front()->shownTextId()) ids.push_back(std::move(*id));
+    }
+    std::ranges::sort(ids);
+    ids.erase(std::ranges::unique(ids).begin(), ids.end());
+    return ids;
+}
+
 }  // namespace ostrel
