@@ -138,17 +138,31 @@ TEST_F(StartTest, ABrokenTagTableEndsTheProgram) {
 
 TEST_F(StartTest, APackageFileThatLacksWhatTheGameNeedsIsNamed) {
     struct Case {
-        const char* file;
-        const char* content;
-        const char* message;
+        std::string file;
+        std::string content;
+        std::string message;
+    };
+    const auto nested = [](std::string_view root, int depth) {
+        std::string open;
+        std::string close;
+        for (int level = 0; level < depth; ++level) open += "<x>", close += "</x>";
+        return fmt::format("<{}>{}{}</{}>", root, open, close, root);
     };
     const Case cases[] = {
+        {"globalFiles/GUI_structure.xml", nested("gui", 50'000), "GUI_structure.xml:1: <x> lies deeper than 128"},
+        {"globalFiles/saveTemplate.xml", nested("savedDatas", 200'000), "saveTemplate.xml:1: <x> lies deeper than 128"},
+        {"globalFiles/config.xml",
+         R"(<system><languages type="Array">fr</languages><langPath type="Number">lang/</langPath></system>)",
+         R"(config.xml: <langPath type="Number">lang/</langPath> is not a number)"},
         {"globalFiles/config.xml", "<system><language>fr</language></system>",
          "config.xml: no value for languages, langPath"},
         {"globalFiles/remote_config.xml", "garbage", "remote_config.xml:1: not well-formed XML"},
         {"globalFiles/remote_config.xml", "<system/>", "remote_config.xml: no value for DEV_FB_ID"},
         {"globalFiles/GUI_structure.xml", "<gui><assets/></gui>",
          "GUI_structure.xml: GUIMgr (asset \"GUIMgr\") has no child \"screenContainer\""},
+        {"lang/fr/mobile_fr.xml",
+         R"(<xliff><file><header/><body><trans-unit resname="IDS_RENAMED"><source>x</source></trans-unit></body></file></xliff>)",
+         "lang/fr/mobile_fr.xml: no text IDS_"},
         {"lang/fr/mobile_fr.xml", "<xliff version='1.0'/>",
          "lang/fr/mobile_fr.xml:1: the first child of <xliff> is not <file>"},
         {"preload/farm.png", "no picture", "preload/farm.png (preload.symbols:50): it is neither a PNG nor a JPEG"},

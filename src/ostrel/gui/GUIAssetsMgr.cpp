@@ -12,6 +12,7 @@
 #include "ostrel/gui/VlemButton.h"
 #include "ostrel/system/Constants.h"
 #include "ostrel/text/OstrelTextField.h"
+#include "platform/core/DocumentLimits.h"
 #include "platform/core/Log.h"
 
 namespace ostrel {
@@ -35,13 +36,17 @@ void registerFrameworkClasses() {
     registerGUIClasses<GUILabel, TransitionLabel, InteractiveLabel>("net.korvel.ostrel.gui.labels");
 }
 
-/// Notes an asset as being built for as long as it lives, and refuses one that holds itself.
+/// Notes an asset as being built for as long as it lives, and refuses one that holds itself, or that lies deeper in
+/// its containers than a document may: each level of building is a level of the stack.
 class ConstructionMark {
 public:
     ConstructionMark(std::vector<std::string>& marks, const Xml& entry) : _marks(marks) {
         std::string id = entry.attribute("id");
         if (std::ranges::find(marks, id) != marks.end()) {
             throw Error("{}: the asset \"{}\" contains itself", entry.where(), id);
+        }
+        if (marks.size() >= static_cast<std::size_t>(MAX_DOCUMENT_DEPTH)) {
+            throw Error("{}: the asset \"{}\" lies deeper than {} containers", entry.where(), id, MAX_DOCUMENT_DEPTH);
         }
         marks.push_back(std::move(id));
     }
@@ -296,6 +301,16 @@ std::size_t GUIAssetsMgr::textNodeCount() const {
     std::size_t count = 0;
     for (const auto& [textClass, nodes] : _textPool) count += nodes.size();
     return count;
+}
+
+std::vector<std::string> GUIAssetsMgr::shownTextIds() const {
+    std::vector<std::string> ids;
+    for (const auto& [textClass, nodes] : _textPool) {
+        if (auto id = nodes.front()->shownTextId()) ids.push_back(std::move(*id));
+    }
+    std::ranges::sort(ids);
+    ids.erase(std::ranges::unique(ids).begin(), ids.end());
+    return ids;
 }
 
 }  // namespace ostrel

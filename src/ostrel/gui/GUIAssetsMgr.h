@@ -59,6 +59,9 @@ public:
     /// The text nodes of the pool, free or not.
     std::size_t textNodeCount() const;
 
+    /// The ids of the texts that the text nodes show from the language files, each once.
+    std::vector<std::string> shownTextIds() const;
+
 protected:
     using TextNodes = std::vector<std::shared_ptr<GUITextContainer>>;
 

@@ -3,12 +3,18 @@
 #include "ostrel/gui/DescriptionValues.h"
 #include "ostrel/lang/ALocalisationInterpreter.h"
 #include "ostrel/lang/ExtendedLocale.h"
+#include "ostrel/lang/Locale.h"
 #include "ostrel/system/Constants.h"
 #include "ostrel/text/OstrelTextField.h"
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
 
 namespace ostrel {
+namespace {
+
+constexpr std::string_view ID_PREFIX = "IDS_";
+
+}  // namespace
 
 GUITextContainer::GUITextContainer(std::string assetId) : GUIContainer(std::move(assetId)) {}
 
@@ -19,7 +25,7 @@ void GUITextContainer::setProperties(const Xml& description) {
     const Xml datas = description.requireChild("datas");
     setName(datas.child("name").text());
     const std::vector<std::string> code = split(datas.requireChild("class").text(), "$");
-    _stringID = "IDS_" + (code.size() > 1 ? code[1] : "");
+    _stringID = std::string(ID_PREFIX) + (code.size() > 1 ? code[1] : "");
 
     const std::string localised = updateContent();
     removeChild(_textField);
@@ -27,6 +33,12 @@ void GUITextContainer::setProperties(const Xml& description) {
     _textField->setScale(1 / Constants::getInstance().GameRatio);
     _textField->setTouchable(false);
     addChild(_textField);
+}
+
+std::optional<std::string> GUITextContainer::shownTextId() const {
+    const bool namesNoId = _stringID.size() <= ID_PREFIX.size();
+    if (namesNoId || !Locale::isBlank(_description.child("datas").child("defText").text())) return std::nullopt;
+    return _stringID;
 }
 
 OstrelTextField& GUITextContainer::textField() const {

@@ -18,6 +18,10 @@ public:
     void setProperties(const Xml& description);
     const Xml& descXML() const { return _description; }
     const std::string& stringID() const { return _stringID; }
+
+    /// The id of the text that the node shows from the language files, which then must not be blank: nothing when its
+    /// code names no id, or its description has a default text to show in its place.
+    std::optional<std::string> shownTextId() const;
     OstrelTextField& textField() const;
 
     std::string text() const;

@@ -5,6 +5,8 @@
 #include "ostrel/lang/Xliff.h"
 #include "ostrel/loader/VlemLoader.h"
 #include "platform/core/Environment.h"
+#include "platform/core/Error.h"
+#include "platform/core/Text.h"
 
 namespace ostrel {
 namespace {
@@ -55,13 +57,15 @@ struct Store : Object {
     }
 
     void parse(const std::string& language, const std::string& path) {
-        std::vector<TranslationUnit> units =
-            readXliff(VlemLoader::getXml(path, Locale::TAG_PATH), settings.antislashNToEnter);
+        const Xml document = VlemLoader::getXml(path, Locale::TAG_PATH);
+        std::vector<TranslationUnit> units = readXliff(document, settings.antislashNToEnter);
+        Locale::checkShownTexts(units, document.source());
         currentLanguage = language;
         hasParsed = true;
         Table& table = currentTable();
         for (TranslationUnit& unit : units) {
             if (unit.text.empty() && settings.ignoreEmptyIDS_OnParse) continue;
+            sources[language][unit.id] = document.source();
             table[unit.id] = {std::move(unit.text), unit.html};
             numericIds[unit.id] = std::move(unit.numericId);
         }
@@ -75,6 +79,10 @@ struct Store : Object {
     ByName<Table> tables;
     Table noTable;
     ByName<std::string> numericIds;
+    /// The file that gave each text of each language.
+    ByName<ByName<std::string>> sources;
+    /// What shows each text that the interface shows.
+    ByName<std::string> shownBy;
     std::string defaultLanguage;
     std::optional<std::string> currentLanguage;
     bool hasParsed = false;
@@ -87,12 +95,73 @@ Store& store() {
     return singleton<Store>();
 }
 
+/// Few enough lines of faults to read.
+constexpr std::size_t FAULTS_SHOWN = 8;
+
+[[noreturn]] void refuse(std::vector<std::string> faults) {
+    const std::size_t count = faults.size();
+    if (count > FAULTS_SHOWN) {
+        faults.resize(FAULTS_SHOWN);
+        faults.push_back(fmt::format("and {} more", count - FAULTS_SHOWN));
+    }
+    throw Error("{}", join(faults, "\n"));
+}
+
+std::string blankText(std::string_view file, std::string_view id, std::string_view shownBy) {
+    return fmt::format("{}: the text {}, which {} shows, is blank", file, id, shownBy);
+}
+
+/// What is wrong with a text that the interface shows; nothing when it is there and not blank.
+std::optional<std::string> faultOf(const Store& all, const std::string& id, std::string_view shownBy) {
+    const std::string language = all.currentLanguage.value_or(all.defaultLanguage);
+    if (const LocalisedText* found = all.find(id, language)) {
+        if (!Locale::isBlank(found->text)) return std::nullopt;
+        const auto& sources = all.sources.find(language);
+        const bool known = sources != all.sources.end() && sources->second.contains(id);
+        return blankText(known ? sources->second.find(id)->second : "the language " + language, id, shownBy);
+    }
+    std::vector<std::string> files;
+    if (const auto listed = all.files.find(language); listed != all.files.end()) {
+        for (const LanguageFile& file : listed->second)
+            files.push_back(VlemLoader::getIdUrl(file.path, Locale::TAG_PATH));
+    }
+    const std::string where = files.empty() ? "the language \"" + language + "\"" : join(files, ", ");
+    return fmt::format("{}: no text {}, which {} shows", where, id, shownBy);
+}
+
 std::string beginLoad(std::string_view langCode, Locale::Completion onComplete) {
     if (onComplete) store().completion = std::move(onComplete);
     return store().resolve(langCode);
 }
 
 }  // namespace
+
+void Locale::requireShownTexts(const std::vector<std::string>& stringIds, std::string_view shownBy) {
+    Store& all = store();
+    std::vector<std::string> faults;
+    for (const std::string& id : stringIds) {
+        if (!all.shownBy.emplace(id, shownBy).second) continue;
+        if (auto fault = faultOf(all, id, shownBy)) faults.push_back(std::move(*fault));
+    }
+    if (!faults.empty()) refuse(std::move(faults));
+}
+
+void Locale::checkShownTexts(const std::vector<TranslationUnit>& units, std::string_view file) {
+    const Store& all = store();
+    std::vector<std::string> faults;
+    for (const TranslationUnit& unit : units) {
+        const auto shown = all.shownBy.find(unit.id);
+        const bool skipped = unit.text.empty() && all.settings.ignoreEmptyIDS_OnParse;
+        if (shown != all.shownBy.end() && !skipped && isBlank(unit.text)) {
+            faults.push_back(blankText(file, unit.id, shown->second));
+        }
+    }
+    if (!faults.empty()) refuse(std::move(faults));
+}
+
+bool Locale::isBlank(std::string_view text) {
+    return trim(text).empty();
+}
 
 Locale::Settings& Locale::settings() {
     return store().settings;

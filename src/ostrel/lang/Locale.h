@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ostrel/Namespace.h"
+#include "ostrel/lang/Xliff.h"
 #include "platform/core/Callback.h"
 
 namespace ostrel {
@@ -74,6 +75,18 @@ public:
     /// Of the current table.
     static std::optional<std::string> loadString(std::string_view stringId);
     static std::vector<std::string> stringIDArray();
+
+    // The texts that the interface shows.
+
+    /// Declares ids whose texts `shownBy` shows. One that the current language lacks or holds blank is an Error that
+    /// names the language's file and the ids, and so, from then on, is every file that would make one blank.
+    static void requireShownTexts(const std::vector<std::string>& stringIds, std::string_view shownBy);
+
+    /// Throws that Error when `units`, read from `file`, would make a text that the interface shows blank.
+    static void checkShownTexts(const std::vector<TranslationUnit>& units, std::string_view file);
+
+    /// Whether the text is blank, as the interface would show it.
+    static bool isBlank(std::string_view text);
 
     // Editing.
 

@@ -1,5 +1,8 @@
 #include "ostrel/loader/ConfigLoader.h"
 
+#include <array>
+#include <cmath>
+
 #include "ostrel/loader/FileNames.h"
 #include "ostrel/system/Config.h"
 #include "platform/core/Convert.h"
@@ -23,11 +26,34 @@ void applyLaunchParameters() {
     }
 }
 
+/// The kind that a type of the file gives; nothing for the types that hold any text.
+std::optional<Config::Kind> kindOf(std::string_view type) {
+    if (type == "Boolean") return Config::Kind::Flag;
+    if (type == "Array") return Config::Kind::List;
+    if (type == "String") return Config::Kind::Text;
+    return std::nullopt;
+}
+
+/// Throws an Error that names the file, the key and the value when the value is not of its type, or its type is not
+/// the one in which the key is read: a folder typed as a number would be the folder "NaN".
+void checkType(const Xml& element, const std::string& text, const std::string& type) {
+    const auto refuse = [&](std::string_view why) {
+        throw Error("{}: <{} type=\"{}\">{}</{}> {}", element.source(), element.name(), type, text, element.name(),
+                    why);
+    };
+    if (type == "Number" && !std::isfinite(toNumber(text))) refuse("is not a number");
+    const auto declared = Config::declaredKind(element.name());
+    if (!declared || (type != "Number" && !kindOf(type)) || kindOf(type) == declared) return;
+    constexpr std::array<std::string_view, 3> KINDS{"a text", "a flag (Boolean)", "a list (Array)"};
+    refuse(fmt::format("is read as {}", KINDS.at(static_cast<std::size_t>(*declared))));
+}
+
 Value valueOf(const Xml& element) {
     const std::string text = element.text();
     const std::string type = element.attribute("type");
     Value parameter = launchParameter(element.name());
     if (text.empty()) return parameter;
+    checkType(element, text, type);
     if (type == "Number") return toNumber(text);
     if (type == "Boolean") return text == "true";
     if (type == "Array") return Value::listOf(split(text, ","));
@@ -89,7 +115,15 @@ void ConfigLoader::doOnLoadXML(const std::string& file, bool manual) {
 }
 
 void ConfigLoader::parseConfig(bool /*manual*/) {
-    for (const Xml& element : _contener.children()) Config::set(element.name(), valueOf(element));
+    std::vector<std::pair<std::string, Value>> values;
+    try {
+        for (const Xml& element : _contener.children()) values.emplace_back(element.name(), valueOf(element));
+    } catch (const Error& error) {
+        log::error("{}", error.what());
+        _refusedValues.emplace_back(error.what());
+        return;
+    }
+    for (auto& [key, value] : values) Config::set(key, std::move(value));
     applyLaunchParameters();
 }
 

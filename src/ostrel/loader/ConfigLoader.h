@@ -29,6 +29,10 @@ public:
     /// What was wrong with each file that was skipped.
     const std::vector<std::string>& skippedFiles() const { return _skippedFiles; }
 
+    /// The value that each file refused holds, with its file and key: one that its type cannot hold, or of a type in
+    /// which the key is not read. Nothing of such a file is taken, and the start cannot go on.
+    const std::vector<std::string>& refusedValues() const { return _refusedValues; }
+
     /// Free for a subclass; the loader itself takes its file names from its caller.
     std::string config;
     std::vector<std::string> configs{"config.xml"};
@@ -52,6 +56,7 @@ protected:
 private:
     std::shared_ptr<VlemLoader> _loader;
     std::vector<std::string> _skippedFiles;
+    std::vector<std::string> _refusedValues;
 };
 
 }  // namespace ostrel

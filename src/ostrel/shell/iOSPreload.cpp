@@ -8,6 +8,7 @@
 #include "ostrel/gui/GUIEvents.h"
 #include "ostrel/gui/GUIMgr.h"
 #include "ostrel/lang/ExtendedLocale.h"
+#include "ostrel/lang/Locale.h"
 #include "ostrel/loader/ConfigLoader.h"
 #include "ostrel/shell/GameRoot.h"
 #include "ostrel/shell/LoadingStageSetup.h"
@@ -89,7 +90,7 @@ void iOSPreload::onLoadConfig() {
 }
 
 void iOSPreload::checkRequiredConfig() const {
-    Names faults;
+    Names faults = _configLoader->refusedValues();
     for (const auto& [file, keys] : getRequiredConfigKeys()) {
         Names missing;
         std::ranges::copy_if(keys, std::back_inserter(missing),
@@ -168,6 +169,7 @@ void iOSPreload::onCreateGUIMgrDescriptionComplete(Event& event) {
                          VlemLoader::getXml(getGUIMgrAssetsFileName()));
     }
     GUIAssetsMgr::init(description.getAssets(), description.getStructure());
+    Locale::requireShownTexts(GUIAssetsMgr::getInstance().shownTextIds(), getGUIMgrStructureFileName());
     // The manager keeps the structure and has read the catalogue: neither the texts of the two files nor the
     // catalogue's document are asked for again.
     description.init();

@@ -16,6 +16,8 @@ constexpr std::array<std::string_view, 7> TEXT_KEYS{"version", "revision", "vers
                                                     "gateway", "language", "quality"};
 constexpr std::array<std::string_view, 5> FLAG_KEYS{"debug", "debugTextField", "dev", "skipFrames", "debugGenerateBMC"};
 
+constexpr std::string_view FOLDER_SUFFIX = "Path";
+
 Value withDeclaredType(std::string_view key, Value value) {
     if (std::ranges::count(FLAG_KEYS, key) > 0) return value.toBool();
     if (value.isNull()) return value;
@@ -57,6 +59,13 @@ Value Config::get(std::string_view key) {
     const auto& values = settings().values;
     const auto found = values.find(key);
     return found == values.end() ? Value() : found->second;
+}
+
+std::optional<Config::Kind> Config::declaredKind(std::string_view key) {
+    if (std::ranges::count(FLAG_KEYS, key) > 0) return Kind::Flag;
+    if (std::ranges::count(TEXT_KEYS, key) > 0 || key.ends_with(FOLDER_SUFFIX)) return Kind::Text;
+    if (key == "languages") return Kind::List;
+    return std::nullopt;
 }
 
 void Config::set(std::string_view key, Value value) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,12 @@ public:
     static void set(std::string_view key, Value value);
 
     static bool has(std::string_view key) { return !get(key).isNull(); }
+
+    /// How the framework reads a declared key: the types of the configuration files that it can hold.
+    enum class Kind { Text, Flag, List };
+
+    /// Nothing for a key that is not declared. Every key that ends in "Path" is a folder, and so a text.
+    static std::optional<Kind> declaredKind(std::string_view key);
 
     /// The empty text, and false, for a key that is absent.
     static std::string text(std::string_view key) { return get(key).toText(); }

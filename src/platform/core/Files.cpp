@@ -1,10 +1,12 @@
 #include "platform/core/Files.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -21,13 +23,40 @@ using File = std::unique_ptr<std::FILE, CloseFile>;
     throw Error("cannot {} {}: {}", action, file.string(), std::strerror(errno));
 }
 
-/// Makes the missing folders.
+/// Makes the missing folders, from the top down. A folder that another program makes meanwhile is as good as one made
+/// here; what else goes wrong is left for the opening of the file to report.
+void makeFolders(const Path& folder) {
+    Path made;
+    for (const Path& piece : folder) {
+        made /= piece;
+        if (::mkdir(made.c_str(), S_IRWXU | S_IRWXG | S_IRWXO) != 0 && errno != EEXIST) return;
+    }
+}
+
 File openToWrite(const Path& file, const char* mode) {
-    std::error_code reportedByOpen;
-    std::filesystem::create_directories(file.parent_path(), reportedByOpen);
+    makeFolders(file.parent_path());
     File stream(std::fopen(file.c_str(), mode));
     if (!stream) fail("write", file);
     return stream;
+}
+
+/// A temporary file beside `file` that no other writer has, in this program or another: its name holds the process
+/// and a count, and it is made only where no file is.
+std::pair<Path, File> openTemporary(const Path& file) {
+    static std::atomic<unsigned> count = 0;
+    constexpr int ATTEMPTS = 100;
+    makeFolders(file.parent_path());
+    for (int attempt = 0;; ++attempt) {
+        Path temporary = fmt::format("{}.{}-{}.tmp", file.string(), ::getpid(), count++);
+        const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (descriptor >= 0) {
+            File stream(::fdopen(descriptor, "wb"));
+            if (!stream) ::close(descriptor);
+            return {std::move(temporary), std::move(stream)};
+        }
+        // A file of that name was left by an earlier program of the same number.
+        if (errno != EEXIST || attempt == ATTEMPTS) fail("write", temporary);
+    }
 }
 
 /// Writes it all out of the stream's buffer.
@@ -57,10 +86,18 @@ std::string readFile(const Path& file, std::size_t maxBytes) {
 }
 
 void writeFile(const Path& file, std::string_view content) {
-    const Path temporary = file.string() + ".tmp";
-    const File stream = openToWrite(temporary, "wb");
-    if (!write(stream.get(), content)) fail("write", temporary);
-    if (fsync(fileno(stream.get())) != 0 || std::rename(temporary.c_str(), file.c_str()) != 0) fail("write", file);
+    const auto opened = openTemporary(file);
+    const Path& temporary = opened.first;
+    const File& stream = opened.second;
+    const auto failWith = [&temporary](std::string_view action, const Path& named) {
+        const int reason = errno;
+        std::remove(temporary.c_str());
+        errno = reason;
+        fail(action, named);
+    };
+    if (!stream) failWith("write", temporary);
+    if (!write(stream.get(), content)) failWith("write", temporary);
+    if (fsync(fileno(stream.get())) != 0 || std::rename(temporary.c_str(), file.c_str()) != 0) failWith("write", file);
 }
 
 void AppendedFile::append(std::string_view content) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/DocumentLimits.h"
 #include "platform/core/Error.h"
 
 namespace platform {
@@ -10,7 +11,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr int MAX_DEPTH = 128;
 constexpr double LARGEST_EXACT_INTEGER = 0x1.0p53;
 
 Value toValue(const Json& json) {
@@ -59,8 +59,13 @@ Json fromValue(const Value& value) {
 }  // namespace
 
 Value parseJson(std::string_view text, std::string_view source) {
-    const auto limitDepth = [source](int depth, Json::parse_event_t, Json&) {
-        if (depth > MAX_DEPTH) throw Error("{}: nested deeper than {} levels", source, MAX_DEPTH);
+    requireDocumentSize(text, source);
+    // The bound keeps the recursive copy into a Value short.
+    const auto limitDepth = [source](int depth, Json::parse_event_t event, Json&) {
+        // The outermost list or object starts at the depth 0.
+        const bool starts = event == Json::parse_event_t::array_start || event == Json::parse_event_t::object_start;
+        if (starts && depth >= MAX_DOCUMENT_DEPTH)
+            throw Error("{}: nested deeper than {} levels", source, MAX_DOCUMENT_DEPTH);
         return true;
     };
     try {

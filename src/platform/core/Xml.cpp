@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/core/Convert.h"
+#include "platform/core/DocumentLimits.h"
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
 
@@ -42,9 +43,26 @@ pugi::xml_attribute attributeOf(pugi::xml_node node, std::string_view name) {
     return {};
 }
 
+/// The first element, in document order, that lies deeper than the bound; the null node when none does.
+pugi::xml_node firstTooDeep(const pugi::xml_document& tree) {
+    int depth = 1;
+    for (pugi::xml_node node = tree.first_child(); node;) {
+        if (depth > MAX_DOCUMENT_DEPTH && node.type() == pugi::node_element) return node;
+        if (node.first_child()) {
+            node = node.first_child();
+            ++depth;
+            continue;
+        }
+        for (; node && !node.next_sibling(); --depth) node = node.parent();
+        if (node) node = node.next_sibling();
+    }
+    return {};
+}
+
 }  // namespace
 
 Xml Xml::parse(std::string_view text, std::string_view source) {
+    requireDocumentSize(text, source);
     auto document = std::make_shared<Document>();
     document->source = source;
     for (auto end = text.find('\n'); end != std::string_view::npos; end = text.find('\n', end + 1)) {
@@ -52,6 +70,10 @@ Xml Xml::parse(std::string_view text, std::string_view source) {
     }
     const auto result = document->tree.load_buffer(text.data(), text.size(), PARSE_OPTIONS, pugi::encoding_utf8);
     if (!result) throw Error("{}: not well-formed XML: {}", document->place(result.offset), result.description());
+    if (const auto tooDeep = firstTooDeep(document->tree)) {
+        throw Error("{}: <{}> lies deeper than {} elements", document->place(tooDeep.offset_debug()), tooDeep.name(),
+                    MAX_DOCUMENT_DEPTH);
+    }
     return {document, document->tree.document_element().internal_object()};
 }
 
@@ -226,8 +248,13 @@ Xml Xml::copy() const {
 Xml Xml::copyWithout(const std::function<bool(const Xml&)>& leaveOut) const {
     auto document = std::make_shared<Document>();
     document->source = source();
-    const std::function<void(pugi::xml_node, pugi::xml_node)> copyElement = [&](pugi::xml_node from,
-                                                                                pugi::xml_node to) {
+    const auto root = nodeOf(_node);
+    // Each element copied is placed at once, so that the order of the copies of their content does not matter; the
+    // walk keeps its own list of what remains, whatever the depth of the tree.
+    std::vector<std::pair<pugi::xml_node, pugi::xml_node>> toFill{{root, document->tree.append_child(root.name())}};
+    while (!toFill.empty()) {
+        auto [from, to] = toFill.back();
+        toFill.pop_back();
         for (const auto attribute : from.attributes()) to.append_copy(attribute);
         // The text that an element keeps as its own value becomes its first child again, as it is in the file.
         if (*from.value() != '\0') to.append_child(pugi::node_pcdata).set_value(from.value());
@@ -235,12 +262,10 @@ Xml Xml::copyWithout(const std::function<bool(const Xml&)>& leaveOut) const {
             if (child.type() != pugi::node_element) {
                 to.append_copy(child);
             } else if (!leaveOut(Xml(_document, child.internal_object()))) {
-                copyElement(child, to.append_child(child.name()));
+                toFill.emplace_back(child, to.append_child(child.name()));
             }
         }
-    };
-    const auto root = nodeOf(_node);
-    copyElement(root, document->tree.append_child(root.name()));
+    }
     return {document, document->tree.document_element().internal_object()};
 }
 

@@ -17,7 +17,8 @@ class Xml {
 public:
     Xml() = default;
 
-    /// The root element. Throws an Error that names `source` and the line when the text is not well formed.
+    /// The root element. Throws an Error that names `source` and the line when the text is not well formed, or lies
+    /// beyond the bounds of DocumentLimits.h, so that no walk over a document can exhaust the stack.
     static Xml parse(std::string_view text, std::string_view source = "XML");
 
     /// The root of a new document.
@@ -83,7 +84,8 @@ public:
     /// A deep copy that is the root of its own document.
     Xml copy() const;
 
-    /// The same without the elements, at any depth below this one, for which `leaveOut` is true.
+    /// The same without the elements, at any depth below this one, for which `leaveOut` is true. It is asked of each
+    /// element once, in no promised order.
     Xml copyWithout(const std::function<bool(const Xml&)>& leaveOut) const;
 
     std::string toString(bool indented = true) const;

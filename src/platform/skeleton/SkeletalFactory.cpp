@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/DocumentLimits.h"
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
 
@@ -41,6 +42,10 @@ std::shared_ptr<Armature> SkeletalFactory::build(const SkeletonData& skeleton, c
                                                  Nesting nesting) const {
     if (std::ranges::count(nesting, &data) > 0) {
         throw Error("{}: the armature \"{}\" contains itself", data.where, data.name);
+    }
+    // Each armature within another is a level of the stack.
+    if (nesting.size() >= static_cast<std::size_t>(MAX_DOCUMENT_DEPTH)) {
+        throw Error("{}: the armature \"{}\" lies deeper than {} armatures", data.where, data.name, MAX_DOCUMENT_DEPTH);
     }
     nesting.push_back(&data);
     std::vector<ArmatureSlot> slots;

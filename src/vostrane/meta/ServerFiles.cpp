@@ -1,6 +1,7 @@
 #include "vostrane/meta/ServerFiles.h"
 
 #include "ostrel/lang/ExtendedLocale.h"
+#include "ostrel/lang/Locale.h"
 #include "ostrel/lang/Xliff.h"
 #include "ostrel/loader/VlemLoader.h"
 #include "ostrel/system/Config.h"
@@ -35,8 +36,11 @@ ServerFiles ServerFiles::check(const Value& answer, const PackageNames& package)
     }
     for (const auto& [name, record] : membersOf(answer, "lang")) {
         const std::string& text = requireText(record["file"], fmt::format("the language file {}", name));
-        // Read as the locale will read it, so that a file that would leave every text blank is refused by name.
-        readXliff(Xml::parse(text, name), false);
+        // Read as the locale will read it, so that a file that would leave every text blank, or one that the
+        // interface shows, is refused by name.
+        const std::vector<TranslationUnit> units = readXliff(Xml::parse(text, name), false);
+        Locale::checkShownTexts(units, name);
+        for (const TranslationUnit& unit : units) files._answerTexts[unit.id] = !Locale::isBlank(unit.text);
         files._languageFiles.emplace_back(name, text);
         files._languageIds.push_back(requireText(record["id"], fmt::format("the id of the language file {}", name)));
     }
@@ -51,6 +55,12 @@ ServerFiles ServerFiles::check(const Value& answer, const PackageNames& package)
     parseDataFile(STREAM, find(STREAM));
     checkCatalogues(*files._catalogues, parseDataFile(SUCCESSES, find(SUCCESSES)), package);
     return files;
+}
+
+bool ServerFiles::hasText(std::string_view stringId) const {
+    if (const auto found = _answerTexts.find(stringId); found != _answerTexts.end()) return found->second;
+    const std::optional<std::string> known = Locale::loadStringEx(stringId, Locale::getDefaultLang());
+    return known && !Locale::isBlank(*known);
 }
 
 void ServerFiles::registerFiles() const {

@@ -1,7 +1,9 @@
 /// The data files and language files that come with the answers of "Init" and "Update".
 #pragma once
 
+#include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -23,8 +25,14 @@ public:
     /// The catalogues that the files give.
     const SharedCatalogues& catalogues() const { return _catalogues; }
 
+    /// Whether the text id has a text that is not blank: in the answer's language files, else in those read already.
+    bool hasText(std::string_view stringId) const;
+
 private:
     using Texts = std::vector<std::pair<std::string, std::string>>;
+
+    /// Whether each id of the answer's language files has a text that is not blank; the last file holds.
+    std::map<std::string, bool, std::less<>> _answerTexts;
 
     Texts _files;
     Texts _languageFiles;

@@ -5,6 +5,7 @@
 #include "ostrel/system/Constants.h"
 #include "ostrel/system/GUIDispatcher.h"
 #include "ostrel/text/OstrelTextField.h"
+#include "platform/core/DocumentLimits.h"
 
 namespace ostrel {
 namespace {
@@ -99,6 +100,11 @@ TEST_F(Nodes, FaultyDescriptionsAreErrorsThatNameTheFault) {
     container("Orphan", "", child("Nowhere"));
     container("Ouroboros", "", child("Ouroboros"));
     container("Garbled", "", child("Face", "", "<matrix><a>wide</a></matrix>"));
+    // A chain of containers, each holding the next, longer than a document may be deep.
+    constexpr int CHAIN = platform::MAX_DOCUMENT_DEPTH + 1;
+    for (int link = 0; link < CHAIN; ++link) {
+        container(fmt::format("Link{}", link), "", child(link + 1 < CHAIN ? fmt::format("Link{}", link + 1) : "Face"));
+    }
     load();
 
     EXPECT_ERROR(build<Card>("NoTitle"), "structure.xml: Card (asset \"NoTitle\") has no child \"title\"");
@@ -107,6 +113,8 @@ TEST_F(Nodes, FaultyDescriptionsAreErrorsThatNameTheFault) {
     EXPECT_ERROR(build("Orphan"), "Nowhere");
     EXPECT_ERROR(build("Ouroboros"), "\"Ouroboros\" contains itself");
     EXPECT_ERROR(build("Garbled"), "structure.xml:1: \"wide\" is not a number");
+    EXPECT_ERROR(build("Link0"), "structure.xml:1: the asset \"Face\" lies deeper than 128 containers");
+    EXPECT_EQ(build(fmt::format("Link{}", CHAIN - platform::MAX_DOCUMENT_DEPTH))->numChildren(), 1);
     EXPECT_EQ(build("Undescribed")->numChildren(), 0);
     EXPECT_ERROR(GUIAssetsMgr::init(Xml::parse(ONE_ASSET), Xml::parse("<xml/>", "structure.xml")),
                  "structure.xml:1: the root element is <xml>, not <gui>");

@@ -86,6 +86,37 @@ TEST_F(LocaleTest, AFileThatWouldGiveNoTextIsNamedAndChangesNothing) {
     }
 }
 
+TEST_F(LocaleTest, AFileThatLeavesAShownTextBlankOrMissingIsRefusedByFileAndId) {
+    const std::string shown = unit("IDS_OK", "D'accord") + unit("IDS_PLAY", "Jouer");
+    const std::pair<std::string, std::string> faults[] = {
+        {unit("IDS_OK", "") + unit("IDS_PLAY", " \n "),
+         "lang/fr/main_fr.xml: the text IDS_OK, which GUI.xml shows, is blank\n"
+         "lang/fr/main_fr.xml: the text IDS_PLAY, which GUI.xml shows, is blank"},
+        {unit("IDS_OK_RENAMED", "D'accord") + unit("IDS_PLAY", "Jouer"),
+         "lang/fr/main_fr.xml: no text IDS_OK, which GUI.xml shows"},
+        {unit("IDS_PLAY", "Jouer"), "lang/fr/main_fr.xml: no text IDS_OK, which GUI.xml shows"},
+        {shown, ""},
+    };
+    for (const auto& [units, message] : faults) {
+        SCOPED_TRACE(units);
+        restartWorld();
+        Config::set("langPath", "lang/");
+        Config::set("languages", "fr");
+        VlemLoader::setContent("lang/fr/main_fr.xml", xliff(units + unit("IDS_FREE", "")), true);
+        load({"main"});
+        EXPECT_ERROR(Locale::requireShownTexts({"IDS_OK", "IDS_PLAY"}, "GUI.xml"), message);
+    }
+
+    // Once the interface is known, a later file that would blank one of its texts is refused, and others are not.
+    allowUncaughtErrors();
+    VlemLoader::setContent("lang/fr/late_fr.xml", xliff(unit("IDS_FREE", "") + unit("IDS_PLAY", " ")), true);
+    load({"late"});
+    EXPECT_THAT(uncaughtErrors, testing::ElementsAre(testing::HasSubstr(
+                                    "lang/fr/late_fr.xml: the text IDS_PLAY, which GUI.xml shows, is blank")));
+    EXPECT_EQ(ExtendedLocale::text("PLAY"), "Jouer");
+    EXPECT_NO_THROW(Locale::checkShownTexts({{"IDS_FREE", "001", "", std::nullopt}}, "other.xml"));
+}
+
 TEST_F(LocaleTest, FallsBackOnTheFirstOrThePlainLanguage) {
     Config::set("language", "de");
     load({});

@@ -13,6 +13,8 @@ namespace ostrel {
 namespace {
 
 using ConfigTest = support::WorldTest;
+using testing::ElementsAre;
+using testing::IsEmpty;
 
 TEST_F(ConfigTest, FilesAreTypedAndLaunchParametersWin) {
     VlemLoader::setContent("one.xml", R"(<system>
@@ -43,6 +45,35 @@ TEST_F(ConfigTest, FilesAreTypedAndLaunchParametersWin) {
     for (const auto& [key, value] : expected.asMap()) EXPECT_EQ(Config::get(key), value) << key;
     EXPECT_EQ(versionAtCompletion, "0.0.0");
     EXPECT_TRUE(wasLogged("broken.xml:1"));
+}
+
+TEST_F(ConfigTest, AValueThatItsTypeOrItsKeyCannotHoldRefusesItsFile) {
+    const std::pair<std::string_view, std::string_view> refused[] = {
+        {R"(<langPath type="Number">lang/</langPath>)", "is not a number"},
+        {R"(<size type="Number">beaucoup</size>)", "is not a number"},
+        {R"(<size type="Number">1e999</size>)", "is not a number"},
+        {R"(<langPath type="Number">7</langPath>)", "is read as a text"},
+        {R"(<language type="Array">fr,en</language>)", "is read as a text"},
+        {R"(<debug type="String">false</debug>)", "is read as a flag (Boolean)"},
+        {R"(<languages type="Number">3</languages>)", "is read as a list (Array)"},
+    };
+    for (const auto& [element, why] : refused) {
+        SCOPED_TRACE(element);
+        restartWorld();
+        VlemLoader::setContent("config.xml", fmt::format(R"(<system><quality>LOW</quality>{}</system>)", element));
+        ConfigLoader loader;
+        loader.initialize(nullptr, {"config.xml"});
+        EXPECT_THAT(loader.refusedValues(), ElementsAre(fmt::format("config.xml: {} {}", element, why)));
+        EXPECT_EQ(Config::quality(), "HIGH") << "a refused file gives nothing";
+    }
+    restartWorld();
+    VlemLoader::setContent("config.xml", R"(<system><size type="Number">-2.5</size><xmlPath type="String">x</xmlPath>
+        <debug type="Boolean">false</debug><mode type="Other">3</mode><languages>fr</languages></system>)");
+    ConfigLoader loader;
+    loader.initialize(nullptr, {"config.xml"});
+    EXPECT_THAT(loader.refusedValues(), IsEmpty());
+    EXPECT_EQ(Config::get("size"), Value(-2.5));
+    EXPECT_EQ(Config::get("languages"), Value::list({"fr"}));
 }
 
 /// Refuses the note "old", as a record refuses a document of an earlier format.

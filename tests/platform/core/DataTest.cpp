@@ -1,6 +1,8 @@
 #include <cmath>
+#include <thread>
 
 #include "platform/core/Convert.h"
+#include "platform/core/DocumentLimits.h"
 #include "platform/core/Json.h"
 #include "platform/core/Shapes.h"
 #include "platform/core/Text.h"
@@ -106,6 +108,48 @@ TEST(Xml, ACopyWithoutSomeElementsKeepsEverythingElseInOrder) {
     EXPECT_NE(copy.child("b").identity(), root.child("b").identity());
 }
 
+/// `depth` elements (or lists), each within the one before, around `inside`.
+std::string nested(int depth, std::string_view open, std::string_view close, std::string_view inside = {}) {
+    std::string text;
+    for (int level = 0; level < depth; ++level) text += open;
+    text += inside;
+    for (int level = 0; level < depth; ++level) text += close;
+    return text;
+}
+
+TEST(Documents, AreRefusedByNameBeyondTheirBounds) {
+    constexpr int DEEPEST = MAX_DOCUMENT_DEPTH;
+    EXPECT_NO_THROW(Xml::parse(nested(DEEPEST, "<x>", "</x>"), "deep.xml"));
+    EXPECT_EQ(toJson(parseJson(nested(DEEPEST, "[", "]", "1"), "deep.json")), nested(DEEPEST, "[", "]", "1"));
+    const struct {
+        std::function<void()> read;
+        std::string error;
+    } refused[] = {
+        {[] { Xml::parse(nested(DEEPEST + 1, "<x>", "</x>"), "deep.xml"); }, "deep.xml:1: <x> lies deeper than 128"},
+        {[] { Xml::parse("<a>\n" + nested(200'000, "<b>", "</b>") + "</a>", "save.xml"); }, "save.xml:2: <b>"},
+        {[] { parseJson(nested(DEEPEST + 1, "[", "]", "1"), "deep.json"); }, "deep.json: nested deeper than 128"},
+        {[] { parseJson(nested(200'000, R"({"a":)", "}"), "network.json"); }, "network.json: nested deeper"},
+        {[] { Xml::parse("<a>" + std::string(MAX_DOCUMENT_BYTES, ' ') + "</a>", "big.xml"); },
+         "big.xml: 33554439 bytes"},
+        {[] { parseJson(std::string(MAX_DOCUMENT_BYTES + 1, ' '), "big.json"); },
+         "big.json: 33554433 bytes, more than"},
+    };
+    for (const auto& [read, error] : refused) EXPECT_ERROR(read(), error);
+}
+
+TEST(Xml, ACopyWithoutSomeElementsWalksAnyDepth) {
+    // A document made in code has no bound; the copy keeps its own list of what remains to walk.
+    Xml root = Xml::create("a");
+    Xml deepest = root;
+    for (int level = 0; level < 100'000; ++level) deepest = deepest.append(level % 2 == 0 ? "b" : "m");
+    deepest.setText("end");
+    const Xml copy = root.copyWithout([](const Xml& element) { return element.name() == "m"; });
+    EXPECT_EQ(copy.toString(false), "<a><b/></a>");
+    const Xml whole = root.copyWithout([](const Xml&) { return false; });
+    EXPECT_EQ(whole.descendants().size(), 100'000U);
+    EXPECT_EQ(whole.descendants().back().text(), "end");
+}
+
 TEST(Zip, RoundTripsAndRejectsDamage) {
     const std::vector<ZipEntry> entries{{"a.xml", std::string(5000, 'a')}, {"d/empty", ""}};
     std::string archive = writeZip(entries);
@@ -123,14 +167,41 @@ TEST(Zip, RoundTripsAndRejectsDamage) {
     EXPECT_ERROR(readZip(archive, "gui.zip"), "a.xml");
 }
 
-TEST(Files, AFailedWriteKeepsThePreviousContent) {
+TEST(Files, AFailedWriteKeepsWhatWasThereAndLeavesNothingBehind) {
     const support::TemporaryFolder folder;
     const Path file = folder.path() / "deep/save.xml";
     writeFile(file, "first");
-    std::filesystem::create_directory(folder.path() / "deep/save.xml.tmp");
-    EXPECT_ERROR(writeFile(file, "second"), "save.xml");
-    EXPECT_EQ(readFile(file), "first");
+    writeFile(file, "second");
+    EXPECT_EQ(readFile(file), "second");
+    // A folder in the file's place cannot be replaced by a file.
+    std::filesystem::remove(file);
+    std::filesystem::create_directories(file / "kept");
+    EXPECT_ERROR(writeFile(file, "third"), "save.xml");
+    EXPECT_EQ(listFolder(folder.path() / "deep"), std::vector<Path>{file});
+    EXPECT_EQ(listFolder(file), std::vector<Path>{file / "kept"});
     EXPECT_ERROR(readFile(folder.path() / "deep"), "deep");
+}
+
+TEST(Files, WritersOfOneFileInANewFolderNeverMeet) {
+    constexpr int WRITERS = 4;
+    constexpr int ROUNDS = 50;
+    const support::TemporaryFolder folder;
+    std::vector<std::string> failures(WRITERS);
+    for (int round = 0; round < ROUNDS; ++round) {
+        const Path file = folder.path() / std::to_string(round) / "userData/savedData.xml";
+        std::vector<std::thread> writers;
+        for (int writer = 0; writer < WRITERS; ++writer) {
+            writers.emplace_back([&, writer] {
+                const std::string error = support::errorOf([&] { writeFile(file, std::string(4096, 'a' + writer)); });
+                if (failures[writer].empty()) failures[writer] = error;
+            });
+        }
+        for (std::thread& each : writers) each.join();
+        const std::string content = readFile(file);
+        EXPECT_EQ(content, std::string(4096, content.at(0)));
+        EXPECT_EQ(listFolder(file.parent_path()).size(), 1U) << "a temporary file was left";
+    }
+    for (const std::string& failure : failures) EXPECT_EQ(failure, "");
 }
 
 TEST(Files, AnAppendedFileComesBackWhenItWentAway) {

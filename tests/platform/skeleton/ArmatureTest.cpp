@@ -1,4 +1,5 @@
 #include "platform/canvas/Bitmap.h"
+#include "platform/core/DocumentLimits.h"
 #include "platform/core/Text.h"
 #include "platform/skeleton/SkeletalFactory.h"
 #include "platform/skeleton/WorldClock.h"
@@ -124,6 +125,17 @@ TEST_F(ArmatureTest, MistakesAreNamedWithTheirFile) {
             fmt::format(R"(<s name="farm"><armature name="a"><bone name="b"/>{}</armature></s>)", body);
         EXPECT_ERROR(build(text, "a"), message);
     }
+
+    // A chain of armatures, each shown in a slot of the one before, longer than a document may be deep.
+    std::string chain;
+    for (int link = 0; link <= MAX_DOCUMENT_DEPTH; ++link) {
+        chain += fmt::format(
+            R"(<armature name="a{}"><bone name="b"/><slot name="b"><armature name="a{}"/></slot></armature>)", link,
+            link + 1);
+    }
+    chain += R"(<armature name="a129"><bone name="b"/></armature>)";
+    EXPECT_ERROR(build(fmt::format(R"(<s name="farm">{}</s>)", chain), "a0"),
+                 "the armature \"a128\" lies deeper than 128");
 
     const auto picture = Texture::fromBitmap(Bitmap(8, 8));
     EXPECT_ERROR(TextureAtlas(*picture, Xml::parse("<TextureAtlas name='farm'/>", "farm_1.xml")),

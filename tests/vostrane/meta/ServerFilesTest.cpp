@@ -1,3 +1,4 @@
+#include "ostrel/lang/Locale.h"
 #include "ostrel/loader/VlemLoader.h"
 #include "platform/core/Files.h"
 #include "support/Paths.h"
@@ -35,6 +36,28 @@ TEST_F(ServerFilesTest, ALanguageFileOfAnotherShapeIsRefusedByNameBeforeAnything
         EXPECT_TRUE(VlemLoader::getContent("game_fr.xml").isNull());
         EXPECT_TRUE(VlemLoader::getContent("items.xml").isNull());
     }
+}
+
+TEST_F(ServerFilesTest, ALanguageFileThatBlanksAShownTextIsRefusedAndTheTextsOfTheAnswerCount) {
+    Locale::setDefaultLang("fr");
+    Locale::setString("IDS_OK", "fr", "D'accord");
+    Locale::setString("IDS_GONE", "fr", "Parti");
+    Locale::requireShownTexts({"IDS_OK"}, "GUI_structure.xml");
+    const auto answer = [](std::string_view units) {
+        return answerWithLanguageFile(fmt::format("<xliff><file><header/><body>{}</body></file></xliff>", units));
+    };
+    EXPECT_ERROR(
+        ServerFiles::check(answer(R"(<trans-unit resname="IDS_OK"><source> </source></trans-unit>)"), EVERY_NAME),
+        "game_fr.xml: the text IDS_OK, which GUI_structure.xml shows, is blank");
+    EXPECT_TRUE(VlemLoader::getContent("game_fr.xml").isNull());
+
+    const ServerFiles files =
+        ServerFiles::check(answer(R"(<trans-unit resname="IDS_NAME_A"><source>Blé</source></trans-unit>
+        <trans-unit resname="IDS_NAME_B"><source/></trans-unit><trans-unit resname="IDS_GONE"><source/></trans-unit>)"),
+                           EVERY_NAME);
+    const std::pair<std::string_view, bool> texts[] = {
+        {"IDS_NAME_A", true}, {"IDS_NAME_B", false}, {"IDS_GONE", false}, {"IDS_OK", true}, {"IDS_NONE", false}};
+    for (const auto& [id, hasText] : texts) EXPECT_EQ(files.hasText(id), hasText) << id;
 }
 
 }  // namespace
