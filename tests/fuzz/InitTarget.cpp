@@ -80,9 +80,13 @@ std::vector<std::string> seeds() {
     add(QUIZ, members["quiz"]["current"].asText());
     for (const auto& [name, text] : members["conf"].asMap()) add(name, text.asText());
     for (const auto& [name, file] : members["lang"].asMap()) add(name, file["file"].asText());
-    add(MEMBERS,
-        R"({"lang":{"lang/fr/a_fr.xml":{"id":"a","file":)"
-        R"("<xliff><file><header/><body><trans-unit resname=\"A\"><source>a</source></trans-unit></body></file></xliff>"}}})");
+    // The texts that the data files name come with every list of language files.
+    Value lang = members["lang"];
+    lang.set("lang/fr/a_fr.xml",
+             Value::map({{"id", "a"},
+                         {"file", R"(<xliff><file><header/><body><trans-unit resname="A"><source>a</source>)"
+                                  R"(</trans-unit></body></file></xliff>)"}}));
+    add(MEMBERS, toJson(Value::map({{"lang", lang}})));
     for (const char* key : {"profile", "conf", "lang"}) members.erase(key);
     members.set("quiz", with(members["quiz"], "current", ""));
     add(MEMBERS, toJson(members));

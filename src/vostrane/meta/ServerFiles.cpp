@@ -53,7 +53,10 @@ ServerFiles ServerFiles::check(const Value& answer, const PackageNames& package)
     };
     files._catalogues = Catalogues::read(find, Config::flag("lite"));
     parseDataFile(STREAM, find(STREAM));
-    checkCatalogues(*files._catalogues, parseDataFile(SUCCESSES, find(SUCCESSES)), package);
+    PackageNames named = package;
+    named.hasText = [&files](std::string_view id) { return files.hasText(id); };
+    checkCatalogues(*files._catalogues, parseDataFile(SUCCESSES, find(SUCCESSES)), named);
+    for (const auto& [name, text] : files._files) checkTextIds(Xml::parse(text, name), named);
     return files;
 }
 

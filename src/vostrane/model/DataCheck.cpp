@@ -8,6 +8,7 @@
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
 #include "vostrane/model/AchievementDatas.h"
+#include "vostrane/model/DataValues.h"
 #include "vostrane/model/Vehicles.h"
 
 namespace vostrane {
@@ -17,6 +18,8 @@ constexpr std::string_view ITEMS = "items.xml";
 constexpr std::string_view STEPS = "steps.xml";
 constexpr std::string_view TUTORIAL = "tutorial.xml";
 constexpr std::string_view SUCCESSES = "success.xml";
+/// What a language key of the data files begins with.
+constexpr std::string_view TEXT_ID_PREFIX = "IDS_";
 
 /// The items that the rules ask for by name.
 constexpr std::array REQUIRED_ITEMS{ItemsMgr::ITEM_BETTERAVE, ItemsMgr::ITEM_SUCRE, ItemsMgr::ITEM_E10,
@@ -216,6 +219,16 @@ void checkTutorial(const Xml& tutorial, const std::set<std::string, std::less<>>
 }
 
 }  // namespace
+
+void checkTextIds(const Xml& document, const PackageNames& package) {
+    if (!package.hasText) return;
+    for (const Xml& element : document.descendants()) {
+        const std::string id = element.text();
+        if (id.starts_with(TEXT_ID_PREFIX) && !package.hasText(id)) {
+            throw Error("{} names the text {}, which no language file gives", placeOf(element), id);
+        }
+    }
+}
 
 void checkCatalogues(const Catalogues& catalogues, const Xml& successes, const PackageNames& package) {
     checkItemPictures(catalogues.items, package);

@@ -18,9 +18,14 @@ struct PackageNames {
     Test isMapPicture;
     /// An asset of the interface's sheets: the pictures of the tutorial and of the achievements.
     Test isInterfacePicture;
+    /// A text id that has a text which is not blank. Without it, text ids are not checked.
+    Test hasText;
 };
 
 /// Throws an Error that names the file and what in it is wrong: the item, the missing picture, the class.
 void checkCatalogues(const Catalogues& catalogues, const Xml& successes, const PackageNames& package);
+
+/// Throws an Error that names the element of a data file whose text id ("IDS_…") has no text, or a blank one.
+void checkTextIds(const Xml& document, const PackageNames& package);
 
 }  // namespace vostrane

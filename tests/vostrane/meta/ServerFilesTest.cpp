@@ -1,6 +1,7 @@
 #include "ostrel/lang/Locale.h"
 #include "ostrel/loader/VlemLoader.h"
 #include "platform/core/Files.h"
+#include "platform/core/Text.h"
 #include "support/Paths.h"
 #include "support/WorldTest.h"
 #include "vostrane/meta/ServerFiles.h"
@@ -16,14 +17,17 @@ const PackageNames EVERY_NAME{
 
 using ServerFilesTest = support::WorldTest;
 
-/// The shipped data files, with one language file.
+/// The shipped data and language files, with one language file more.
 Value answerWithLanguageFile(std::string_view text) {
     Value conf = Value::map();
     for (const Path& file : listFolder(support::sourceFolder() / "content/server/conf")) {
         conf.set(file.filename().string(), readFile(file));
     }
-    return Value::map(
-        {{"conf", conf}, {"lang", Value::map({{"game_fr.xml", Value::map({{"file", text}, {"id", "game"}})}})}});
+    Value lang = Value::map({{"game_fr.xml", Value::map({{"file", text}, {"id", "game"}})}});
+    for (const Path& file : listFolder(support::sourceFolder() / "content/server/lang/fr")) {
+        lang.set("lang/fr/" + file.filename().string(), Value::map({{"file", readFile(file)}, {"id", "shipped"}}));
+    }
+    return Value::map({{"conf", conf}, {"lang", lang}});
 }
 
 // A language file that would leave every text blank is refused with its name, and nothing of the answer is kept.
@@ -58,6 +62,20 @@ TEST_F(ServerFilesTest, ALanguageFileThatBlanksAShownTextIsRefusedAndTheTextsOfT
     const std::pair<std::string_view, bool> texts[] = {
         {"IDS_NAME_A", true}, {"IDS_NAME_B", false}, {"IDS_GONE", false}, {"IDS_OK", true}, {"IDS_NONE", false}};
     for (const auto& [id, hasText] : texts) EXPECT_EQ(files.hasText(id), hasText) << id;
+}
+
+TEST_F(ServerFilesTest, ATextThatTheDataNamesAndNoLanguageFileGivesIsRefusedByName) {
+    const std::string units = R"(<trans-unit resname="IDS_BLANK"><source> </source></trans-unit>)";
+    for (const char* id : {"IDS_NOWHERE", "IDS_BLANK"}) {
+        Value answer =
+            answerWithLanguageFile(fmt::format("<xliff><file><header/><body>{}</body></file></xliff>", units));
+        Value conf = answer["conf"];
+        conf.set("missions.xml", replaceAll(conf["missions.xml"].asText(), "IDS_MISSION_0_FINAL", id));
+        answer.set("conf", conf);
+        EXPECT_ERROR(
+            ServerFiles::check(answer, EVERY_NAME),
+            fmt::format(R"(<IDS_FINAL> in <mission id="mission_0"> names the text {}, which no language)", id));
+    }
 }
 
 }  // namespace
