@@ -98,11 +98,13 @@ TEST_F(StartTest, WithTheServerDownTheGameSaysSoAndGetsInOnceItIsUp) {
 // A file that cannot be read, or that names what the package lacks, ends the start with its name.
 TEST_F(StartTest, AMalformedAnswerFailsTheStartByName) {
     // Each edit keeps the length, so that the encoded texts keep their sizes.
-    const std::pair<std::string, std::string> edits[] = {{"</items>", "<<items>"},
-                                                         {"item_semence_0", "item_semence_X"}};
-    for (const auto& [before, after] : edits) {
+    const std::pair<std::string, std::string> edits[] = {
+        {"</items>", "<<items>"}, {"item_semence_0", "item_semence_X"}, {"<price>14<", "<price>-4<"}};
+    const char* const shots[] = {"start-bad-answer", "start-missing-picture", "start-odd-value"};
+    for (std::size_t edit = 0; edit < std::size(edits); ++edit) {
+        const auto& [before, after] = edits[edit];
         SCOPED_TRACE(after);
-        if (&before != &edits[0].first) quit();
+        if (edit > 0) quit();
         launch();
         web->route(LocalServer::GATEWAY, [this, &before, &after](HttpRequest request) {
             request.url.erase(0, std::string_view(LocalServer::ADDRESS).size());
@@ -113,7 +115,7 @@ TEST_F(StartTest, AMalformedAnswerFailsTheStartByName) {
         EXPECT_THAT(alertText(), HasSubstr("items.xml"));
         EXPECT_FALSE(engine().isInGame());
         play(500);
-        shoot(&before == &edits[0].first ? "start-bad-answer" : "start-missing-picture");
+        shoot(shots[edit]);
     }
 }
 
