@@ -41,10 +41,15 @@ std::shared_ptr<MissionDatasDone> Account::findRun(std::string_view unique) {
     return nullptr;
 }
 
-void Account::noteGamingAction() {
-    constexpr int LONGEST_PAUSE = 600;
-    const int pause = difference(_ledger.time, std::exchange(_ledger.lastAction, _ledger.time));
-    if (pause <= LONGEST_PAUSE) _profile.records().updateGamingTime(pause);
+void Account::noteSync() {
+    _ledger.lastSync = _ledger.time;
+    _ledger.playedSinceSync = 0;
+}
+
+// The document's total holds what was counted at the last call, and the records add this call's seconds to it.
+void Account::noteGamingAction(ServerTime at) {
+    const int played = std::max(0, difference(at, _ledger.lastSync));
+    _profile.records().updateGamingTime(difference(played, std::exchange(_ledger.playedSinceSync, played)));
 }
 
 }  // namespace server

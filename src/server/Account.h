@@ -26,8 +26,11 @@ public:
     /// The history of the mission whose latest run has this id, if any.
     std::shared_ptr<MissionDatasDone> findRun(std::string_view unique);
 
-    /// Counts the time since the last action as played, unless the player was plainly away.
-    void noteGamingAction();
+    /// The game counts its session's gaming time from the last "Init" or "Update" to its last gaming action, and takes
+    /// the total again from the document of each: so does the server.
+    void noteSync();
+    /// At the second of the action, which the game gives with most of them.
+    void noteGamingAction(ServerTime at);
 
 private:
     void settleMission();

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 
 #include "server/Methods.h"
 
@@ -15,6 +16,11 @@ FieldOrder readOrder(const Arguments& args) {
                        .engrais = choice["engrais"].optionalId(),
                        .factoryTarget = choice["factoryTarget"].optionalId()},
             .reset = args["reset"].flag()};
+}
+
+/// The second that the game gave with its action, which `Call::accountAt` has checked.
+ServerTime actionTime(const Arguments& args) {
+    return args["time"].integer(0, std::numeric_limits<ServerTime>::max());
 }
 
 bool hasMission(Account& account) {
@@ -38,7 +44,7 @@ Value buyItem(Call& call) {
     if (!item) throw Refusal("there is no item \"{}\"", id);
     if (const auto objection = account.profile().checkPurchase(*item)) throw Refusal(*objection);
     account.profile().applyPurchase(*item, account.time());
-    account.noteGamingAction();
+    account.noteGamingAction(actionTime(call.args));
     return true;
 }
 
@@ -58,7 +64,7 @@ Value fieldAskNextStep(Call& call) {
     // yet; that of the next one has not, so both sides start the step together.
     const ServerTime click = account.time() + 1;
     const int counter = farm.acceptOrder(order, click);
-    account.noteGamingAction();
+    account.noteGamingAction(actionTime(call.args));
     return Value::map(
         {{"counter", counter}, {"click", click}, {"i", order.i}, {"j", order.j}, {"field", farm.toObject()}});
 }

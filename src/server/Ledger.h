@@ -23,8 +23,10 @@ struct Ledger {
 
     ServerTime lastDailyGain = 0;
     ServerTime lastQuiz = 0;
-    /// The last login or gaming action: gaming time runs from one to the next.
-    ServerTime lastAction = 0;
+    /// The second of the last "Init" or "Update", from which the game counts the session's gaming time.
+    ServerTime lastSync = 0;
+    /// The seconds from there to the last gaming action, which the document's total already holds.
+    int playedSinceSync = 0;
 
     bool isFan = false;
     bool acceptedRules = false;

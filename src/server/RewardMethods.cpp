@@ -57,7 +57,7 @@ Value answerQuiz(Call& call) {
 
     if (!account.profile().records().hasQuizz(id)) account.ledger().lastQuiz = account.time();
     account.profile().gainQuizz(id, attempt->getGains(), attempt->isPerfect());
-    account.noteGamingAction();
+    account.noteGamingAction(call.now);
     return Value::listOf(quiz->corrects);
 }
 

@@ -60,6 +60,7 @@ Value getGifts(Call& call) {
 
 Value update(Call& call) {
     Account& account = call.account();
+    account.noteSync();
     Value gains = creditDailyGains(account, call.data.catalogues->gains);
     Value answer = getGifts(call);
     answer.set("gains", std::move(gains));
@@ -75,7 +76,6 @@ Value init(Call& call) {
     Profile& profile = account.profile();
     if (profile.records().getNbSessions() == 0) profile.addCoins(call.data.catalogues->gains.welcome);
     profile.records().addSession();
-    account.ledger().lastAction = account.time();
 
     Value unseen = Value::list();
     for (const AchievementDatas& achievement : profile.achievements().getOfflineSuccess())

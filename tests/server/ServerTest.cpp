@@ -200,6 +200,30 @@ TEST_F(ServerTest, OneQuizADayPaysOnceAndNeverShowsItsAnswersFirst) {
     EXPECT_EQ(call("GetQuiz", "null", "1006")["next"], 0);
 }
 
+// As the game counts them: the seconds from its last "Init" or "Update" to its last gaming action, away or not, on the
+// total that it was given; and a tutorial mark is seen as soon as it is earned.
+TEST_F(ServerTest, GamingTimeAndTutorialMarksAreKeptAsTheGameKeepsThem) {
+    const auto buyAfter = [&](Milliseconds wait) {
+        clock->advance(wait);
+        ASSERT_EQ(call("BuyItem", R"({"id": "semence_0", "time": NOW, "coins": 350})"), true);
+    };
+    buyAfter(MINUTE);
+    buyAfter(15 * MINUTE);
+    EXPECT_EQ(storedText("records/totaltime"), "960");
+    clock->advance(MINUTE);
+    call("Update");
+    buyAfter(MINUTE);
+    EXPECT_EQ(storedText("records/totaltime"), "1020");
+
+    call("DirectAchievementUnlock", toJson("step0_available"));
+    const Xml document = Xml::parse(stored()["profile"]["profile"].asText());
+    EXPECT_EQ(document.child("records")
+                  .child("successes")
+                  .childWith("success", "id", "step0_available")
+                  .attribute("displayed"),
+              "1");
+}
+
 TEST_F(ServerTest, ACodePaysOnce) {
     const std::pair<const char*, int> tries[] = {{"NOPE", 0}, {"", 0}, {"SUCRE", 1}, {"SUCRE", 2}, {"MOISSON", 3}};
     for (const auto& [code, status] : tries) EXPECT_EQ(call("CodePromo", toJson(code))["status"], status) << code;

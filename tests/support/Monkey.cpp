@@ -1,10 +1,12 @@
 #include "support/Monkey.h"
 
 #include <array>
+#include <map>
 #include <numeric>
 
 #include "ostrel/shell/APreloadScreen.h"
 #include "platform/core/FaultInjection.h"
+#include "platform/core/Json.h"
 #include "platform/core/Text.h"
 #include "platform/runtime/Runtime.h"
 #include "vostrane/player/MyProfile.h"
@@ -44,17 +46,71 @@ void throwAtRandom(std::string_view where) {
     throw Error("injected into {}", where.empty() ? "guarded work" : where);
 }
 
-/// What the client and the server must agree on once the client has taken the server's game again.
+void addFigures(const Value& value, const std::string& path, std::string& text) {
+    if (value.isList()) {
+        for (std::size_t index = 0; index < value.size(); ++index) {
+            addFigures(value.asList()[index], fmt::format("{}[{}]", path, index), text);
+        }
+    } else if (value.isMap()) {
+        for (const auto& [key, member] : value.asMap()) addFigures(member, fmt::format("{}.{}", path, key), text);
+    } else {
+        text += fmt::format("{} = {}\n", path, value.toText());
+    }
+}
+
+/// Each element's own figures, its JSON texts member by member, so that a difference names the figure.
+void addFigures(const Xml& element, const std::string& parentPath, std::string& text) {
+    std::string path = parentPath + "/" + element.name();
+    if (element.hasAttribute("id")) path += fmt::format("[{}]", element.attribute("id"));
+    for (const auto& [name, value] : element.attributes()) {
+        if (name != "id") text += fmt::format("{}@{} = {}\n", path, name, value);
+    }
+    const std::string own = element.text();
+    if (own.starts_with('[') || own.starts_with('{')) {
+        addFigures(parseJson(own, path), path, text);
+    } else if (!own.empty()) {
+        text += fmt::format("{} = {}\n", path, own);
+    }
+    for (const Xml& child : element.children()) addFigures(child, path, text);
+}
+
+/// Every figure that the server keeps of a player and the game shows, one to a line: the whole profile document, the
+/// tickets and the running product totals, which the document holds only as they stood at the last commit.
 std::string figuresOf(const Profile& player) {
-    const GameMgr& game = player.gameMgr();
-    const MissionsMgr& missions = game.getMissionMgr();
-    const Xml inventory = player.toDocument().child("profile").child("inventory");
-    std::string text = fmt::format("coins {}\ntickets {}\nxp {}\nwon {}\nlost {}\n", player.coins(), player.ticket(),
-                                   game.xp(), missions.getNbMissionWin(), missions.getNbMissionLose());
-    text += inventory.child("stock").toString() + inventory.child("vehicles").toString();
-    for (const auto& field : game.getField().getAllFieldDatas()) text += std::to_string(field->step());
-    for (const Product product : PRODUCTS) {
-        text += fmt::format("\nfactory {}", game.getGame().getFactories().getFactory(product).upgrade());
+    std::string text = fmt::format("tickets = {}\n", player.ticket());
+    for (const auto& [id, nb] : player.records().getProducts()) text += fmt::format("product {} = {}\n", id, nb);
+    addFigures(player.toDocument(), "", text);
+    return text;
+}
+
+using Figures = std::map<std::string, std::string, std::less<>>;
+
+Figures byName(const std::string& text) {
+    Figures figures;
+    for (const std::string& line : split(text, "\n")) {
+        const std::size_t equals = line.find(" = ");
+        if (equals != std::string::npos) figures.emplace(line.substr(0, equals), line.substr(equals + 3));
+    }
+    return figures;
+}
+
+/// The figures on which the two differ, one to a line; empty when they agree.
+std::string disagreements(const Profile& game, const Profile& server) {
+    const Figures ours = byName(figuresOf(game));
+    const Figures theirs = byName(figuresOf(server));
+    std::string text;
+    const auto valueIn = [](const Figures& figures, const std::string& name) {
+        const auto found = figures.find(name);
+        return found == figures.end() ? std::string("(none)") : found->second;
+    };
+    std::set<std::string> names;
+    for (const Figures* figures : {&ours, &theirs}) {
+        for (const auto& entry : *figures) names.insert(entry.first);
+    }
+    for (const std::string& name : names) {
+        const std::string mine = valueIn(ours, name);
+        const std::string stored = valueIn(theirs, name);
+        if (mine != stored) text += fmt::format("{}: the game has {}, the server {}\n", name, mine, stored);
     }
     return text;
 }
@@ -136,7 +192,7 @@ void Monkey::checkFarmTakesOrders() {
         returnToFarm();
         if (tryOrder(FieldMgr::NB_FIELDS)) {
             ++_checksPassed;
-            if (faultRate > 0) checkAgreesWithServer();
+            checkAgreesWithServer();
             noteProgress();
             if (!HasFailure()) forgetHistory();
             return;
@@ -170,29 +226,41 @@ void Monkey::injectFaults(bool on) {
     }
 }
 
+// Without faults the game must agree with the server as it stands. Under faults a handler may have been skipped
+// halfway through a change, so the check first does what a network alert does: the game asks for the server's state
+// and, unless a result awaits its check, takes it.
 void Monkey::checkAgreesWithServer() {
-    // As after a network alert: the game asks for the server's state and, unless a result awaits its check, takes it.
     web->release();
     settle();
-    GameMgr& game = profile().gameMgr();
-    if (game.getValidatingMission()) return;
-    engine().recoverFromError();
-    waitUntil([this] { return !sees("PopupWaitForServer"); }, "the server's state");
-    const Value answer = serverGameAtTheGamesSecond();
+    const GameMgr& game = profile().gameMgr();
+    if (game.getValidatingMission()) {
+        ++_comparisonsSkipped;
+        return;
+    }
+    if (faultRate > 0) {
+        engine().recoverFromError();
+        waitUntil([this] { return !sees("PopupWaitForServer"); }, "the server's state");
+    }
+    const auto [answer, second] = serverGameAtTheGamesSecond();
     // A mission that ended in the second to which the check brought both is settled by the server at once, and here
     // once the player has seen its result: as before the check, its pay has yet to come.
-    if (!game.getValidatingMission()) {
+    if (game.getValidatingMission()) {
+        ++_comparisonsSkipped;
+    } else {
         const auto stored = create<Profile>();
         stored->initialize(answer, profile().catalogues());
-        EXPECT_EQ(figuresOf(profile()), figuresOf(*stored)) << "the game and the server disagree";
-        ++_agreements;
+        // The document holds the products as they were at the factories' last commit: as at the server's next call,
+        // the factories bring them up to the second.
+        stored->gameMgr().catchUp(second, second);
+        EXPECT_EQ(disagreements(profile(), *stored), "") << "the game and the server disagree";
+        ++_comparisons;
     }
-    uncaughtErrors.clear();
+    if (faultRate > 0) uncaughtErrors.clear();
 }
 
 // The server plays the account up to the second of each call, and the game plays a second at its next tick; each
 // counts whole seconds its own way, up to a second apart. So the ticks stop while the check brings both to one second.
-Value Monkey::serverGameAtTheGamesSecond() {
+std::pair<Value, ServerTime> Monkey::serverGameAtTheGamesSecond() {
     const auto serverSecond = [this] { return static_cast<ServerTime>(clock->epoch() / SECOND); };
     const auto gameSecond = [] { return MyProfile::getInstance().getDayTimeSec(); };
     VostraneEngine& ticks = VostraneEngine::getInstance();
@@ -205,12 +273,12 @@ Value Monkey::serverGameAtTheGamesSecond() {
         stepUntil([&] { return gameSecond() >= wanted; }, FRAMES_TO_MEET);
         ticks.interpolate();
         ticks.startInterPolate();
-        return answer;
+        return {answer, wanted};
     }
     stepUntil([&] { return serverSecond() >= played; }, FRAMES_TO_MEET);
     Value answer = server.call(player, "GetProfile", player);
     ticks.startInterPolate();
-    return answer;
+    return {answer, played};
 }
 
 void Monkey::noteProgress() {
@@ -224,9 +292,10 @@ std::string Monkey::report() const {
         "{} actions, {} returns to the farm, {} missions won, level {}\n{} popups: {}\n{} methods: {}", _actionsTaken,
         _checksPassed, game.getMissionMgr().getNbMissionWin(), game.level(), _popUpsSeen.size(),
         fmt::join(_popUpsSeen, " "), _methodsCalled.size(), fmt::join(_methodsCalled, " "));
+    text += fmt::format("\n{} comparisons with the server, {} skipped for a result awaiting its check", _comparisons,
+                        _comparisonsSkipped);
     if (faultRate > 0) {
-        text += fmt::format("\n{} faults injected, {} agreements with the server, {} calls refused", _faultsInjected,
-                            _agreements, _refusalsUnderFaults);
+        text += fmt::format("\n{} faults injected, {} calls refused", _faultsInjected, _refusalsUnderFaults);
     }
     return text;
 }

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "support/Farmer.h"
+#include "vostrane/model/ServerTime.h"
 
 namespace support {
 
@@ -12,7 +13,8 @@ class Monkey : public Farmer {
 public:
     using Farmer::Farmer;
 
-    /// Starts the game, takes that many actions, and checks regularly that the farm can be reached and takes orders.
+    /// Starts the game, takes that many actions, and checks regularly that the farm can be reached and takes orders,
+    /// and that every figure of the game is the server's at the same second.
     /// Stops at the test's first failure. With VOSTRANE_TRACE=1 each action is printed before it is taken.
     void run(int actions);
 
@@ -40,7 +42,8 @@ private:
     bool isBrowsing() const;
     void checkFarmTakesOrders();
     void checkAgreesWithServer();
-    platform::Value serverGameAtTheGamesSecond();
+    /// The server's answer of "GetProfile", and the second at which both stand.
+    std::pair<platform::Value, vostrane::ServerTime> serverGameAtTheGamesSecond();
     void injectFaults(bool on);
     void noteProgress();
 
@@ -77,7 +80,8 @@ private:
     std::set<std::string> _popUpsSeen;
     std::set<std::string> _methodsCalled;
     int _faultsInjected = 0;
-    int _agreements = 0;
+    int _comparisons = 0;
+    int _comparisonsSkipped = 0;
     int _refusalsUnderFaults = 0;
 };
 

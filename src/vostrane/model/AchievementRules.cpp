@@ -142,8 +142,10 @@ void AchievementRules::addAchievement(const AchievementDatas& achievement) {
     if (!achievement.isTutorial()) checkAllAchievements();
 }
 
+// The game shows a tutorial mark as soon as it earns it, or never: either way it is seen, and only the others wait for
+// their popup to be reported.
 void AchievementRules::award(const AchievementDatas& achievement) {
-    _profile.gainSuccess(achievement.id(), achievement.gains(), false);
+    _profile.gainSuccess(achievement.id(), achievement.gains(), achievement.isTutorial());
 }
 
 void AchievementRules::checkAllAchievements() {

@@ -65,6 +65,8 @@ void FieldMgr::onOrderAnswer(const std::shared_ptr<PendingOrder>& pending, const
         // The alert of another call's failure may have undone the order while the server was accepting it.
         if (!isApplied) applyOrder(order, pending->time);
         redraw(field, true);
+        // The farm's counter is the server's, which gave this one.
+        _counter = std::max(_counter, answer["counter"].toInt());
         field.validateNextStep(answer["counter"].toInt(), answer["click"].toInt());
     } else {
         if (isRefused) topUpStockToGoals();

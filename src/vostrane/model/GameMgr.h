@@ -106,6 +106,9 @@ public:
     /// The arguments of "DisplayMission".
     Value getCheckRequest(const MissionDatas& run, bool check) const;
 
+    /// The run and the history of its mission take the server's start, end and surplus.
+    void fixRun(MissionDatasEnd& run, const ConfirmedRun& confirmed);
+
     /// Apply a result, whose record has taken `check.mission`. They do nothing unless that run awaits confirmation.
     void onConfirmWonMission(const MissionDatasWon& won, const MissionCheck& check);
     void onConfirmFailMission(const MissionDatasLose& lost, const MissionCheck& check);

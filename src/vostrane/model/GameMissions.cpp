@@ -102,6 +102,11 @@ void GameMgr::onConfirmFailMission(const MissionDatasLose& lost, const MissionCh
     _validating.reset();
 }
 
+void GameMgr::fixRun(MissionDatasEnd& run, const ConfirmedRun& confirmed) {
+    run.fix(confirmed);
+    if (const auto done = _missions.findDoneMission(run.getId())) done->fix(confirmed);
+}
+
 Value GameMgr::settleMission(ServerTime now) {
     if (!_validating) throw Error("no mission result awaits confirmation");
     const auto run = _validating;
@@ -109,8 +114,7 @@ Value GameMgr::settleMission(ServerTime now) {
     // A run that was given up ends now, not at its limit: the farm must not freeze in the future.
     Value answer = describeResult(*run, std::max(run->getStart(), std::min(run->end(), now)));
     const MissionCheck check = MissionCheck::fromObject(answer, *_catalogues);
-    run->fix(check.mission);
-    _missions.findDoneMission(run->getId())->fix(check.mission);
+    fixRun(*run, check.mission);
 
     if (const auto won = std::dynamic_pointer_cast<MissionDatasWon>(run)) {
         onConfirmWonMission(*won, check);

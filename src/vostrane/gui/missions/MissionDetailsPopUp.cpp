@@ -12,9 +12,12 @@ namespace {
 
 using States = MissionDetailsPopUp_states;
 
+/// The server notes the mission's result as seen when it hears of it, and so does its history here.
 void reportDisplayed(const MissionDatas& run, bool check, RemoteClient::Success onAnswer = {}) {
-    const Value request = MyProfile::getInstance().gameMgr().getCheckRequest(run, check);
+    const GameMgr& game = MyProfile::getInstance().gameMgr();
+    const Value request = game.getCheckRequest(run, check);
     RemoteClient::getInstance().call(RemoteClientMethods::DISPLAY_MISSION, request, std::move(onAnswer));
+    if (const auto done = game.getMissionMgr().findDoneMission(run.getId())) done->askDisplayed();
 }
 
 /// An empty or malformed answer is reported as a failed call would be, so that the check is made again.
@@ -32,7 +35,7 @@ std::optional<MissionCheck> readCheck(const Value& answer) {
 void confirm(MissionDatasEnd& run, const MissionCheck& check, const Callback<void(bool won)>& show) {
     GameMgr& game = MyProfile::getInstance().gameMgr();
     const auto* won = dynamic_cast<const MissionDatasWon*>(&run);
-    run.fix(check.mission);
+    game.fixRun(run, check.mission);
     show(won != nullptr);
     if (won) {
         game.onConfirmWonMission(*won, check);
