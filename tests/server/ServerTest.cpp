@@ -7,11 +7,11 @@
 #include "platform/core/Text.h"
 #include "platform/core/Xml.h"
 #include "platform/net/RemotingPacket.h"
-#include "server/Bounds.h"
 #include "server/Database.h"
 #include "support/LocalServer.h"
 #include "support/Paths.h"
 #include "support/WorldTest.h"
+#include "vostrane/protocol/CallBounds.h"
 
 namespace server {
 namespace {
