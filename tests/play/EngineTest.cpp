@@ -271,7 +271,14 @@ TEST_F(EngineTest, AFailedCallRaisesAnAlertAndALongQueueTheBusyNotice) {
     EXPECT_THAT(popUps(), IsEmpty());
     EXPECT_TRUE(engine().isMenuInGameAllowed());
 
+    // A call that the server refuses is told in the server's words: it was reached.
     server.isUp = true;
+    RemoteClient::getInstance().call("NoSuchMethod");
+    waitForPopUp("AlertNoChoicePopUp");
+    EXPECT_EQ(textOf("AlertNoChoicePopUp/txt"), "unknown method \"NoSuchMethod\"");
+    closePopUp();
+    server.refusals.clear();
+
     const auto flood = [this] {
         web->hold();
         for (std::size_t call = 0; call < RemoteClient::MAX_CALL_STACK_LENGTH + 3; ++call)
