@@ -91,7 +91,10 @@ std::unique_ptr<Account> AccountStore::load(const std::string& uid) {
         return std::make_unique<Account>(uid, Xml::parse(rows[0][0].asText(), source),
                                          Ledger::fromObject(parseJson(rows[0][1].asText(), source)), _data);
     } catch (const std::exception& error) {
-        throw DamagedAccount("{} cannot be read: {}", source, error.what());
+        // The document's own errors name it already.
+        std::string_view reason = error.what();
+        if (reason.starts_with(source + ": ")) reason.remove_prefix(source.size() + 2);
+        throw DamagedAccount("{} cannot be read: {}", source, reason);
     }
 }
 

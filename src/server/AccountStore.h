@@ -4,14 +4,16 @@
 #include <memory>
 
 #include "server/Account.h"
+#include "server/Arguments.h"
 #include "server/Database.h"
 
 namespace server {
 
-/// The stored account cannot be read. It is that player's trouble alone.
-class DamagedAccount : public Error {
+/// The stored account cannot be read. It is that player's trouble alone, and the player is told what is wrong, as for
+/// any refused call: the same call would fail the same way, however often it is tried.
+class DamagedAccount : public Refusal {
 public:
-    using Error::Error;
+    using Refusal::Refusal;
 };
 
 class AccountStore {

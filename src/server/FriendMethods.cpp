@@ -2,8 +2,8 @@
 #include <unordered_set>
 
 #include "platform/core/Log.h"
-#include "server/Bounds.h"
 #include "server/Methods.h"
+#include "vostrane/protocol/CallBounds.h"
 
 namespace server::methods {
 

@@ -115,43 +115,57 @@ TEST_F(EngineTest, ARefreshWaitsForTheLastPopUpAndANewDayUpdatesTheProfile) {
     EXPECT_FALSE(profile().mustUpdateProfile());
 }
 
-// The files of an answer hold together, or nothing of the answer is kept: the player is told, and plays on as before.
-TEST_F(EngineTest, AnUpdateWhoseFilesDoNotHoldTogetherIsRefusedAndNothingOfItIsKept) {
+// The files of an answer hold together, or nothing of the answer is kept. The player is told once, by name, and
+// plays on with the game's own files: the same files would come again with every "Update" of that day.
+TEST_F(EngineTest, AnUpdateWhoseFilesAreRefusedIsToldOnceAndTheGamePlaysOn) {
     allowUncaughtErrors();
     const std::string items = VlemLoader::getText("items.xml");
     using support::LocalServer;
-    bool isBroken = false;
-    web->route(LocalServer::GATEWAY, [this, &isBroken](HttpRequest request) {
+    int updates = 0;
+    web->route(LocalServer::GATEWAY, [this, &updates](HttpRequest request) {
         const bool isUpdate = request.body && request.body->find("Update") != std::string::npos;
         request.url.erase(0, std::string_view(LocalServer::ADDRESS).size());
         HttpResponse response = server.handle(request);
         // Of the same length, so that the encoded texts keep their sizes.
-        if (isUpdate && !std::exchange(isBroken, true)) {
-            response.body = replaceAll(response.body, "item_semence_0", "item_semence_X");
-        }
+        if (isUpdate && ++updates) response.body = replaceAll(response.body, "item_semence_0", "item_semence_X");
         return response;
     });
+    const auto alerts = [this] { return std::ranges::count(analytics(), "trackEvent::Game::Error::NETWORK_ERROR"); };
     leaveFor(DAY);
     // The mission ended meanwhile; the refresh waits for the last popup.
     closePopUpsBefore("MissionListPopUp");
     closePopUp();
     waitForPopUp("AlertNoChoicePopUp");
+    const std::string message = textOf("AlertNoChoicePopUp/txt");
+    EXPECT_THAT(message, testing::HasSubstr("tu continues avec ce que tu as"));
+    EXPECT_THAT(message, testing::HasSubstr("items.xml"));
+    EXPECT_THAT(message, testing::Not(testing::HasSubstr("Impossible de joindre")));
+    shoot("update-refused");
     EXPECT_EQ(VlemLoader::getText("items.xml"), items);
-    EXPECT_TRUE(wasLogged("items.xml: the item \"semence_0\" shows the picture \"item_semence_X\""));
     closePopUp();
     waitUntilGone("PopupWaitForServer");
-    EXPECT_THAT(popUps(), IsEmpty());
 
-    int updates = 0;
-    web->route(LocalServer::GATEWAY, [this, &updates](HttpRequest request) {
-        if (request.body && request.body->find("Update") != std::string::npos) ++updates;
-        request.url.erase(0, std::string_view(LocalServer::ADDRESS).size());
-        return server.handle(request);
-    });
-    leaveFor(1000);
+    // Dialog after dialog, the day's "Update" is not asked for again, and the missions still start.
+    for (int round = 0; round < 3; ++round) {
+        closePopUpsBefore("MissionListPopUp");
+        closePopUp();
+        play(1000);
+    }
+    startMission(profile().gameMgr().getMissionMgr().getAvailableMissions().at(0)->getId());
     closePopUps();
-    waitUntilGone("PopupWaitForServer");
-    EXPECT_EQ(updates, 1) << "the refresh is asked for again";
+    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(alerts(), 1);
+    EXPECT_TRUE(profile().gameMgr().getMissionMgr().hasActiveMission());
+
+    // The next day tries again, once, when the lost mission has been shown.
+    leaveFor(DAY);
+    closePopUpsBefore("MissionDetailsPopUp");
+    closePopUp();
+    waitForPopUp("AlertNoChoicePopUp");
+    EXPECT_EQ(updates, 2);
+    closePopUp();
+    play(2000);
+    EXPECT_EQ(updates, 2);
     EXPECT_EQ(VlemLoader::getText("items.xml"), items);
 }
 
@@ -257,7 +271,14 @@ TEST_F(EngineTest, AFailedCallRaisesAnAlertAndALongQueueTheBusyNotice) {
     EXPECT_THAT(popUps(), IsEmpty());
     EXPECT_TRUE(engine().isMenuInGameAllowed());
 
+    // A call that the server refuses is told in the server's words: it was reached.
     server.isUp = true;
+    RemoteClient::getInstance().call("NoSuchMethod");
+    waitForPopUp("AlertNoChoicePopUp");
+    EXPECT_EQ(textOf("AlertNoChoicePopUp/txt"), "unknown method \"NoSuchMethod\"");
+    closePopUp();
+    server.refusals.clear();
+
     const auto flood = [this] {
         web->hold();
         for (std::size_t call = 0; call < RemoteClient::MAX_CALL_STACK_LENGTH + 3; ++call)

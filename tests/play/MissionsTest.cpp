@@ -1,6 +1,7 @@
 // The mission list and the mission details, from the first mission of a new player to every way in which a run ends.
 #include "ostrel/gui/VlemButton.h"
 #include "ostrel/system/GUIDispatcher.h"
+#include "platform/core/Text.h"
 #include "support/Robot.h"
 #include "vostrane/model/GUIGameEvent.h"
 #include "vostrane/model/GameTexts.h"
@@ -170,6 +171,33 @@ TEST_F(MissionsTest, ANewPlayerIsWelcomedTaughtAndWinsTheFirstMission) {
     waitForPopUp("MissionListPopUp");
     EXPECT_EQ(profile().coins(), kept);
     EXPECT_EQ(missions().getMissionRankById("mission_0"), 3);
+}
+
+// Data that open no mission to a new player never bring an empty list back and back: either they are refused at the
+// start, by name, or the town stays free and the list is not offered.
+TEST_F(MissionsTest, NoMissionOpenAtTheStartNeverBringsBackAnEmptyList) {
+    launch();
+    web->route(support::LocalServer::GATEWAY, [this](HttpRequest request) {
+        request.url.erase(0, std::string_view(support::LocalServer::ADDRESS).size());
+        HttpResponse response = server.handle(request);
+        // Of the same length, and still in ascending order.
+        response.body = replaceAll(response.body, "<require><xp>0</xp>", "<require><xp>1</xp>");
+        return response;
+    });
+    waitUntil([this] { return display().root() && (engine().isInGame() || sees("AlertNoChoicePopUp")); },
+              "the town or the start error");
+    if (!engine().isInGame()) {
+        EXPECT_THAT(textOf("AlertNoChoicePopUp/txt"), HasSubstr("missions.xml"));
+        return;
+    }
+    closePopUps();
+    for (int second = 0; second < 5; ++second) {
+        play(1000);
+        EXPECT_THAT(popUps(), IsEmpty());
+    }
+    tapBuilding("dalleDecorAgrishop");
+    waitForPopUp("PopUpShop");
+    shoot("no-mission-open");
 }
 
 TEST_F(MissionsTest, TheMissionUnderWayShowsItsProgressAndCanBeGivenUpForItsPrice) {

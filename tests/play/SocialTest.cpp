@@ -5,7 +5,9 @@
 #include "ostrel/lang/ExtendedLocale.h"
 #include "ostrel/sound/SoundManager.h"
 #include "ostrel/system/GUIDispatcher.h"
+#include "platform/core/Files.h"
 #include "platform/services/LocalNetwork.h"
+#include "support/Paths.h"
 #include "support/Robot.h"
 #include "vostrane/gui/social/FriendsInvitationModule.h"
 #include "vostrane/gui/social/FriendsInvitationModuleBtn.h"
@@ -14,6 +16,7 @@
 #include "vostrane/player/MyProfile.h"
 #include "vostrane/shell/Routing.h"
 #include "vostrane/shell/VostraneGameEngine.h"
+#include "vostrane/viral/FacebookMgrVostrane.h"
 
 namespace vostrane {
 namespace {
@@ -403,6 +406,28 @@ TEST_F(LiteSocialTest, AGiftIsConfirmedAfterItsMenuHasGoneAndArrivesAsATicket) {
     EXPECT_EQ(textOf("txtNb"), "1");
     shoot("gift-received-lite");
     EXPECT_THAT(textOf("txtName"), testing::ContainsRegex("[Tt]icket"));
+}
+
+// More friends than one call may carry: the game asks about them in parts, and finds the players among them all.
+TEST_F(SocialTest, ANetworkOfMoreFriendsThanACallTakesIsAskedAboutInParts) {
+    constexpr int NEWCOMERS = 5000;
+    const std::string player = std::to_string(2'000'000 + NEWCOMERS - 1);
+    std::string users = readFile(support::sourceFolder() / "content/social/users.json");
+    std::string newcomers;
+    for (int k = 0; k < NEWCOMERS; ++k) {
+        newcomers += fmt::format(R"(, {{"uid": "{}", "first_name": "Ami", "is_app_user": true}})", 2'000'000 + k);
+    }
+    users.insert(users.rfind(']'), newcomers);
+    packageFiles = {{"social/users.json", users}};
+    server.call(player, "Init");
+
+    startAs(CHLOE);
+    EXPECT_EQ(callsOf("FriendsGame"), 2);
+    const FacebookMgr& social = FacebookMgrVostrane::getInstance();
+    EXPECT_TRUE(social.getFriendsGame().contains(player));
+    EXPECT_TRUE(social.getFriendsGame().contains(HUGO));
+    EXPECT_TRUE(social.getFriendsNoGame().contains("2000000"));
+    EXPECT_EQ(social.getFriendsGame().size() + social.getFriendsNoGame().size(), NEWCOMERS + 11U);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "platform/core/Text.h"
 #include "platform/services/LocalAnalytics.h"
 #include "platform/services/LocalNetwork.h"
+#include "server/Database.h"
+#include "support/Paths.h"
 #include "support/Robot.h"
 #include "vostrane/game/AchievementAsset.h"
 #include "vostrane/game/SoundMgrVostrane.h"
@@ -116,6 +118,39 @@ TEST_F(StartTest, AMalformedAnswerFailsTheStartByName) {
         EXPECT_FALSE(engine().isInGame());
         play(500);
         shoot(shots[edit]);
+    }
+}
+
+// An account that the server cannot read against its data fails the same way at every try: the start error gives the
+// server's own words, which name the file, and never the network's.
+TEST_F(StartTest, AnAccountThatTheServerCannotReadIsToldInTheServersWords) {
+    const Path databaseFile = folder.path() / "server.sqlite";
+    LocalServer damaged(clock, {.dataFolder = support::buildFolder() / "server-data", .databaseFile = databaseFile});
+    damaged.call(PLAYER, "Init");
+    {
+        server::Database database(databaseFile);
+        const std::string profile =
+            database.run("SELECT profile FROM accounts WHERE uid = ?", {PLAYER}).at(0)[0].toText();
+        const std::string unknownTractor = replaceAll(profile, "<tractor><upgrade>0<", "<tractor><upgrade>9<");
+        ASSERT_NE(unknownTractor, profile);
+        database.run("UPDATE accounts SET profile = ? WHERE uid = ?", {unknownTractor, PLAYER});
+    }
+    launch();
+    web->route(LocalServer::GATEWAY, [&damaged](HttpRequest request) {
+        request.url.erase(0, std::string_view(LocalServer::ADDRESS).size());
+        return damaged.handle(request);
+    });
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const std::string message = alertText();
+        EXPECT_THAT(message, HasSubstr("items.xml"));
+        EXPECT_THAT(message, Not(HasSubstr("Impossible de joindre")));
+        if (attempt == 0) {
+            play(500);
+            shoot("start-damaged-account");
+        }
+        EXPECT_FALSE(engine().isInGame());
+        retry();
+        waitUntilGone("PopupLoadLevel");
     }
 }
 

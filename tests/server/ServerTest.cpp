@@ -10,12 +10,12 @@
 #include "platform/core/Xml.h"
 #include "platform/net/RemotingPacket.h"
 #include "server/AccountStore.h"
-#include "server/Bounds.h"
 #include "server/Database.h"
 #include "server/ServerData.h"
 #include "support/LocalServer.h"
 #include "support/Paths.h"
 #include "support/WorldTest.h"
+#include "vostrane/protocol/CallBounds.h"
 
 namespace server {
 namespace {
@@ -315,7 +315,8 @@ TEST_F(ServerTest, ADamagedAccountFailsOnlyItsOwnCalls) {
         EXPECT_THAT(call("GetProfile", R"("1002")")["error"].toText(), HasSubstr("cannot be read")) << text;
         EXPECT_EQ(call("GetProfile", R"("1003")")["profile"]["idUser"], "1003") << text;
         EXPECT_EQ(call("FriendsGame", R"(["1002"])"), Value::list({HUGO})) << text;
-        EXPECT_EQ(server->send(HUGO, parseJson(R"({"id": 1, "method": "Update"})"))["code"], "Server.Failure") << text;
+        EXPECT_THAT(call("Update", "null", HUGO)["error"].toText(), HasSubstr("the account of 1002 cannot be read"))
+            << text;
         otherProgram.run("UPDATE accounts SET profile = ?, ledger = ? WHERE uid = ?", {before[0], before[1], HUGO});
     }
 }

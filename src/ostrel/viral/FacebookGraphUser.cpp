@@ -60,20 +60,26 @@ std::string_view FacebookGraphUser::getGender() const {
 }
 
 void FacebookUserMap::set(std::string_view uid, FacebookUserPtr user) {
-    if (const auto found = std::ranges::find(_entries, uid, &Entry::first); found != _entries.end()) {
-        found->second = std::move(user);
+    if (const auto place = placeOf(uid)) {
+        _entries[*place].second = std::move(user);
     } else {
+        _index.insert(std::hash<std::string_view>{}(uid), _entries.size());
         _entries.emplace_back(uid, std::move(user));
     }
 }
 
 bool FacebookUserMap::contains(std::string_view uid) const {
-    return std::ranges::find(_entries, uid, &Entry::first) != _entries.end();
+    return placeOf(uid).has_value();
 }
 
 FacebookUserPtr FacebookUserMap::find(std::string_view uid) const {
-    const auto found = std::ranges::find(_entries, uid, &Entry::first);
-    return found == _entries.end() ? nullptr : found->second;
+    const auto place = placeOf(uid);
+    return place ? _entries[*place].second : nullptr;
+}
+
+std::optional<std::size_t> FacebookUserMap::placeOf(std::string_view uid) const {
+    return _index.find(std::hash<std::string_view>{}(uid),
+                       [&](std::size_t place) { return _entries[place].first == uid; });
 }
 
 std::vector<std::string> FacebookUserMap::uids() const {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ostrel/Namespace.h"
+#include "platform/core/HashIndex.h"
 #include "platform/core/Value.h"
 
 namespace ostrel {
@@ -49,7 +50,8 @@ using FacebookUserPtr = std::shared_ptr<FacebookGraphUser>;
 /// Whether the address is that of the network's default silhouette.
 bool isDefaultPicture(std::string_view address);
 
-/// Users by id, in the order of their arrival.
+/// Users by id, in the order of their arrival. A network may give a player thousands of friends: each is found by the
+/// hash of its id.
 class FacebookUserMap {
 public:
     using Entry = std::pair<std::string, FacebookUserPtr>;
@@ -69,7 +71,11 @@ public:
     auto end() const { return _entries.end(); }
 
 private:
+    std::optional<std::size_t> placeOf(std::string_view uid) const;
+
     std::vector<Entry> _entries;
+    /// The places in `_entries`.
+    HashIndex<> _index;
 };
 
 }  // namespace ostrel

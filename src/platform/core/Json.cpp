@@ -56,20 +56,34 @@ Json fromValue(const Value& value) {
     return json;
 }
 
+/// Counted on the text itself: the library's parser, given a callback that counts, walks all that an array holds so far
+/// at the end of each of its elements, which makes a long list of records quadratic.
+void checkDepth(std::string_view text, std::string_view source) {
+    int depth = 0;
+    bool inText = false;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (inText) {
+            if (c == '\\') ++at;
+            inText = c != '"';
+        } else if (c == '"') {
+            inText = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > MAX_DOCUMENT_DEPTH)
+                throw Error("{}: nested deeper than {} levels", source, MAX_DOCUMENT_DEPTH);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+}
+
 }  // namespace
 
 Value parseJson(std::string_view text, std::string_view source) {
     requireDocumentSize(text, source);
-    // The bound keeps the recursive copy into a Value short.
-    const auto limitDepth = [source](int depth, Json::parse_event_t event, Json&) {
-        // The outermost list or object starts at the depth 0.
-        const bool starts = event == Json::parse_event_t::array_start || event == Json::parse_event_t::object_start;
-        if (starts && depth >= MAX_DOCUMENT_DEPTH)
-            throw Error("{}: nested deeper than {} levels", source, MAX_DOCUMENT_DEPTH);
-        return true;
-    };
+    checkDepth(text, source);
     try {
-        return toValue(Json::parse(text, limitDepth));
+        return toValue(Json::parse(text));
     } catch (const Json::exception& error) {
         throw Error("{}: {}", source, error.what());
     }

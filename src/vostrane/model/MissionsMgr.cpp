@@ -139,9 +139,12 @@ std::vector<std::shared_ptr<MissionDatas>> MissionsMgr::getAvailableMissions() c
     return missions;
 }
 
+// A list with nothing to choose would be offered again at every tick, for ever, and lead nowhere.
 bool MissionsMgr::askDisplayNewMission() {
     if (hasActiveMission()) return false;
-    _game.profile().host().openMissionList(getAvailableMissions());
+    const auto missions = getAvailableMissions();
+    if (missions.empty()) return false;
+    _game.profile().host().openMissionList(missions);
     return true;
 }
 

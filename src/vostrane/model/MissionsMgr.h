@@ -67,7 +67,7 @@ public:
     /// The missions that the player's level allows: the least accomplished first, then the hardest.
     std::vector<std::shared_ptr<MissionDatas>> getAvailableMissions() const;
 
-    /// Opens the mission list unless a mission is active, and answers whether it did.
+    /// Opens the mission list unless a mission is active or the list would be empty, and answers whether it did.
     bool askDisplayNewMission();
 
     /// Shows the first result that the player has not seen.

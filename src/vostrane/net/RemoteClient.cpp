@@ -16,8 +16,16 @@ namespace vostrane {
 
 namespace {
 
-void announce(std::string_view type) {
-    GUIDispatcher::getInstance().dispatchEvent(RemoteClientEvent(type));
+void announce(std::string_view type, Value datas = {}) {
+    GUIDispatcher::getInstance().dispatchEvent(RemoteClientEvent(type, std::move(datas)));
+}
+
+/// What the server itself said of the call it refused, for the player; null when the call did not get an answer of
+/// the method, which a player cannot tell from being offline.
+Value refusalOf(const RemoteClientError& error) {
+    const std::string message = error.message.value_or("");
+    const bool isFault = message.empty() || message.starts_with("GameRemotingMgr::");
+    return error.type == RemoteClientError::VERIFY_ERROR && !isFault ? Value(message) : Value();
 }
 
 /// A callback that throws is reported like any handler that does, but must not stall the queue.
@@ -218,7 +226,7 @@ void RemoteClient::onError(const RemoteClientError& error) {
     const Callback<> done = shiftStack(id);
     // The alert first: a popup that waits behind the wait notice would otherwise show in between, only to be swept
     // away when the alert is closed.
-    announce(RemoteClientEvent::FAILED);
+    announce(RemoteClientEvent::FAILED, refusalOf(error));
     guarded(done);
 }
 

@@ -17,6 +17,8 @@ public:
     static constexpr std::string_view STOPPED = "RemoteClientEvent.STOPPED";
     static constexpr std::string_view REGISTERED = "RemoteClientEvent.REGISTERED";
 
+    /// FAILED carries the server's own words when the server refused the call, and nothing when it could not be
+    /// reached or its answer could not be read.
     using PayloadEvent::PayloadEvent;
 };
 

@@ -188,9 +188,12 @@ void MyProfile::interpolateTo(ServerTime now) {
 }
 
 bool MyProfile::mustUpdateProfile() const {
-    if (_isNewPeriod) return true;
-    const LocalTime last = LocalTime::fromEpoch(_lastUpdateTime * SECOND);
-    const LocalTime midnight{last.year, last.month, last.day};
+    return _isNewPeriod || isNewDaySince(_lastUpdateTime);
+}
+
+bool MyProfile::isNewDaySince(ServerTime time) const {
+    const LocalTime then = LocalTime::fromEpoch(time * SECOND);
+    const LocalTime midnight{then.year, then.month, then.day};
     return UtilsDate::getDaysBetweenDates(midnight.toEpoch(), getDayTimeSec() * SECOND) > 0;
 }
 

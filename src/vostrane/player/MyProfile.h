@@ -52,6 +52,9 @@ public:
     /// Whether a new day or month has begun since the last update.
     bool mustUpdateProfile() const;
 
+    /// Whether a new day has begun, in the device's time zone, since that server second.
+    bool isNewDaySince(ServerTime time) const;
+
     /// Tickets expire at the end of the month.
     void checkAndDoRetrieveTickets();
     void resetPeriod();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ostrel/lang/ExtendedLocale.h"
 #include "ostrel/system/VlemTracker.h"
 #include "platform/core/Log.h"
 #include "vostrane/gui/base/GUIMgr.h"
@@ -21,13 +22,14 @@
 namespace vostrane {
 namespace {
 
-bool succeeds(const std::function<void()>& takeAnswer) {
+/// What was wrong with an answer that could not be taken, or nothing.
+std::optional<std::string> failureOf(const std::function<void()>& takeAnswer) {
     try {
         takeAnswer();
-        return true;
+        return std::nullopt;
     } catch (const Error& error) {
         log::error("cannot refresh the profile: {}", error.what());
-        return false;
+        return error.what();
     }
 }
 
@@ -55,11 +57,16 @@ void ProfileRefresh::onReactivated() {
 void ProfileRefresh::refreshIfDue(bool giftsAreDue) {
     VlemTracker::getInstance().trackPage("Home");
     if (!_engine.isInGame()) return;
-    if (MyProfile::getInstance().mustUpdateProfile()) {
+    if (mustUpdate()) {
         updateProfile();
     } else if (giftsAreDue) {
         askGifts();
     }
+}
+
+bool ProfileRefresh::mustUpdate() const {
+    const MyProfile& profile = MyProfile::getInstance();
+    return profile.mustUpdateProfile() && (!_refusedUpdate || profile.isNewDaySince(*_refusedUpdate));
 }
 
 void ProfileRefresh::updateProfile() {
@@ -71,12 +78,18 @@ void ProfileRefresh::askGifts() {
 }
 
 void ProfileRefresh::ask(std::string_view method, void (ProfileRefresh::*take)(const Value&)) {
-    const auto onAnswer = [this, take](const Value& answer) {
+    const auto onAnswer = [this, method, take](const Value& answer) {
         MyProfile::getInstance().setMustAskGifts(false);
-        if (!succeeds([&] { (this->*take)(answer); })) _engine.addPopUpNetworkError();
+        if (const auto error = failureOf([&] { (this->*take)(answer); })) refuse(method, *error);
     };
     RemoteClient& client = RemoteClient::getInstance();
     client.whenDone(client.call(method, {}, {this, onAnswer}), _engine.addPopupWaitForServer());
+}
+
+// The alert is one of a failed call: its closing takes the server's game again, all but the files.
+void ProfileRefresh::refuse(std::string_view method, const std::string& error) {
+    if (method == RemoteClientMethods::UPDATE) _refusedUpdate = MyProfile::getInstance().getDayTimeSec();
+    _engine.addPopUpNetworkError(ExtendedLocale::text("IDS_DATA_REFUSED") + "\n" + error);
 }
 
 // Of an answer that fails, nothing is kept: its files are registered only once the profile has taken it.
@@ -113,7 +126,7 @@ void ProfileRefresh::resynchronise() {
             takeGifts(answer);
             SessionPopUps::showGifts(_engine);
         };
-        if (succeeds(takeAnswer)) _engine.getGUIMgr()->restoreFriendsNav();
+        if (!failureOf(takeAnswer)) _engine.getGUIMgr()->restoreFriendsNav();
         finish();
     };
     RemoteClient& client = RemoteClient::getInstance();

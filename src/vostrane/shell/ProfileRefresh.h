@@ -2,10 +2,13 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "platform/core/Object.h"
 #include "platform/core/Value.h"
 #include "vostrane/Namespace.h"
+#include "vostrane/model/ServerTime.h"
 
 namespace vostrane {
 
@@ -32,6 +35,10 @@ public:
 
 private:
     void refreshIfDue(bool giftsAreDue);
+    /// A day's "Update" whose files were refused would bring the same files again: until the next day the game goes
+    /// on with those it has.
+    bool mustUpdate() const;
+    void refuse(std::string_view method, const std::string& error);
     void onUpdate(const Value& answer);
     void onGifts(const Value& answer);
     void takeGifts(const Value& answer);
@@ -42,6 +49,8 @@ private:
 
     VostraneGameEngine& _engine;
     bool _isOutOfStep = false;
+    /// When the last "Update" brought what could not be taken.
+    std::optional<ServerTime> _refusedUpdate;
 };
 
 }  // namespace vostrane

@@ -149,7 +149,9 @@ void VostraneGameEngine::start(const std::optional<RemoteClientError>& error) {
 
 void VostraneGameEngine::launch() {
     GUIDispatcher& bus = GUIDispatcher::getInstance();
-    bus.addEventListener(RemoteClientEvent::FAILED, this, [this] { addPopUpNetworkError(); });
+    bus.addEventListener(RemoteClientEvent::FAILED, this, [this](RemoteClientEvent& failure) {
+        addPopUpNetworkError(failure.datas.isText() ? std::optional(failure.datas.asText()) : std::nullopt);
+    });
     bus.addEventListener(RemoteClientEvent::FULL_STACK, this, &VostraneGameEngine::onNetworkBusy);
     bus.addEventListener(GUIGameEvent::UPDATE_LVL_PLAYER, this, &VostraneGameEngine::onLvlUpPlayer);
     _lifeCycle->follow();

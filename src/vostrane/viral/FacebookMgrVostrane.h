@@ -12,12 +12,15 @@ public:
     /// From now on the calls to the game server carry the id of whoever is logged in here.
     FacebookMgrVostrane();
 
-    /// When the server can't be asked, FacebookMgrEvent::ERROR goes out on the GUIDispatcher and the login stops.
+    /// Asks the server in parts that it takes, of MAX_FRIENDS each. When any part can't be asked,
+    /// FacebookMgrEvent::ERROR goes out on the GUIDispatcher, once, and the login stops.
     void setFriendsGame(const Value& rows, const std::string& error = {}) override;
 
 private:
+    struct PlayersSearch;
+
     void buildDummyFriendProfiles() override {}
-    void onFriendsGame(const Value& players);
+    void onFriendsGame(PlayersSearch& search, const Value& players);
 };
 
 }  // namespace vostrane

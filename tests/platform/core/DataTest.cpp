@@ -77,6 +77,11 @@ TEST(Json, KeepsOrderAndNamesWhatIsBroken) {
     EXPECT_ERROR(value["z"].asText(), "expected a text, found a list");
     EXPECT_ERROR(parseJson("{", "users.json"), "users.json");
     EXPECT_ERROR(parseJson(std::string(100'000, '[')), "nested");
+    // Brackets in a text nest nothing, and an escaped quote does not end it.
+    const std::string brackets = R"(\"[{)" + std::string(1000, '[');
+    EXPECT_EQ(parseJson(fmt::format(R"(["{}", [1]])", brackets))[0].toText(), "\"[{" + std::string(1000, '['));
+    EXPECT_ERROR(parseJson(fmt::format(R"(["{}", {}1{}])", brackets, std::string(200, '['), std::string(200, ']'))),
+                 "nested");
 }
 
 TEST(Xml, FindsElementsAndPlacesMistakes) {
