@@ -8,16 +8,22 @@ namespace server {
 
 namespace {
 
-/// What the server sends as it is must be what a client can take: UTF-8 text, and XML that holds.
-std::string readSent(const Path& file, const std::string& name) {
+/// What the server sends, as it is or in part, must be what a client can take: UTF-8 text, and XML that holds.
+std::string readUtf8(const Path& file, const std::string& name) {
     std::string text = readFile(file);
     if (!isValidUtf8(text)) throw Error("{}: the file is not UTF-8 text", name);
+    return text;
+}
+
+std::string readSent(const Path& file, const std::string& name) {
+    std::string text = readUtf8(file, name);
     Xml::parse(text, name);
     return text;
 }
 
 Xml readXml(const Path& file) {
-    return Xml::parse(readFile(file), file.filename().string());
+    const std::string name = file.filename().string();
+    return Xml::parse(readUtf8(file, name), name);
 }
 
 /// Each file under the name by which the client's loader knows it: "lang/fr/items_fr.xml", whose id is "items".

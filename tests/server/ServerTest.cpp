@@ -412,6 +412,7 @@ TEST(ServerDataTest, OddDataIsRefusedAtTheStartByItsFileElementAndValue) {
         {"codes.xml", R"(<code id="SUCRE"/>)", R"(<code id="BETTERAVE"/>)", R"(the code "BETTERAVE" is given twice)"},
         {"codes.xml", R"(expires="1000000000")", R"(expires="demain")", R"(codes.xml:7: <code id="MOISSON"> expires)"},
         {"conf/stream.xml", "<", "\xff<", "stream.xml: the file is not UTF-8 text"},
+        {"quizzes.xml", "La betterave", "La \xe9\xe9 betterave", "quizzes.xml: the file is not UTF-8 text"},
         {"lang/fr/items_fr.xml", "<", "<<", "lang/fr/items_fr.xml:1: not well-formed XML"},
         {"quizzes.xml", "<answer>Les graines</answer>", "<answer>Les graines</answer><answer>Le collet</answer>",
          "the question has 4 answers, and its popup shows 2 to 3"},
