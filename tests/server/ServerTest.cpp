@@ -264,6 +264,30 @@ TEST_F(ServerTest, ACallCarriesNoMoreThanTheGameSends) {
     EXPECT_EQ(call("GetXpFriendsById", R"(["1002", "1002", "1002", "1002", "1002"])"), parseJson(R"({"1002": 780})"));
 }
 
+TEST_F(ServerTest, APlayerGivesToNoMoreFriendsADayThanAPlayerCanHaveAndTakesADayOfGiftsAtATime) {
+    const auto give = [&](std::size_t first, std::size_t count) {
+        Value gifts = Value::list();
+        for (std::size_t index = first; index < first + count; ++index) {
+            gifts.push(Value::map(
+                {{"idRequest", "r"}, {"from", ME}, {"to", fmt::format("friend{}", index)}, {"type", "semence_0"}}));
+        }
+        return server->call(ME, "RegisterGifts", gifts);
+    };
+    EXPECT_EQ(give(0, MAX_FRIENDS), true);
+    EXPECT_TRUE(give(MAX_FRIENDS, 1).has("error"));
+    clock->advance(DAY + 1000);
+    EXPECT_EQ(give(MAX_FRIENDS, 1), true);
+
+    useDatabaseFile();
+    Database otherProgram(databaseFile);
+    otherProgram.run(R"(WITH RECURSIVE senders(number) AS (SELECT 1 UNION ALL SELECT number + 1 FROM senders LIMIT ?)
+                        INSERT INTO gifts SELECT 'r', 'sender' || number, ?, 'semence_0', 1, NULL, 0, 0 FROM senders)",
+                     {static_cast<double>(MAX_FRIENDS + 1), ME});
+    EXPECT_EQ(call("GetGifts")["gifts"]["received"].size(), MAX_FRIENDS);
+    EXPECT_EQ(call("GetGifts")["gifts"]["received"].size(), 1U);
+    EXPECT_EQ(call("GetGifts")["gifts"]["received"].size(), 0U);
+}
+
 TEST_F(ServerTest, ARequestRepeatedInAListCountsOnceButAFriendGetsOneGiftADay) {
     const auto give = [&](const char* records) { return call("RegisterGifts", records, HUGO); };
     EXPECT_TRUE(give(R"([{"idRequest": "a", "from": "1002", "to": "1001", "type": "betterave"},
