@@ -87,6 +87,11 @@ Access accessOf(const RemotingMessage& call) {
     return method == std::end(METHODS) ? Access::Read : method->access;
 }
 
+/// Media types are compared without case and without their parameters, as in "application/x-amf; charset=binary".
+bool isRemotingType(std::string_view contentType) {
+    return toLowerCase(trim(contentType.substr(0, contentType.find(';')))) == RemotingPacket::CONTENT_TYPE;
+}
+
 PreparedRequest answered(HttpResponse response) {
     return {.answer = [response = std::move(response)] { return response; }};
 }
@@ -132,7 +137,7 @@ PreparedRequest GameServer::prepareGateway(const std::string& uid, const HttpReq
     if (!request.body) return answered({METHOD_NOT_ALLOWED, "the gateway takes POST requests"});
     if (request.body->size() > MAX_BODY_SIZE) return answered({PAYLOAD_TOO_LARGE});
     // A web page cannot send this type to another origin unasked, so pages open in a browser cannot play.
-    if (request.contentType != RemotingPacket::CONTENT_TYPE) return answered({UNSUPPORTED_MEDIA_TYPE});
+    if (!isRemotingType(request.contentType)) return answered({UNSUPPORTED_MEDIA_TYPE});
     auto calls = std::make_shared<RemotingPacket>();
     try {
         *calls = RemotingPacket::decode(*request.body);
@@ -172,7 +177,9 @@ std::string GameServer::answerPacket(const std::string& uid, const RemotingPacke
 }
 
 std::string GameServer::answerEnvelope(const std::string& uid, const Value& envelope, const Seal& seal) {
-    const bool sameVersion = !envelope.has("version_server") || envelope["version_server"] == VERSION;
+    // A null version is none, as an absent one is.
+    const Value& version = envelope["version_server"];
+    const bool sameVersion = version.isNull() || version == VERSION;
     Value answer = Value::map({{"id", envelope["id"]},
                                {"version_server", VERSION},
                                {"critical_issue_status", false},

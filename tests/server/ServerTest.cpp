@@ -134,6 +134,8 @@ TEST_F(ServerTest, TheEnvelopeIsAnsweredInItsOwnEncodingWithItsVerdicts) {
     EXPECT_EQ(send(R"({"id": 1, "method": "GiveUpMission", "args": 5})", AmfVersion::Amf3)["time_check"], false);
     EXPECT_EQ(send(R"({"id": 1, "method": "Init", "version_server": "0"})", AmfVersion::Amf3)["version_server_check"],
               false);
+    EXPECT_EQ(send(R"({"id": 1, "method": "Init", "version_server": null})", AmfVersion::Amf0)["version_server_check"],
+              true);
     EXPECT_EQ(send("[]", AmfVersion::Amf3)["code"], "Server.BadEnvelope");
 }
 
@@ -156,6 +158,8 @@ TEST_F(ServerTest, OnlyPacketsAndItsOwnPicturesAreServed) {
         {{"/gateway?uid=1", "junk", amf}, 400},
         {{"/gateway?uid=1", RemotingPacket().encode(), amf}, 400},
         {{"/gateway?uid=1", RemotingPacket().encode(), "text/plain"}, 415},
+        {{"/gateway?uid=1", RemotingPacket().encode(), "application/x-amfx"}, 415},
+        {{"/gateway?uid=1", RemotingPacket().encode(), "Application/X-AMF ; charset=binary"}, 400},
         {{"/gateway?uid=1", std::string(GameServer::MAX_BODY_SIZE + 1, 'x'), amf}, 413},
     };
     for (const auto& [request, status] : cases) EXPECT_EQ(server->handle(request).status, status) << request.url;
