@@ -9,6 +9,7 @@
 #include "platform/core/Text.h"
 #include "platform/net/RemotingPacket.h"
 #include "server/Calendar.h"
+#include "server/HttpStatus.h"
 #include "server/Methods.h"
 #include "vostrane/protocol/RemoteClientMethods.h"
 
@@ -16,12 +17,7 @@ namespace server {
 
 namespace {
 
-constexpr int BAD_REQUEST = 400;
-constexpr int NOT_FOUND = 404;
-constexpr int METHOD_NOT_ALLOWED = 405;
-constexpr int PAYLOAD_TOO_LARGE = 413;
-constexpr int UNSUPPORTED_MEDIA_TYPE = 415;
-constexpr int INTERNAL_SERVER_ERROR = 500;
+using namespace http;
 
 /// How often a call tries again for the lock of the database that another program holds.
 constexpr std::chrono::milliseconds BUSY_RETRY_INTERVAL{10};

@@ -16,35 +16,18 @@
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
 #include "server/GameServer.h"
+#include "server/HttpStatus.h"
 
 namespace server {
 
 namespace {
 
-constexpr int BAD_REQUEST = 400;
-constexpr int METHOD_NOT_ALLOWED = 405;
-constexpr int LENGTH_REQUIRED = 411;
-constexpr int PAYLOAD_TOO_LARGE = 413;
-constexpr int MISDIRECTED_REQUEST = 421;
-constexpr int HEADERS_TOO_LARGE = 431;
+using namespace http;
 
 constexpr std::size_t CHUNK_SIZE = std::size_t{16} << 10;
 constexpr std::string_view LINE_END = "\r\n";
 constexpr std::string_view HEAD_END = "\r\n\r\n";
 constexpr const char* LOOPBACK = "127.0.0.1";
-
-constexpr std::pair<int, const char*> REASONS[] = {
-    {200, "OK"},
-    {BAD_REQUEST, "Bad Request"},
-    {404, "Not Found"},
-    {METHOD_NOT_ALLOWED, "Method Not Allowed"},
-    {LENGTH_REQUIRED, "Length Required"},
-    {PAYLOAD_TOO_LARGE, "Content Too Large"},
-    {415, "Unsupported Media Type"},
-    {MISDIRECTED_REQUEST, "Misdirected Request"},
-    {HEADERS_TOO_LARGE, "Request Header Fields Too Large"},
-    {500, "Internal Server Error"},
-};
 
 /// A request that is answered here, with this status and the message as the body.
 class Refused : public Error {
@@ -154,11 +137,6 @@ std::size_t bodySizeOf(const Head& head) {
         throw Refused(PAYLOAD_TOO_LARGE, "a body has at most {} bytes", GameServer::MAX_BODY_SIZE);
     }
     return size;
-}
-
-const char* reasonOf(int status) {
-    const auto* found = std::ranges::find(REASONS, status, &std::pair<int, const char*>::first);
-    return found == std::end(REASONS) ? "Unknown" : found->second;
 }
 
 template <class Transfer>
