@@ -83,6 +83,8 @@ Value registerGifts(Call& call) {
         if (!givenToday.insert(gift.to).second) throw Refusal("player {} has been sent a gift within a day", gift.to);
         call.gifts.add(gift);
     }
+    // As many as a player has friends, each of whom takes one a day.
+    if (givenToday.size() > MAX_FRIENDS) throw Refusal("a player gives to at most {} friends a day", MAX_FRIENDS);
     return true;
 }
 

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <thread>
 
 #include "platform/core/Log.h"
 #include "platform/core/Text.h"
 #include "platform/net/RemotingPacket.h"
 #include "server/Calendar.h"
+#include "server/HttpStatus.h"
 #include "server/Methods.h"
 #include "vostrane/protocol/RemoteClientMethods.h"
 
@@ -15,12 +17,7 @@ namespace server {
 
 namespace {
 
-constexpr int BAD_REQUEST = 400;
-constexpr int NOT_FOUND = 404;
-constexpr int METHOD_NOT_ALLOWED = 405;
-constexpr int PAYLOAD_TOO_LARGE = 413;
-constexpr int UNSUPPORTED_MEDIA_TYPE = 415;
-constexpr int INTERNAL_SERVER_ERROR = 500;
+using namespace http;
 
 /// How often a call tries again for the lock of the database that another program holds.
 constexpr std::chrono::milliseconds BUSY_RETRY_INTERVAL{10};
@@ -77,6 +74,29 @@ bool canBeAnswered(const RemotingMessage& call) {
     return std::max(call.result({}).target.size(), call.fault({}, {}).target.size()) <= MAX_TARGET_SIZE;
 }
 
+/// Read for what is refused before it reaches the database.
+Access accessOf(const RemotingMessage& call) {
+    if (!call.body.isList() || call.body.size() != 1) return Access::Read;
+    const Value& name = call.body[0]["method"];
+    if (!name.isText()) return Access::Read;
+    const auto* method = std::ranges::find(METHODS, name.asText(), &Method::name);
+    return method == std::end(METHODS) ? Access::Read : method->access;
+}
+
+/// Media types are compared without case and without their parameters, as in "application/x-amf; charset=binary".
+bool isRemotingType(std::string_view contentType) {
+    return toLowerCase(trim(contentType.substr(0, contentType.find(';')))) == RemotingPacket::CONTENT_TYPE;
+}
+
+PreparedRequest answered(HttpResponse response) {
+    return {.answer = [response = std::move(response)] { return response; }};
+}
+
+HttpResponse failure(const std::string& url, const std::exception& error) {
+    log::error("{} failed: {}", url, error.what());
+    return {INTERNAL_SERVER_ERROR, "the server could not answer"};
+}
+
 }  // namespace
 
 GameServer::GameServer(ServerOptions options, std::shared_ptr<const Clock> clock)
@@ -89,15 +109,14 @@ GameServer::GameServer(ServerOptions options, std::shared_ptr<const Clock> clock
 
 GameServer::~GameServer() = default;
 
-HttpResponse GameServer::handle(const HttpRequest& request) {
+PreparedRequest GameServer::prepare(const HttpRequest& request) {
     try {
         const std::size_t queryStart = std::min(request.url.find('?'), request.url.size());
         const std::string path = urlDecode(request.url.substr(0, queryStart));
-        if (path != GATEWAY_PATH) return request.body ? HttpResponse{NOT_FOUND} : servePicture(path);
-        return serveGateway(uidOf(request.url.substr(std::min(queryStart + 1, request.url.size()))), request);
+        if (path != GATEWAY_PATH) return answered(request.body ? HttpResponse{NOT_FOUND} : servePicture(path));
+        return prepareGateway(uidOf(request.url.substr(std::min(queryStart + 1, request.url.size()))), request);
     } catch (const std::exception& error) {
-        log::error("{} failed: {}", request.url, error.what());
-        return {INTERNAL_SERVER_ERROR, "the server could not answer"};
+        return answered(failure(request.url, error));
     }
 }
 
@@ -110,20 +129,28 @@ HttpResponse GameServer::servePicture(const std::string& path) const {
     return {HttpResponse::OK, readFile(*file)};
 }
 
-HttpResponse GameServer::serveGateway(const std::string& uid, const HttpRequest& request) {
-    if (!request.body) return {METHOD_NOT_ALLOWED, "the gateway takes POST requests"};
-    if (request.body->size() > MAX_BODY_SIZE) return {PAYLOAD_TOO_LARGE};
+PreparedRequest GameServer::prepareGateway(const std::string& uid, const HttpRequest& request) {
+    if (!request.body) return answered({METHOD_NOT_ALLOWED, "the gateway takes POST requests"});
+    if (request.body->size() > MAX_BODY_SIZE) return answered({PAYLOAD_TOO_LARGE});
     // A web page cannot send this type to another origin unasked, so pages open in a browser cannot play.
-    if (request.contentType != RemotingPacket::CONTENT_TYPE) return {UNSUPPORTED_MEDIA_TYPE};
-    RemotingPacket calls;
+    if (!isRemotingType(request.contentType)) return answered({UNSUPPORTED_MEDIA_TYPE});
+    auto calls = std::make_shared<RemotingPacket>();
     try {
-        calls = RemotingPacket::decode(*request.body);
+        *calls = RemotingPacket::decode(*request.body);
     } catch (const Error& error) {
-        return {BAD_REQUEST, error.what()};
+        return answered({BAD_REQUEST, error.what()});
     }
-    if (calls.messages.size() != 1) return {BAD_REQUEST, "a packet must hold one call"};
-    if (!canBeAnswered(calls.messages.front())) return {BAD_REQUEST, "the call's return address is too long"};
-    return {HttpResponse::OK, answerPacket(uid, calls)};
+    if (calls->messages.size() != 1) return answered({BAD_REQUEST, "a packet must hold one call"});
+    if (!canBeAnswered(calls->messages.front())) {
+        return answered({BAD_REQUEST, "the call's return address is too long"});
+    }
+    return {.access = accessOf(calls->messages.front()), .answer = [this, uid, calls, url = request.url] {
+                try {
+                    return HttpResponse{HttpResponse::OK, answerPacket(uid, *calls)};
+                } catch (const std::exception& error) {
+                    return failure(url, error);
+                }
+            }};
 }
 
 /// The answer is encoded before the call's changes are committed, so that none is kept unless its answer is sent.
@@ -146,7 +173,9 @@ std::string GameServer::answerPacket(const std::string& uid, const RemotingPacke
 }
 
 std::string GameServer::answerEnvelope(const std::string& uid, const Value& envelope, const Seal& seal) {
-    const bool sameVersion = !envelope.has("version_server") || envelope["version_server"] == VERSION;
+    // A null version is none, as an absent one is.
+    const Value& version = envelope["version_server"];
+    const bool sameVersion = version.isNull() || version == VERSION;
     Value answer = Value::map({{"id", envelope["id"]},
                                {"version_server", VERSION},
                                {"critical_issue_status", false},

@@ -36,6 +36,15 @@ struct ServerOptions {
     Milliseconds databaseWait = 5000;
 };
 
+/// A request that has been read and checked, and whose answer is yet to be made.
+struct PreparedRequest {
+    /// Write when answering may wait for the database's write lock; then it had better not keep readers waiting.
+    Database::Access access = Database::Access::Read;
+
+    /// Makes the answer, on any thread. It throws nothing.
+    std::function<HttpResponse()> answer;
+};
+
 /// It touches no singleton, so it can run beside a client in one process. Requests may come from several threads:
 /// they share the database's connection one at a time, but none holds it while it waits for another program.
 class GameServer {
@@ -49,14 +58,17 @@ public:
     ~GameServer();
 
     /// The request's address is a path with its query: "/gateway?uid=1001", "/pictures/1001.png".
-    HttpResponse handle(const HttpRequest& request);
+    HttpResponse handle(const HttpRequest& request) { return prepare(request).answer(); }
+
+    /// The same in two steps, so that a caller can answer those that may wait for the database elsewhere.
+    PreparedRequest prepare(const HttpRequest& request);
 
 private:
     /// Encodes an answer: of a call, when it is given the answer record; of its method, given the payload.
     using Seal = std::function<std::string(const Value&)>;
 
     HttpResponse servePicture(const std::string& path) const;
-    HttpResponse serveGateway(const std::string& uid, const HttpRequest& request);
+    PreparedRequest prepareGateway(const std::string& uid, const HttpRequest& request);
     std::string answerPacket(const std::string& uid, const RemotingPacket& packet);
     std::string answerEnvelope(const std::string& uid, const Value& envelope, const Seal& seal);
     std::string runMethod(const std::string& uid, const Value& envelope, const Seal& seal);

@@ -38,9 +38,14 @@ std::vector<GiftDatas> GiftStore::recentlySentBy(const std::string& uid, ServerT
         _database.run("SELECT * FROM gifts WHERE sender = ? AND sent_at >= ? ORDER BY rowid", {uid, now - INTERVAL}));
 }
 
-std::vector<GiftDatas> GiftStore::takeDeliveries(const std::string& uid) {
-    const auto rows = _database.run("SELECT * FROM gifts WHERE recipient = ? AND NOT delivered ORDER BY rowid", {uid});
-    _database.run("UPDATE gifts SET delivered = 1 WHERE recipient = ? AND NOT delivered", {uid});
+std::vector<GiftDatas> GiftStore::takeDeliveries(const std::string& uid, std::size_t limit) {
+    const Value::List parameters = {uid, static_cast<double>(limit)};
+    const auto rows =
+        _database.run("SELECT * FROM gifts WHERE recipient = ? AND NOT delivered ORDER BY rowid LIMIT ?", parameters);
+    _database.run(
+        "UPDATE gifts SET delivered = 1 WHERE rowid IN "
+        "(SELECT rowid FROM gifts WHERE recipient = ? AND NOT delivered ORDER BY rowid LIMIT ?)",
+        parameters);
     return giftsOf(rows);
 }
 

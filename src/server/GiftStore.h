@@ -23,8 +23,9 @@ public:
     /// Those that keep their recipients from being given another one at `now`.
     std::vector<GiftDatas> recentlySentBy(const std::string& uid, ServerTime now);
 
-    /// The gifts that wait for this player, which count as delivered from now on.
-    std::vector<GiftDatas> takeDeliveries(const std::string& uid);
+    /// The oldest `limit` of the gifts that wait for this player, which count as delivered from now on. The others
+    /// wait for a later call.
+    std::vector<GiftDatas> takeDeliveries(const std::string& uid, std::size_t limit);
 
     int countSentBy(const std::string& uid);
     int countDeliveredTo(const std::string& uid);

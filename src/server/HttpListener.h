@@ -12,7 +12,8 @@ namespace server {
 /// Serves on threads of its own for as long as it lives.
 class HttpListener {
 public:
-    /// Connections served side by side; more wait their turn.
+    /// Connections served side by side; more wait their turn. Calls that may wait for the database's write lock
+    /// have as many workers of their own, so that those that only read never wait behind them.
     static constexpr int WORKERS = 8;
 
     /// Port 0 takes any free one. A connection has `deadline` from its arrival to bring its whole request, however

@@ -1,5 +1,6 @@
 #include "server/Calendar.h"
 #include "server/Methods.h"
+#include "vostrane/protocol/CallBounds.h"
 
 namespace server::methods {
 
@@ -50,7 +51,8 @@ Value describePlayer(Call& call, Account& account) {
 
 Value getGifts(Call& call) {
     Account& account = call.account();
-    const std::vector<GiftDatas> received = call.gifts.takeDeliveries(call.uid);
+    // Each friend gives at most one gift a day, so that many make a day's worth; more wait for the next answer.
+    const std::vector<GiftDatas> received = call.gifts.takeDeliveries(call.uid, MAX_FRIENDS);
     for (const GiftDatas& gift : received) handOver(gift, account);
     Value answer = describePlayer(call, account);
     answer.set("gifts", Value::map({{"received", recordsOf(received)},

@@ -134,6 +134,8 @@ TEST_F(ServerTest, TheEnvelopeIsAnsweredInItsOwnEncodingWithItsVerdicts) {
     EXPECT_EQ(send(R"({"id": 1, "method": "GiveUpMission", "args": 5})", AmfVersion::Amf3)["time_check"], false);
     EXPECT_EQ(send(R"({"id": 1, "method": "Init", "version_server": "0"})", AmfVersion::Amf3)["version_server_check"],
               false);
+    EXPECT_EQ(send(R"({"id": 1, "method": "Init", "version_server": null})", AmfVersion::Amf0)["version_server_check"],
+              true);
     EXPECT_EQ(send("[]", AmfVersion::Amf3)["code"], "Server.BadEnvelope");
 }
 
@@ -156,6 +158,8 @@ TEST_F(ServerTest, OnlyPacketsAndItsOwnPicturesAreServed) {
         {{"/gateway?uid=1", "junk", amf}, 400},
         {{"/gateway?uid=1", RemotingPacket().encode(), amf}, 400},
         {{"/gateway?uid=1", RemotingPacket().encode(), "text/plain"}, 415},
+        {{"/gateway?uid=1", RemotingPacket().encode(), "application/x-amfx"}, 415},
+        {{"/gateway?uid=1", RemotingPacket().encode(), "Application/X-AMF ; charset=binary"}, 400},
         {{"/gateway?uid=1", std::string(GameServer::MAX_BODY_SIZE + 1, 'x'), amf}, 413},
     };
     for (const auto& [request, status] : cases) EXPECT_EQ(server->handle(request).status, status) << request.url;
@@ -286,6 +290,30 @@ TEST_F(ServerTest, ACallCarriesNoMoreThanTheGameSends) {
     }
     EXPECT_EQ(call("GetGifts")["gifts"]["sent"].size(), MAX_FRIENDS);
     EXPECT_EQ(call("GetXpFriendsById", R"(["1002", "1002", "1002", "1002", "1002"])"), parseJson(R"({"1002": 780})"));
+}
+
+TEST_F(ServerTest, APlayerGivesToNoMoreFriendsADayThanAPlayerCanHaveAndTakesADayOfGiftsAtATime) {
+    const auto give = [&](std::size_t first, std::size_t count) {
+        Value gifts = Value::list();
+        for (std::size_t index = first; index < first + count; ++index) {
+            gifts.push(Value::map(
+                {{"idRequest", "r"}, {"from", ME}, {"to", fmt::format("friend{}", index)}, {"type", "semence_0"}}));
+        }
+        return server->call(ME, "RegisterGifts", gifts);
+    };
+    EXPECT_EQ(give(0, MAX_FRIENDS), true);
+    EXPECT_TRUE(give(MAX_FRIENDS, 1).has("error"));
+    clock->advance(DAY + 1000);
+    EXPECT_EQ(give(MAX_FRIENDS, 1), true);
+
+    useDatabaseFile();
+    Database otherProgram(databaseFile);
+    otherProgram.run(R"(WITH RECURSIVE senders(number) AS (SELECT 1 UNION ALL SELECT number + 1 FROM senders LIMIT ?)
+                        INSERT INTO gifts SELECT 'r', 'sender' || number, ?, 'semence_0', 1, NULL, 0, 0 FROM senders)",
+                     {static_cast<double>(MAX_FRIENDS + 1), ME});
+    EXPECT_EQ(call("GetGifts")["gifts"]["received"].size(), MAX_FRIENDS);
+    EXPECT_EQ(call("GetGifts")["gifts"]["received"].size(), 1U);
+    EXPECT_EQ(call("GetGifts")["gifts"]["received"].size(), 0U);
 }
 
 TEST_F(ServerTest, ARequestRepeatedInAListCountsOnceButAFriendGetsOneGiftADay) {

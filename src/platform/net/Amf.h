@@ -30,6 +30,10 @@ private:
 /// XML as text, and a typed object as the map of its members.
 Value readAmf(ByteReader& input, AmfVersion version, AmfBudget& budget);
 
+/// The same for the body of a remote call, which is the list of its arguments. Other clients count objects for
+/// their references from the first argument on, not from the array that holds them, so neither does this.
+Value readAmf0Arguments(ByteReader& input, AmfBudget& budget);
+
 /// AMF0 has no byte array: it switches to AMF3 for one.
 void writeAmf0(ByteWriter& output, const Value& value);
 void writeAmf3(ByteWriter& output, const Value& value);

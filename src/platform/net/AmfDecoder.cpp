@@ -44,9 +44,21 @@ public:
     Decoder(ByteReader& input, AmfBudget& budget) : _input(input), _budget(budget) {}
 
     Value amf0Value(int depth) {
-        using namespace amf0;
         enter(depth);
-        switch (const std::uint8_t marker = _input.u8()) {
+        return amf0Marked(_input.u8(), depth);
+    }
+
+    /// The arguments of a call, as other clients write them: the array that holds them takes no place among the
+    /// objects that a reference can name, so the first argument that is an object is object 0.
+    Value amf0Arguments() {
+        enter(0);
+        const std::uint8_t marker = _input.u8();
+        return marker == amf0::STRICT_ARRAY ? amf0Array(0) : amf0Marked(marker, 0);
+    }
+
+    Value amf0Marked(std::uint8_t marker, int depth) {
+        using namespace amf0;
+        switch (marker) {
             case NUMBER: return _input.real();
             case BOOLEAN: return _input.u8() != 0;
             case STRING: return text(_input.shortText());
@@ -265,6 +277,10 @@ private:
 Value readAmf(ByteReader& input, AmfVersion version, AmfBudget& budget) {
     Decoder decoder(input, budget);
     return version == AmfVersion::Amf3 ? decoder.amf3Value(0) : decoder.amf0Value(0);
+}
+
+Value readAmf0Arguments(ByteReader& input, AmfBudget& budget) {
+    return Decoder(input, budget).amf0Arguments();
 }
 
 }  // namespace platform

@@ -19,9 +19,9 @@ AmfVersion readVersion(ByteReader& input) {
 }
 
 /// Peers may give the length as 0 or -1 for "unknown", so the value itself tells where it ends.
-Value readBody(ByteReader& input, AmfBudget& budget) {
+Value readBody(ByteReader& input, AmfBudget& budget, bool isArguments = false) {
     input.u32();
-    return readAmf(input, AmfVersion::Amf0, budget);
+    return isArguments ? readAmf0Arguments(input, budget) : readAmf(input, AmfVersion::Amf0, budget);
 }
 
 void writeBody(ByteWriter& output, const Value& value, AmfVersion version, bool isArguments) {
@@ -64,8 +64,10 @@ RemotingPacket RemotingPacket::decode(std::string_view bytes) {
         packet.headers.push_back({std::string(input.shortText()), input.u8() != 0, readBody(input, budget)});
     }
     for (int count = input.u16(); count > 0; --count) {
-        packet.messages.push_back(
-            {std::string(input.shortText()), std::string(input.shortText()), readBody(input, budget)});
+        RemotingMessage& message = packet.messages.emplace_back();
+        message.target = input.shortText();
+        message.returnAddress = input.shortText();
+        message.body = readBody(input, budget, message.isCall());
     }
     if (input.remaining() > 0) throw Error("{} bytes follow the AMF packet", input.remaining());
     return packet;

@@ -70,6 +70,42 @@ TEST(Amf, ReadsFormsThatOnlyPeersWrite) {
     for (const auto& [version, hex, json] : examples) EXPECT_EQ(read(bytesOf(hex), version), parseJson(json));
 }
 
+/// A packet of AMF0 with one message whose body has the bytes `hex`.
+std::string packetWith(std::string_view target, std::string_view returnAddress, std::string_view hex) {
+    ByteWriter output;
+    output.u16(0);
+    output.u16(0);
+    output.u16(1);
+    output.shortText(target);
+    output.shortText(returnAddress);
+    output.u32(0xFFFFFFFF);
+    output.append(bytesOf(hex));
+    return output.bytes();
+}
+
+TEST(Amf, ReferencesCountObjectsAsOtherClientsWriteThem) {
+    // In a call, the array of the arguments is no object that a reference names; in an answer, the body is one.
+    constexpr auto FIRST = "00 05 66 69 72 73 74 03 00 01 6E 00 3F F0 00 00 00 00 00 00 00 00 09";
+    constexpr auto SECOND = "00 06 73 65 63 6F 6E 64 03 00 01 6E 00 40 00 00 00 00 00 00 00 00 00 09";
+    constexpr auto AGAIN = "00 05 61 67 61 69 6E 07 00 01";
+    const std::tuple<const char*, const char*, std::string, const char*> messages[] = {
+        {"vostrane.Proxy", "/1", fmt::format("0A 00 00 00 01 03 {} {} {} 00 00 09", FIRST, SECOND, AGAIN),
+         R"([{"first": {"n": 1}, "second": {"n": 2}, "again": {"n": 1}}])"},
+        {"vostrane.Proxy", "/1",
+         "0A 00 00 00 03 03 00 01 6E 00 3F F0 00 00 00 00 00 00 00 00 09 03 00 01 6E 00 40 00 00 00 00 00 00 00 00 "
+         "00 09 07 00 00",
+         R"([{"n": 1}, {"n": 2}, {"n": 1}])"},
+        {"/1/onResult", "null", "0A 00 00 00 02 03 00 01 6E 00 3F F0 00 00 00 00 00 00 00 00 09 07 00 01",
+         R"([{"n": 1}, {"n": 1}])"},
+    };
+    for (const auto& [target, returnAddress, hex, json] : messages) {
+        EXPECT_EQ(RemotingPacket::decode(packetWith(target, returnAddress, hex)).messages.at(0).body, parseJson(json))
+            << target << " " << hex;
+    }
+    EXPECT_ERROR(RemotingPacket::decode(packetWith("vostrane.Proxy", "/1", "0A 00 00 00 01 07 00 00")),
+                 "names nothing");
+}
+
 TEST(Amf, PacketsSurviveTheRoundTripAndNoPrefixOfOneDecodes) {
     const Value small = Value::map({{"date", Value::Date{1.7e12}},
                                     {"bytes", Value::Bytes{0, 255}},
