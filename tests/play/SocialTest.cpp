@@ -408,6 +408,18 @@ TEST_F(LiteSocialTest, AGiftIsConfirmedAfterItsMenuHasGoneAndArrivesAsATicket) {
     EXPECT_THAT(textOf("txtName"), testing::ContainsRegex("[Tt]icket"));
 }
 
+TEST_F(LiteSocialTest, ATicketGivenDuringTheGameCountsAsSoonAsItsPopUpComes) {
+    startAs(CHLOE);
+    closePopUps();
+    const int before = profile().ticket();
+    sendBehindTheScenes(HUGO, CHLOE, "sucre");
+    reactivate();
+    closePopUpsUntil("GiftPopUp");
+    EXPECT_EQ(callsOf("GetGifts"), 1);
+    EXPECT_EQ(profile().ticket(), before + 1);
+    EXPECT_EQ(server.call(CHLOE, "GetProfile", CHLOE)["nbTicket"], profile().ticket());
+}
+
 // More friends than one call may carry: the game asks about them in parts, and finds the players among them all.
 TEST_F(SocialTest, ANetworkOfMoreFriendsThanACallTakesIsAskedAboutInParts) {
     constexpr int NEWCOMERS = 5000;
