@@ -5,6 +5,7 @@
 #include "ostrel/lang/ExtendedLocale.h"
 #include "ostrel/sound/SoundManager.h"
 #include "ostrel/system/GUIDispatcher.h"
+#include "platform/canvas/Stage.h"
 #include "platform/core/Files.h"
 #include "platform/services/LocalNetwork.h"
 #include "support/Paths.h"
@@ -408,6 +409,18 @@ TEST_F(LiteSocialTest, AGiftIsConfirmedAfterItsMenuHasGoneAndArrivesAsATicket) {
     EXPECT_THAT(textOf("txtName"), testing::ContainsRegex("[Tt]icket"));
 }
 
+TEST_F(LiteSocialTest, ATicketGivenDuringTheGameCountsAsSoonAsItsPopUpComes) {
+    startAs(CHLOE);
+    closePopUps();
+    const int before = profile().ticket();
+    sendBehindTheScenes(HUGO, CHLOE, "sucre");
+    reactivate();
+    closePopUpsUntil("GiftPopUp");
+    EXPECT_EQ(callsOf("GetGifts"), 1);
+    EXPECT_EQ(profile().ticket(), before + 1);
+    EXPECT_EQ(server.call(CHLOE, "GetProfile", CHLOE)["nbTicket"], profile().ticket());
+}
+
 // More friends than one call may carry: the game asks about them in parts, and finds the players among them all.
 TEST_F(SocialTest, ANetworkOfMoreFriendsThanACallTakesIsAskedAboutInParts) {
     constexpr int NEWCOMERS = 5000;
@@ -429,6 +442,52 @@ TEST_F(SocialTest, ANetworkOfMoreFriendsThanACallTakesIsAskedAboutInParts) {
     EXPECT_TRUE(social.getFriendsNoGame().contains("2000000"));
     EXPECT_EQ(social.getFriendsGame().size() + social.getFriendsNoGame().size(), NEWCOMERS + 11U);
 }
+
+/// A log-in on a phone or a tablet.
+class DeviceLogInTest : public SocialTest, public testing::WithParamInterface<Device> {
+protected:
+    /// `latency` is how long the network takes to treat the login.
+    void askToLogIn(Milliseconds latency = 0) {
+        device = GetParam();
+        launch();
+        waitForPopUp("PopUpFacebookConnect");
+        network().setLatency(latency);
+        tapOn("btnFacebook");
+    }
+
+    bool hasFailed() const { return std::ranges::count(popUps(), "AlertNoChoicePopUp") > 0; }
+    static std::string myUid() { return FacebookMgrVostrane::getInstance().getMyProfile()->uid; }
+};
+
+TEST_P(DeviceLogInTest, APersonWhoTakesTwoMinutesToChooseIsLoggedIn) {
+    askToLogIn();
+    waitUntil([] { return native::Stage::getInstance().childByName("socialOverlay") != nullptr; }, "Qui es-tu ?");
+    // Time goes by in steps, so that the watchdog looks at every one of them.
+    for (int step = 0; step < 24; ++step) skip(5000);
+    EXPECT_FALSE(EventLoop::getInstance().isActive()) << "the network's screen covers the game";
+    EXPECT_FALSE(hasFailed());
+
+    logIn(LEA);
+    EXPECT_FALSE(hasFailed());
+    EXPECT_EQ(myUid(), LEA);
+    play(1000);
+    shoot(fmt::format("login-patient-{}", GetParam() == Device::Ios ? "ios" : "android"));
+}
+
+TEST_P(DeviceLogInTest, AnAnswerThatComesAfterTheTimeOutIsStillTaken) {
+    askToLogIn(20'000);
+    skip(16'000);
+    EXPECT_EQ(textOf("AlertNoChoicePopUp/txt"), ExtendedLocale::text("IDS_ERROR_UNKNOWN_FACEBOOK"));
+
+    network().setLatency(0);
+    logIn(LEA);
+    EXPECT_FALSE(hasFailed());
+    EXPECT_EQ(myUid(), LEA);
+    EXPECT_EQ(callsOf("Init"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(On, DeviceLogInTest, testing::Values(Device::Android, Device::Ios),
+                         [](const auto& device) { return device.param == Device::Ios ? "Ios" : "Android"; });
 
 }  // namespace
 }  // namespace vostrane

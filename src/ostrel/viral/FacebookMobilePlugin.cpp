@@ -5,6 +5,7 @@
 #include "ostrel/viral/FacebookMgrEvent.h"
 #include "ostrel/viral/SocialId.h"
 #include "platform/core/Error.h"
+#include "platform/core/EventLoop.h"
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"
 #include "platform/services/SocialServices.h"
@@ -39,6 +40,23 @@ Value withRecipientList(Value data) {
 FacebookMobilePlugin::FacebookMobilePlugin() : _extension(SocialServices::getInstance().extension()) {
     if (!_extension) throw Error("FacebookMobilePlugin: the device extension is not supported on the current platform");
     _extension->setLogger([](std::string_view text) { log::debug("FacebookMobilePlugin::logPlugin::{}", text); });
+    EventLoop& loop = EventLoop::getInstance();
+    if (loop.isActive()) _awakeSince = monotonicTime();
+    loop.addEventListener(EventLoop::ACTIVATE, this, &FacebookMobilePlugin::onActivate);
+    loop.addEventListener(EventLoop::DEACTIVATE, this, &FacebookMobilePlugin::onDeactivate);
+}
+
+Milliseconds FacebookMobilePlugin::awakeTime() const {
+    return _awakeBefore + (_awakeSince ? monotonicTime() - *_awakeSince : 0);
+}
+
+void FacebookMobilePlugin::onActivate() {
+    if (!_awakeSince) _awakeSince = monotonicTime();
+}
+
+void FacebookMobilePlugin::onDeactivate() {
+    _awakeBefore = awakeTime();
+    _awakeSince.reset();
 }
 
 void FacebookMobilePlugin::initFacebook(EventDispatcher& manager, std::string applicationId,
@@ -51,6 +69,7 @@ void FacebookMobilePlugin::initFacebook(EventDispatcher& manager, std::string ap
 
 void FacebookMobilePlugin::login(LoginCallback callback) {
     _onLogin = std::move(callback);
+    _loginOverdue = false;
     for (const auto type : LOGIN_EVENTS) _extension->addEventListener(type, this, &FacebookMobilePlugin::loginHandler);
     for (const auto type : DIALOG_EVENTS)
         _extension->addEventListener(type, this, &FacebookMobilePlugin::dialogHandler);
@@ -64,27 +83,38 @@ void FacebookMobilePlugin::login(LoginCallback callback) {
 }
 
 void FacebookMobilePlugin::authenticateWithFacebook() {
-    _sessionCall = {monotonicTime(), SocialEvent::LOGIN_FAILED};
+    _sessionCall = {awakeTime(), SocialEvent::LOGIN_FAILED};
     _extension->login(_readPermissions);
 }
 
 void FacebookMobilePlugin::logout(Callback<> callback, bool forced) {
+    // A logout hears only its own answer: a login that timed out and answers now is no longer wanted.
+    stopHearingLogin();
     if (!_hasCacheInformation && !forced) return callback();
     _onLogout = std::move(callback);
     _loggingOut = true;
-    _sessionCall = {monotonicTime(), SocialEvent::LOGGED_OUT};
+    _sessionCall = {awakeTime(), SocialEvent::LOGGED_OUT};
     _extension->addEventListener(SocialEvent::LOGGED_OUT, this, &FacebookMobilePlugin::loginHandler);
     launchTimeout();
     _extension->logout();
 }
 
+void FacebookMobilePlugin::stopHearingLogin() {
+    _loginOverdue = false;
+    for (const auto type : LOGIN_EVENTS) _extension->removeEventListeners(type, this);
+}
+
 void FacebookMobilePlugin::loginHandler(const SocialEvent& event) {
     _sessionCall.reset();
     if (event.type() == SocialEvent::LOGGED_OUT && !_loggingOut) return;
+    if (_timingOutLogin) return giveUpLogin(event);
+    const bool isLate = _loginOverdue;
     _loggingOut = false;
-    for (const auto type : LOGIN_EVENTS) _extension->removeEventListeners(type, this);
+    stopHearingLogin();
 
     if (event.type() == SocialEvent::LOGGED_IN) {
+        // After a time-out the watchdog had stopped; the requests that follow need it.
+        launchTimeout();
         _onLogin(true, nullptr);
         _hasCacheInformation = true;
         return;
@@ -93,9 +123,17 @@ void FacebookMobilePlugin::loginHandler(const SocialEvent& event) {
     if (event.type() == SocialEvent::LOGGED_OUT) {
         _hasCacheInformation = false;
         _onLogout();
+    } else if (isLate) {
+        log::debug("FacebookMobilePlugin::loginHandler::{} after the time-out, which was reported", event.type());
     } else {
         _onLogin(false, &event);
     }
+}
+
+void FacebookMobilePlugin::giveUpLogin(const SocialEvent& timeout) {
+    _loginOverdue = true;
+    _watchdog.stop();
+    _onLogin(false, &timeout);
 }
 
 void FacebookMobilePlugin::launchTimeout() {
@@ -104,11 +142,17 @@ void FacebookMobilePlugin::launchTimeout() {
 }
 
 void FacebookMobilePlugin::onTimeOutCheck() {
-    const auto isOverdue = [now = monotonicTime()](Milliseconds sentAt) { return now - sentAt > TIMEOUT_MAX_VALUE; };
+    const auto isOverdue = [now = awakeTime()](Milliseconds sentAt) { return now - sentAt > TIMEOUT_MAX_VALUE; };
+    std::optional<SocialEvent> sessionFailure;
+    if (_sessionCall && isOverdue(_sessionCall->sentAt)) sessionFailure.emplace(_sessionCall->timeoutEventType);
     std::vector<SocialEvent> failures;
-    if (_sessionCall && isOverdue(_sessionCall->sentAt)) failures.emplace_back(_sessionCall->timeoutEventType);
     for (const auto& [id, call] : _calls) {
         if (call.sentAt && isOverdue(*call.sentAt)) failures.emplace_back(SocialEvent::REQUEST_FAILED, id);
+    }
+    if (sessionFailure) {
+        _timingOutLogin = sessionFailure->type() == SocialEvent::LOGIN_FAILED;
+        _extension->dispatchEvent(*sessionFailure);
+        _timingOutLogin = false;
     }
     for (SocialEvent& failure : failures) _extension->dispatchEvent(failure);
 }
@@ -136,7 +180,7 @@ void FacebookMobilePlugin::dialogHandler(const SocialEvent& event) {
 
 void FacebookMobilePlugin::graphRequest(GraphMethod method, const std::string& path, const Value& parameters,
                                         SocialCallback callback) {
-    _extension->graphRequest(addCall({std::move(callback), monotonicTime()}), method, path, parameters);
+    _extension->graphRequest(addCall({std::move(callback), awakeTime()}), method, path, parameters);
 }
 
 void FacebookMobilePlugin::fqlQuery(const std::string& query, SocialCallback callback) {
@@ -161,7 +205,7 @@ void FacebookMobilePlugin::deleteDatas(const std::string& path, SocialCallback c
 
 void FacebookMobilePlugin::requestNewFacebookPublishPermissions(const std::string& permissions,
                                                                 SocialCallback callback) {
-    _extension->requestPublishPermissions(addCall({std::move(callback), monotonicTime()}), permissions);
+    _extension->requestPublishPermissions(addCall({std::move(callback), awakeTime()}), permissions);
 }
 
 void FacebookMobilePlugin::publishInstall() {

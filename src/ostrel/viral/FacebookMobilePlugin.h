@@ -10,7 +10,9 @@
 
 namespace ostrel {
 
-/// Calls may overlap: each answer reaches the callback of its own call.
+/// Calls may overlap: each answer reaches the callback of its own call. The watchdog counts only the time in which the
+/// application is active: while the social network's own screen covers the game, the person is answering it, however
+/// long that takes.
 class FacebookMobilePlugin : public Object {
 public:
     static constexpr Milliseconds TIMEOUT_CHECK_VALUE = 1000;
@@ -25,6 +27,8 @@ public:
     /// `manager` raises FacebookMgrEvent::DIALOG_CLOSE for the bridge, and must outlive it.
     void initFacebook(EventDispatcher& manager, std::string applicationId, std::string readPermissions);
 
+    /// After a time-out the login is reported as failed, yet its answer is still taken: a success that comes late calls
+    /// back a second time, with success. A logout or a new login ends that wait.
     void login(LoginCallback callback);
 
     /// Calls back at once when no login has succeeded, unless `forced`.
@@ -51,6 +55,8 @@ public:
     bool isFacebookAuthenticated() const { return _extension->isAuthenticated(); }
 
 private:
+    // Every `sentAt` is on the clock of awakeTime().
+
     /// A login or a logout that has not been answered, and the event that stands for its answer when time runs out.
     struct SessionCall {
         Milliseconds sentAt;
@@ -63,6 +69,11 @@ private:
         std::optional<Milliseconds> sentAt;
     };
 
+    /// The monotonic time that has passed while the application was active.
+    Milliseconds awakeTime() const;
+    void onActivate();
+    void onDeactivate();
+
     void authenticateWithFacebook();
     void graphRequest(GraphMethod method, const std::string& path, const Value& parameters, SocialCallback callback);
     SocialCallId addCall(Call call);
@@ -71,6 +82,8 @@ private:
     void launchTimeout();
     void onTimeOutCheck();
     void loginHandler(const SocialEvent& event);
+    void giveUpLogin(const SocialEvent& timeout);
+    void stopHearingLogin();
     void requestHandler(const SocialEvent& event);
     void dialogHandler(const SocialEvent& event);
 
@@ -80,6 +93,14 @@ private:
     std::string _readPermissions;
     bool _hasCacheInformation = false;
     bool _loggingOut = false;
+    /// The watchdog is ending the login.
+    bool _timingOutLogin = false;
+    /// The login timed out and was reported so; its answer may still come.
+    bool _loginOverdue = false;
+
+    Milliseconds _awakeBefore = 0;
+    /// Since when the application is active, or nothing while it is not.
+    std::optional<Milliseconds> _awakeSince;
 
     LoginCallback _onLogin;
     Callback<> _onLogout;

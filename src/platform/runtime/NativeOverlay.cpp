@@ -12,6 +12,10 @@ void NativeOverlay::render(Painter& painter) {
     if (_texture) painter.paint({.area = _area, .texture = _texture.get()}, {});
 }
 
+bool NativeOverlay::isOutOfDate() const {
+    return _drawnRevision != native::Stage::getInstance().revision();
+}
+
 /// Only the part that shows something is kept: for most of a game the list holds nothing but empty containers.
 void NativeOverlay::redraw(const native::Stage& stage) {
     _drawnRevision = stage.revision();

@@ -17,6 +17,9 @@ class NativeOverlay {
 public:
     void render(Painter& painter);
 
+    /// The native list has changed since it was last drawn.
+    bool isOutOfDate() const;
+
 private:
     void redraw(const native::Stage& stage);
 

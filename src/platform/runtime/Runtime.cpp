@@ -75,12 +75,17 @@ int Runtime::run() {
         pumpEvents();
         loop.runDueTasks();
         const auto now = static_cast<double>(loop.clock().now());
+        bool shows = false;
         if (now >= dueTime()) {
             // Frames that were missed are dropped, not caught up with.
             frameTime = (now - frameTime < FRAME_DURATION ? frameTime : now) + FRAME_DURATION;
             loop.runFrame();
-            if (loop.isActive()) loop.guard([this] { showFrame(); });
+            shows = loop.isActive();
         }
+        // While the game is inactive in a window that can be seen, what lies over it, such as a dialog of the local
+        // social network, is still drawn as it changes.
+        shows = shows || (!loop.isActive() && _overlay.isOutOfDate() && _window->isShown());
+        if (shows) loop.guard([this] { showFrame(); });
         serveAudio(audio, loop.isActive());
     }
     return *loop.exitStatus();

@@ -85,6 +85,10 @@ Window::~Window() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+bool Window::isShown() const {
+    return (SDL_GetWindowFlags(_handle) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
+}
+
 void Window::showHandCursor(bool hand) {
     if (hand == _showsHand || !_handCursor) return;
     _showsHand = hand;

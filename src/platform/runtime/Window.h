@@ -27,6 +27,9 @@ public:
     int width() const { return _width; }
     int height() const { return _height; }
 
+    /// Neither minimised nor hidden: what is drawn can be seen.
+    bool isShown() const;
+
     void showHandCursor(bool hand);
     /// On a device this brings up the keyboard.
     void acceptText(bool accept);

@@ -36,6 +36,10 @@ Value graphAnswer(Value result) {
     return Value::map({{"data", std::move(result)}});
 }
 
+bool onDevice() {
+    return Environment::getInstance().device != Device::Desktop;
+}
+
 std::string_view nameOf(GraphMethod method) {
     if (method == GraphMethod::Get) return "GET";
     return method == GraphMethod::Post ? "POST" : "DELETE";
@@ -47,8 +51,7 @@ LocalNetwork& LocalNetwork::install(const Path& usersFile, const std::string& pi
                                     std::shared_ptr<SocialDialogs> dialogs) {
     const auto network = create<LocalNetwork>(usersFile, picturesUrl, std::move(dialogs));
     const auto webSdk = create<LocalWebSdk>(network);
-    const bool onDevice = Environment::getInstance().device != Device::Desktop;
-    SocialServices::getInstance().provide(onDevice ? create<LocalExtension>(network) : nullptr, webSdk,
+    SocialServices::getInstance().provide(onDevice() ? create<LocalExtension>(network) : nullptr, webSdk,
                                           create<LocalHostPage>(network, webSdk));
     return installSingleton<LocalNetwork>(network);
 }
@@ -85,6 +88,7 @@ void LocalNetwork::login(Reply reply) {
 void LocalNetwork::logout(Reply reply) {
     if (_behaviour == Behaviour::StaySilent) return;
     _dialogs->dismiss();
+    closeQuestion(_openQuestion);
     setCurrentUser({});
     EventLoop::getInstance().post({reply.owner().orElse(this), [reply] { reply({}); }});
 }
@@ -150,17 +154,28 @@ void LocalNetwork::serve(const Reply& reply, std::function<void()> work) {
         }
     };
     // As the asker's own task, so that if it throws the asker hears of it (see Object::onOwnWorkFailed).
-    EventLoop::getInstance().post({reply.owner().orElse(this), [self = Owner(this), treat] {
-                                       if (self.alive()) treat();
-                                   }});
+    EventLoop::getInstance().postAfter(_latency, {reply.owner().orElse(this), [self = Owner(this), treat] {
+                                                      if (self.alive()) treat();
+                                                  }});
 }
 
+// A question asked while another is open cancels that one, whose reply then finds itself no longer open.
 void LocalNetwork::ask(const SocialQuestion& question, const Reply& reply,
                        std::function<Value(const SocialReply&)> onConfirm) {
-    _dialogs->ask(question, {this, [reply, onConfirm = std::move(onConfirm)](const SocialReply& chosen) {
+    const std::uint64_t number = _openQuestion = ++_questionsAsked;
+    _dialogs->ask(question, {this, [this, number, reply, onConfirm = std::move(onConfirm)](const SocialReply& chosen) {
+                                 closeQuestion(number);
                                  if (!chosen.confirmed) return reply({Status::Cancelled, {}, "cancelled"});
                                  reply({.data = onConfirm(chosen)});
                              }});
+    // A person who answers at once never leaves the application.
+    if (_openQuestion == number && onDevice()) EventLoop::getInstance().setActive(false);
+}
+
+void LocalNetwork::closeQuestion(std::uint64_t number) {
+    if (number == 0 || number != _openQuestion) return;
+    _openQuestion = 0;
+    if (onDevice()) EventLoop::getInstance().setActive(true);
 }
 
 Value LocalNetwork::get(const std::string& path, const Value& parameters) const {

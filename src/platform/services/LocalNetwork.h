@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Clock.h"
 #include "platform/core/Files.h"
 #include "platform/services/SocialDialogs.h"
 #include "platform/services/SocialExtension.h"
@@ -12,7 +13,8 @@
 namespace platform {
 
 /// The state behind LocalExtension, LocalWebSdk and LocalHostPage. Who is logged in and the pending requests are kept
-/// in the storage folder. Nothing leaves the machine.
+/// in the storage folder. Nothing leaves the machine. On a phone or a tablet, the network's own screen takes the
+/// application inactive while it asks the person something, as a device's does.
 class LocalNetwork : public Object {
 public:
     enum class Behaviour { Answer, Refuse, Cancel, StaySilent };
@@ -34,6 +36,9 @@ public:
 
     /// How the following calls are treated.
     void setBehaviour(Behaviour behaviour) { _behaviour = behaviour; }
+
+    /// How long the network waits before it treats each of the following calls.
+    void setLatency(Milliseconds latency) { _latency = latency; }
 
     void setApplicationId(std::string id) { _applicationId = std::move(id); }
 
@@ -65,6 +70,8 @@ public:
 private:
     void serve(const Reply& reply, std::function<void()> work);
     void ask(const SocialQuestion& question, const Reply& reply, std::function<Value(const SocialReply&)> onConfirm);
+    /// Gives the screen back to the application, when `number` is the question still open.
+    void closeQuestion(std::uint64_t number);
 
     Value get(const std::string& path, const Value& parameters) const;
     Value query(const Value& text) const;
@@ -89,6 +96,10 @@ private:
     std::string _currentUser;
     std::string _token;
     Behaviour _behaviour = Behaviour::Answer;
+    Milliseconds _latency = 0;
+    std::uint64_t _questionsAsked = 0;
+    /// The number of the question on the screen, or 0.
+    std::uint64_t _openQuestion = 0;
 };
 
 }  // namespace platform

@@ -112,6 +112,10 @@ void MyProfile::updateGifts(const Value& answer) {
     const Xml document = documentOf(answer);
     GiftLists gifts = readGiftLists(answer, *catalogues());
     gameMgr().getGame().getStock().initialize(stockOf(document));
+    // The server counts a gift of tickets as it hands it over, and this answer tells the count in no other way.
+    for (const GiftDatas& gift : gifts.received) {
+        if (gift.type == ItemsMgr::ITEM_TICKET) addTickets(gift.nb);
+    }
     takeGifts(std::move(gifts), document);
 }
 

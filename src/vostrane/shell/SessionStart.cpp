@@ -122,6 +122,21 @@ void SessionStart::onSocialReady() {
 
 void SessionStart::onSocialError(FacebookMgrEvent& event) {
     fail(errorOf(event.get<SocialEvent>()));
+    // A login given up for want of an answer may still succeed: the start then goes on from it.
+    if (event.type() == FacebookMgrEvent::CONNECTION_ERROR) {
+        social().addEventListener(FacebookMgrEvent::READY, this, &SessionStart::takeLateLogin);
+    }
+}
+
+void SessionStart::takeLateLogin() {
+    if (const auto popup = _startError.lock()) {
+        // Its closing would log out and ask again.
+        popup->removeEventListeners(this);
+        _engine.getPopupMgr().removePopup(popup);
+    }
+    startAgain();
+    showLoadingText();
+    onSocialReady();
 }
 
 void SessionStart::onInitAnswer(const Value& answer) {
@@ -170,24 +185,31 @@ void SessionStart::showStartError(const RemoteClientError& error) {
                                ? PopUpPtr(makePopUp<PopUpFacebookConnect>(message))
                                : makePopUp<AlertNoChoicePopUp>(AlertMessage{.txt = message, .error = true});
     popup->addEventListener(ModuleEvent::CLOSE, this, &SessionStart::retryConnect);
+    _startError = popup;
     _engine.addPopUp(popup, TOP, MODAL);
 }
 
 void SessionStart::retryConnect() {
-    const auto onSuccess = [this] {
-        // Before the launch, because removing the notice does not advance the queue of popups.
-        _engine.getPopupMgr().removeAll();
-        _engine.launch();
-    };
-    const auto onFailure = [this](const RemoteClientError& error) {
-        _engine.getPopupMgr().removeAll();
-        showStartError(error);
-    };
-    addPopupLoadLevel();
-    logout({this, [=, this] {
+    // From here on only the new login counts.
+    social().removeEventListeners(this);
+    startAgain();
+    logout({this, [this] {
                 showLoadingText();
-                loadProfile({this, onSuccess}, {this, onFailure});
+                connectToFacebook();
             }});
+}
+
+void SessionStart::startAgain() {
+    _onSuccess = {this, [this] {
+                      // Before the launch, because removing the notice does not advance the queue of popups.
+                      _engine.getPopupMgr().removeAll();
+                      _engine.launch();
+                  }};
+    _onFailure = {this, [this](const RemoteClientError& error) {
+                      _engine.getPopupMgr().removeAll();
+                      showStartError(error);
+                  }};
+    addPopupLoadLevel();
 }
 
 void SessionStart::logout(Callback<> onLoggedOut) {

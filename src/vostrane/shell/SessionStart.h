@@ -9,7 +9,8 @@
 
 namespace ostrel {
 class FacebookMgrEvent;
-}
+class PopUp;
+}  // namespace ostrel
 
 namespace vostrane {
 
@@ -17,7 +18,8 @@ class PopupLoadLevel;
 class VostraneGameEngine;
 class VostraneLocalUser;
 
-/// Any failure ends in a popup whose closing logs out and runs the whole chain again, as often as it takes.
+/// Any failure ends in a popup whose closing logs out and runs the whole chain again, as often as it takes. A social
+/// login that answers after it was given up is taken, and the popup leaves.
 class SessionStart final : public Object {
 public:
     using Failure = Callback<void(const RemoteClientError&)>;
@@ -43,6 +45,9 @@ private:
 
     void onSocialReady();
     void onSocialError(FacebookMgrEvent& event);
+    void takeLateLogin();
+    /// Shows the loading notice; what follows ends as a retry does.
+    void startAgain();
     void onInitAnswer(const Value& answer);
     void onProfileReady();
     void onReady();
@@ -56,6 +61,7 @@ private:
     Failure _onFailure;
     Thumbnails _thumbnails;
     std::weak_ptr<PopupLoadLevel> _loadLevelPopup;
+    std::weak_ptr<PopUp> _startError;
 };
 
 }  // namespace vostrane

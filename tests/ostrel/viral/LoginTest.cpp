@@ -1,6 +1,7 @@
 #include "ostrel/system/Config.h"
 #include "ostrel/viral/ListenerManager.h"
 #include "ostrel/viral/SocialTest.h"
+#include "platform/core/EventLoop.h"
 #include "platform/services/SocialServices.h"
 
 namespace ostrel {
@@ -111,6 +112,67 @@ TEST_F(LoginTest, TheWatchdogEndsASilentLoginOnEveryDevice) {
         ASSERT_TRUE(timedOut);
         EXPECT_EQ(timedOut->type(), SocialEvent::LOGIN_FAILED);
         EXPECT_EQ(timedOut->errorCode, 0);
+    }
+}
+
+TEST_F(LoginTest, TheWatchdogCountsNoTimeInWhichTheNetworksScreenIsAskingThePerson) {
+    const auto isActive = [] { return EventLoop::getInstance().isActive(); };
+    for (const Device device : {Device::Ios, Device::Android}) {
+        restartWorld();
+        heard.clear();
+        start(device);
+        network->setCurrentUser({});
+        person->takesTime = true;
+        manager->login();
+        settle();
+        EXPECT_FALSE(isActive()) << "the question takes the application inactive";
+        advance(120'000);
+        EXPECT_TRUE(heard.empty());
+        person->answer();
+        EXPECT_TRUE(isActive());
+        settle();
+        EXPECT_THAT(heard, ElementsAre("CONNECTED", "READY"));
+    }
+
+    // Any time in the background is left out, and only that.
+    network->setBehaviour(Behaviour::StaySilent);
+    manager->getLikes({"5"}, keepResult());
+    advance(10'000);
+    EventLoop::getInstance().setActive(false);
+    advance(60'000);
+    EventLoop::getInstance().setActive(true);
+    advance(5000);
+    EXPECT_TRUE(results.empty());
+    advance(1000);
+    EXPECT_EQ(results, std::vector<Value>(1));
+}
+
+TEST_F(LoginTest, AnAnswerThatComesAfterTheTimeOutIsStillTaken) {
+    start(Device::Android);
+    network->setLatency(20'000);
+    manager->login();
+    advance(16'000);
+    EXPECT_THAT(heard, ElementsAre("CONNECTION_ERROR"));
+    network->setLatency(0);
+    advance(4000);
+    settle();
+    EXPECT_THAT(heard, ElementsAre("CONNECTION_ERROR", "CONNECTED", "READY"));
+    EXPECT_EQ(manager->getMyProfile()->uid, "1001");
+
+    // Once the failure is told, a late failure tells nothing more, and a logout drops whatever comes late.
+    for (const bool logsOut : {false, true}) {
+        restartWorld();
+        heard.clear();
+        start(Device::Ios);
+        network->setCurrentUser({});
+        network->setLatency(20'000);
+        person->reply.confirmed = logsOut;
+        manager->login();
+        advance(16'000);
+        if (logsOut) manager->logout({}, false);
+        advance(5000);
+        EXPECT_THAT(heard, ElementsAre("CONNECTION_ERROR"));
+        EXPECT_FALSE(manager->isConnected());
     }
 }
 

@@ -2,6 +2,7 @@
 #include "ostrel/viral/FacebookGraphProfileApi.h"
 #include "ostrel/viral/SocialTest.h"
 #include "platform/canvas/Bitmap.h"
+#include "platform/core/EventLoop.h"
 #include "platform/services/SocialServices.h"
 #include "support/FakeWeb.h"
 #include "support/Faults.h"
@@ -124,6 +125,21 @@ TEST_F(RequestsTest, AnInvitationLeavesOutPlayersAndIsDeletedByItsRecipient) {
     settle();
     ASSERT_EQ(network->requests().size(), 1U);
     EXPECT_EQ(network->requests()[0]["recipient_uid"], "1010");
+}
+
+TEST_F(RequestsTest, OnADeviceTheNetworksScreenKeepsTheGameInactiveForAsLongAsItAsks) {
+    const auto isActive = [] { return EventLoop::getInstance().isActive(); };
+    logIn(Device::Android);
+    person->takesTime = true;
+    manager->inviteUnregisteredFriends("Viens !", keepResult(), "Invitation");
+    settle();
+    EXPECT_FALSE(isActive());
+    manager->openFeedDialog(FacebookStream({.attachmentTitle = "Bravo"}));
+    settle();
+    EXPECT_EQ(results.size(), 1U) << "the invitation was cancelled";
+    EXPECT_FALSE(isActive()) << "by the question that took its place";
+    manager->logout();
+    EXPECT_TRUE(isActive()) << "the logout took the question away";
 }
 
 TEST_F(RequestsTest, RecipientsGivenOneByOneBecomeAList) {

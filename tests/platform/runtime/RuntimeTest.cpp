@@ -163,6 +163,24 @@ TEST_F(RuntimeTest, AnInactiveApplicationSlowsDownAndGivesTheAudioDeviceBack) {
     EXPECT_GE(loop.clock().now(), 1000) << "the one inactive frame";
 }
 
+TEST_F(RuntimeTest, WhatLiesOverAnInactiveGameIsStillDrawn) {
+    loop.setClock(std::make_shared<SystemClock>());
+    loop.setActive(false);
+    std::vector<int> drawCalls;
+    const auto noteDrawCalls = [&] { drawCalls.push_back(frameStats().drawCalls); };
+    loop.postAfter(100, {this, [&] {
+                             noteDrawCalls();
+                             native::Stage::getInstance().addChild(
+                                 create<native::BitmapNode>(std::make_shared<Bitmap>(20, 20, true, 0xFFFF0000)));
+                         }});
+    loop.postAfter(300, {this, [&] {
+                             noteDrawCalls();
+                             loop.exit(0);
+                         }});
+    EXPECT_EQ(runInRealTime("none"), 0);
+    EXPECT_THAT(drawCalls, ElementsAre(0, 1)) << "long before the next frame of an inactive application";
+}
+
 TEST_F(RuntimeTest, OnlyWebPagesAreOpened) {
     for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "--new-window", "", "http://",
                             "ftp://a.example", "httpx://a.example", "https://a.example/\n--flag"}) {
