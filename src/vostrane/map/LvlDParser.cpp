@@ -119,6 +119,7 @@ bool LvlDParser::onTouch(TouchEvent& event) {
             break;
         case TouchPhase::Moved: onTouchMoved(*touch); break;
         case TouchPhase::Ended: onTouchEnded(); break;
+        case TouchPhase::Cancelled: onTouchTaken(); break;
         case TouchPhase::Hover: break;
     }
     if (_isScrolling || !_mayInteract) return false;
@@ -140,6 +141,14 @@ void LvlDParser::onTouchMoved(const Touch& touch) {
 
 void LvlDParser::onTouchEnded() {
     if (!_isScrolling) MapHost::getInstance().clearMapOverlays();
+    _isScrolling = false;
+    releasePickedCell();
+    StageHost::getInstance().switchPause(false);
+}
+
+// Like an end, but nothing on the map hears of a tap.
+void LvlDParser::onTouchTaken() {
+    _mayInteract = false;
     _isScrolling = false;
     releasePickedCell();
     StageHost::getInstance().switchPause(false);

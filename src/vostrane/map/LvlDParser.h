@@ -45,6 +45,7 @@ private:
 
     void onTouchMoved(const Touch& touch);
     void onTouchEnded();
+    void onTouchTaken();
     void pickCell(const Touch& touch);
     void releasePickedCell() const;
 
