@@ -124,7 +124,7 @@ TEST_F(SocialTest, APlayerPagesThroughTheOwnProfileAndPublishesATrophy) {
     profile().records().updateGamingTime(25 * 3600 + 125);
     profile().records().addSuccess("mission1");
     tapOn("ProfileModule/btnPrev");
-    EXPECT_THAT(figures({"txtSugar", "txtEthanol85", "txtBetteraves"}), ElementsAre("12.34  t", "0  hL", "234.125  t"));
+    EXPECT_THAT(figures({"txtSugar", "txtEthanol85", "txtBetteraves"}), ElementsAre("12.34 t", "0 hL", "234.125 t"));
     tapOn("ProfileModule/btnNext");
     EXPECT_EQ(textOf("txtTime"), "25h 2m 5s ");
 
