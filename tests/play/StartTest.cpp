@@ -350,8 +350,7 @@ TEST_P(ScreenSizeTest, TheTownFillsTheScreenAndFollowsTheFingerFromItsEdge) {
 INSTANTIATE_TEST_SUITE_P(Devices, ScreenSizeTest,
                          testing::Values(Format{480, 320, "LD", 0.92}, Format{1024, 768, "MD", 1},
                                          Format{1136, 640, "MD", 0.94}, Format{1080, 1920, "MD", 1.06},
-                                         Format{2048, 1536, "MD", 2},
-                                         Format{2340, 1080, "MD", 1.58}),
+                                         Format{2048, 1536, "MD", 2}, Format{2340, 1080, "MD", 1.58}),
                          [](const auto& each) { return fmt::format("{}x{}", each.param.width, each.param.height); });
 
 }  // namespace
