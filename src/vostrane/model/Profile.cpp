@@ -183,10 +183,15 @@ void Profile::releasePurchase(const ItemDesc& item) {
     _reservedCoins = difference(_reservedCoins, item.price());
 }
 
+bool Profile::isPending(const ItemDesc& item) const {
+    const ItemsMgr& items = catalogues()->items;
+    return (items.isVehicle(item) || items.isFactory(item)) && std::ranges::count(_reservedItems, item.id) > 0;
+}
+
 std::optional<std::string> Profile::checkPurchase(const ItemDesc& item) const {
     const ItemsMgr& items = catalogues()->items;
     if (items.isVehicle(item) || items.isFactory(item)) {
-        if (!isNextUpgrade(item, gameMgr().getGame()) || std::ranges::count(_reservedItems, item.id) > 0) {
+        if (!isNextUpgrade(item, gameMgr().getGame()) || isPending(item)) {
             return fmt::format("\"{}\" is not the next upgrade", item.id);
         }
     } else if (item.type != ItemsMgr::TYPE_SEMENCE && item.type != ItemsMgr::TYPE_ENGRAIS &&

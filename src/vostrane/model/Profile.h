@@ -74,6 +74,8 @@ public:
     /// of upgrades, so that a purchase tapped meanwhile sees what the first one spends.
     void reservePurchase(const ItemDesc& item);
     void releasePurchase(const ItemDesc& item);
+    /// An upgrade or a machine already on its way, which cannot be bought twice.
+    bool isPending(const ItemDesc& item) const;
 
     /// Why the rules forbid this purchase, if they do: not for sale, level, order of upgrades, coins.
     std::optional<std::string> checkPurchase(const ItemDesc& item) const;

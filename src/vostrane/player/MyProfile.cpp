@@ -214,7 +214,7 @@ Value MyProfile::purchaseRequest(const ItemDesc& item) const {
 // The rules are checked at the tap, with what purchases still on their way hold back: two taps in one frame cannot
 // both spend the same coins, nor buy the same upgrade twice.
 void MyProfile::buyItem(const ItemDesc& item, Callback<> callback) {
-    if (const auto refusal = checkPurchase(item)) return refusePurchase(item, *refusal);
+    if (!canBuyItem(item) || isPending(item)) return refusePurchase(item);
     const auto onBought = [this, item, callback = std::move(callback)] {
         applyPurchase(item, getDayTimeSec());
         callback();
@@ -230,8 +230,8 @@ void MyProfile::buyItem(const ItemDesc& item, Callback<> callback) {
                               }});
 }
 
-void MyProfile::refusePurchase(const ItemDesc& item, const std::string& refusal) {
-    log::warning("MyProfile::buyItem: {}", refusal);
+void MyProfile::refusePurchase(const ItemDesc& item) {
+    log::warning("MyProfile::buyItem: \"{}\" is already on its way or costs more than is left", item.id);
     if (canBuyItem(item)) return;
     VlemTracker::getInstance().trackEvent("Game", "Shop", "No Money");
     host().showWarning(localise("IDS_NO_COINS"));

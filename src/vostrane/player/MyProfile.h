@@ -100,7 +100,7 @@ private:
     void interpolateTo(ServerTime now);
     void takeGifts(GiftLists gifts, const Xml& document);
     Value purchaseRequest(const ItemDesc& item) const;
-    void refusePurchase(const ItemDesc& item, const std::string& refusal);
+    void refusePurchase(const ItemDesc& item);
 
     std::shared_ptr<MetaGameHost> _metaGame;
     bool _initialized = false;
