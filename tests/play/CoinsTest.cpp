@@ -190,6 +190,26 @@ TEST_F(CoinsTest, AQuizAnsweredWrongPaysNothingAndShowsTheRightAnswers) {
     shoot("quiz-result-wrong");
 }
 
+// Return and two fingers on the button, all in one frame: the first opens the modal result, which takes the rest.
+TEST_F(CoinsTest, ACodeSubmittedThriceInOneFrameIsSentOnce) {
+    constexpr int OTHER_FINGER = 1;
+    openCoinsAs("1006");
+    const int coins = profile().coins();
+    tapOn("inputCode");
+    type("betterave");
+    const Point button = centerOf(*find("btnCode"));
+    pointer(TouchPhase::Began, button);
+    pointer(TouchPhase::Began, button, OTHER_FINGER);
+    pressKey(Key::Return);
+    pointer(TouchPhase::Ended, button);
+    pointer(TouchPhase::Ended, button, OTHER_FINGER);
+    EXPECT_EQ(textOf("CodeGainPopUp/totalGain"), "250");
+    play(1000);
+    EXPECT_EQ(std::ranges::count(server.methodsCalled, "CodePromo"), 1);
+    EXPECT_THAT(popUps(), ElementsAre("PopUpReals", "CodeGainPopUp"));
+    EXPECT_EQ(profile().coins(), coins + 250);
+}
+
 TEST_F(CoinsTest, CodesAreTypedAndTheServerJudgesThem) {
     openCoinsAs("1006");
     const int coins = profile().coins();
