@@ -77,7 +77,9 @@ protected:
     }
 };
 
+// On a phone, whose social network the popups share to.
 TEST_F(MissionsTest, ANewPlayerIsWelcomedTaughtAndWinsTheFirstMission) {
+    device = Device::Android;
     startGame();
     waitForPopUp("WelcomePopUp");
     shoot("welcome");
@@ -133,6 +135,7 @@ TEST_F(MissionsTest, ANewPlayerIsWelcomedTaughtAndWinsTheFirstMission) {
     tapOn("btnAbout");
     EXPECT_THAT(openedPages, ElementsAre(HasSubstr("Betterave")));
     tapOn("missionStates/btnPublish");
+    tapSocial("btnConfirm");
     EXPECT_THAT(analytics(), Contains("trackEvent::Social::Publish::mission"));
 
     web->hold();
@@ -142,8 +145,14 @@ TEST_F(MissionsTest, ANewPlayerIsWelcomedTaughtAndWinsTheFirstMission) {
     EXPECT_FALSE(get<GUILabelContainer>("missionStates")->label()->touchable());
     shoot("mission-won-saving");
     web->release();
-    waitUntilGone("btnRules");
+    const auto& state = *get<GUILabelContainer>("missionStates")->label();
+    waitUntil([&] { return state.touchable(); }, "the acceptance to be saved");
     EXPECT_TRUE(profile().hasAcceptedRules());
+    EXPECT_EQ(textOf("btnRules"), localise("IDS_MISSIONWIN_CHECKBOX_TXT"));
+    EXPECT_EQ(get<VlemButton>("btnRules")->suffix(), VlemButton::LABEL_SELECTED) << "the box keeps its tick";
+    play(SECOND);
+    EXPECT_TRUE(sees("btnRules"));
+    shoot("mission-won-rules-accepted");
     tapOn("btnYes");
 
     waitForPopUp("SuccessPopUp");
@@ -153,6 +162,7 @@ TEST_F(MissionsTest, ANewPlayerIsWelcomedTaughtAndWinsTheFirstMission) {
     EXPECT_THAT(server.methodsCalled, Contains("DisplaySuccess").Times(2));
     shoot("success");
     tapOn("btnPublish");
+    tapSocial("btnConfirm");
     EXPECT_THAT(analytics(), Contains("trackEvent::Social::Publish::Première récolte"));
     play(SECOND);
     EXPECT_EQ(textOf("TrophyTemplate"), "Sans faute");
@@ -162,6 +172,7 @@ TEST_F(MissionsTest, ANewPlayerIsWelcomedTaughtAndWinsTheFirstMission) {
     EXPECT_EQ(textOf("totalTxt"), std::to_string(game().level()));
     shoot("level-up");
     tapOn("btnPublish");
+    tapSocial("btnConfirm");
     EXPECT_THAT(analytics(), Contains("trackEvent::Social::Publish::levelup"));
     waitForPopUp("MissionListPopUp");
 
