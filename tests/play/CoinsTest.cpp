@@ -233,10 +233,10 @@ TEST_F(CoinsTest, CodesAreTypedAndTheServerJudgesThem) {
     EXPECT_EQ(profile().coins(), coins + 250);
     EXPECT_TRUE(coinsRing());
     shoot("code-won");
-    tapOn("btnPublish");
+    EXPECT_FALSE(isEnabled("btnPublish")) << "a desktop shares nothing";
+    closePopUp();
     waitForPopUp("PopUpReals");
-    EXPECT_THAT(analytics(), IsSupersetOf({"trackEvent::Code::Try::null", "trackEvent::Code::Won::BETTERAVE",
-                                           "trackEvent::Social::Publish::code"}));
+    EXPECT_THAT(analytics(), IsSupersetOf({"trackEvent::Code::Try::null", "trackEvent::Code::Won::BETTERAVE"}));
 
     for (const auto& [code, reason] : {std::pair{"BETTERAVE", "déjà utilisé"},
                                        {"moisson", "plus valable"},
@@ -315,8 +315,9 @@ TEST_F(LiteCoinsTest, AHalfRightQuizAndACodePayTickets) {
     EXPECT_THAT(quizResult(), ElementsAre("_Valid 30", "_Error 0", "_Valid 50", "80"));
     EXPECT_EQ(stateOf("RewardIcon"), "_tickets");
     shoot("quiz-result-half-lite");
-    tapOn("btnPublish");
-    EXPECT_THAT(analytics(), IsSupersetOf({"trackEvent::Quiz::Valid::plante", "trackEvent::Social::Publish::quizz"}));
+    EXPECT_FALSE(isEnabled("btnPublish")) << "a desktop shares nothing";
+    closePopUp();
+    EXPECT_THAT(analytics(), Contains("trackEvent::Quiz::Valid::plante"));
     EXPECT_THAT(analytics(), Not(Contains(HasSubstr("Perfect"))));
 
     enterCode("ethanol");

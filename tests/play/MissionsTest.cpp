@@ -1,4 +1,7 @@
 // The mission list and the mission details, from the first mission of a new player to every way in which a run ends.
+#include <algorithm>
+#include <iterator>
+
 #include "ostrel/gui/VlemButton.h"
 #include "ostrel/system/GUIDispatcher.h"
 #include "support/Robot.h"
@@ -15,6 +18,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
+using Texts = std::vector<std::string>;
 
 constexpr Milliseconds SECOND = 1000;
 
@@ -70,6 +74,16 @@ protected:
             readLesson(fmt::format("IDS_TUTO_STEP{}_ACTIVE", step), fmt::format("Tuto_step{}", step));
             while (field(2, 2).step() == step && missions().hasActiveMission()) skip(4 * SECOND);
         }
+    }
+
+    /// Their names, in order.
+    static Texts earnedTrophies() {
+        Texts names;
+        for (const AchievementDatas& trophy : profile().achievements().getListAchievementDatas()) {
+            if (profile().records().hasSuccess(trophy.id())) names.push_back(trophy.name());
+        }
+        std::ranges::sort(names);
+        return names;
     }
 
     void waitForTheFactory() {
@@ -267,14 +281,28 @@ TEST_F(MissionsTest, AMissionThatEndsWhileTheGameIsClosedIsShownOnceOnReturn) {
     ASSERT_TRUE(missions().hasActiveMission()) << "the factory is still at work";
     closePopUps();
     const int coins = profile().coins();
+    const Texts before = earnedTrophies();
     restartGame(3600 * SECOND);
     waitForPopUp("SuccessPopUp");
-    closePopUpsBefore("MissionDetailsPopUp");
+    Texts shown;
+    const auto closeUntil = [&](std::string_view name) {
+        while (waitUntil([this] { return !popUps().empty() && sees(popUps().back() + "_inter"); }, name),
+               popUps().back() != name) {
+            if (popUps().back() == "SuccessPopUp") shown.push_back(textOf("TrophyTemplate"));
+            closePopUp();
+        }
+    };
+    closeUntil("MissionDetailsPopUp");
     waitForState("_Win");
     EXPECT_EQ(litStars("missionStates"), 3);
     EXPECT_EQ(profile().coins(), coins + 150 + 50 + 80);
     tapOn("btnYes");
-    waitForPopUp("MissionListPopUp");
+    closeUntil("MissionListPopUp");
+    // Each trophy earned while the game was closed shows once.
+    Texts earned;
+    std::ranges::set_difference(earnedTrophies(), before, std::back_inserter(earned));
+    EXPECT_THAT(earned, testing::Not(IsEmpty()));
+    EXPECT_THAT(shown, testing::UnorderedElementsAreArray(earned));
 
     restartGame();
     waitForPopUp("MissionListPopUp");

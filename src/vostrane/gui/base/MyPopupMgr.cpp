@@ -11,6 +11,16 @@ namespace {
 constexpr double HUD_COUNTERS_BOTTOM = 108;
 constexpr double GAP = 8;
 
+/// Whether something in it keeps to an edge of the screen, as the log-in's strip does: such a popup stays where it is.
+bool holdsAnchors(DisplayObject& node) {
+    if (auto* container = dynamic_cast<GUIContainer*>(&node)) {
+        const ScreenAnchors& anchors = container->css();
+        if (anchors.top || anchors.bottom || anchors.left || anchors.right) return true;
+    }
+    const auto* sprite = dynamic_cast<const Sprite*>(&node);
+    return sprite && std::ranges::any_of(sprite->children(), [](const auto& child) { return holdsAnchors(*child); });
+}
+
 }  // namespace
 
 void MyPopupMgr::printPopUp(const PopUpPtr& popup) {
@@ -25,7 +35,7 @@ void MyPopupMgr::keepClearOfTheCounters(PopUp& popup) const {
     const double top = screen.SCREEN_TOP_LEFT.y + HUD_COUNTERS_BOTTOM + GAP;
     const double room = screen.SCREEN_BOTTOM_RIGHT.y - top;
     const Rect box = popup.bounds();
-    if (box.top() >= top) return;
+    if (box.top() >= top || holdsAnchors(popup)) return;
     if (box.height > room) {
         const double fit = room / box.height;
         popup.setScaleX(popup.scaleX() * fit);
