@@ -190,6 +190,26 @@ TEST_F(CoinsTest, AQuizAnsweredWrongPaysNothingAndShowsTheRightAnswers) {
     shoot("quiz-result-wrong");
 }
 
+// Return and two fingers on the button, all in one frame: the first opens the modal result, which takes the rest.
+TEST_F(CoinsTest, ACodeSubmittedThriceInOneFrameIsSentOnce) {
+    constexpr int OTHER_FINGER = 1;
+    openCoinsAs("1006");
+    const int coins = profile().coins();
+    tapOn("inputCode");
+    type("betterave");
+    const Point button = centerOf(*find("btnCode"));
+    pointer(TouchPhase::Began, button);
+    pointer(TouchPhase::Began, button, OTHER_FINGER);
+    pressKey(Key::Return);
+    pointer(TouchPhase::Ended, button);
+    pointer(TouchPhase::Ended, button, OTHER_FINGER);
+    EXPECT_EQ(textOf("CodeGainPopUp/totalGain"), "250");
+    play(1000);
+    EXPECT_EQ(std::ranges::count(server.methodsCalled, "CodePromo"), 1);
+    EXPECT_THAT(popUps(), ElementsAre("PopUpReals", "CodeGainPopUp"));
+    EXPECT_EQ(profile().coins(), coins + 250);
+}
+
 TEST_F(CoinsTest, CodesAreTypedAndTheServerJudgesThem) {
     openCoinsAs("1006");
     const int coins = profile().coins();
@@ -213,10 +233,10 @@ TEST_F(CoinsTest, CodesAreTypedAndTheServerJudgesThem) {
     EXPECT_EQ(profile().coins(), coins + 250);
     EXPECT_TRUE(coinsRing());
     shoot("code-won");
-    tapOn("btnPublish");
+    EXPECT_FALSE(isEnabled("btnPublish")) << "a desktop shares nothing";
+    closePopUp();
     waitForPopUp("PopUpReals");
-    EXPECT_THAT(analytics(), IsSupersetOf({"trackEvent::Code::Try::null", "trackEvent::Code::Won::BETTERAVE",
-                                           "trackEvent::Social::Publish::code"}));
+    EXPECT_THAT(analytics(), IsSupersetOf({"trackEvent::Code::Try::null", "trackEvent::Code::Won::BETTERAVE"}));
 
     for (const auto& [code, reason] : {std::pair{"BETTERAVE", "déjà utilisé"},
                                        {"moisson", "plus valable"},
@@ -295,8 +315,9 @@ TEST_F(LiteCoinsTest, AHalfRightQuizAndACodePayTickets) {
     EXPECT_THAT(quizResult(), ElementsAre("_Valid 30", "_Error 0", "_Valid 50", "80"));
     EXPECT_EQ(stateOf("RewardIcon"), "_tickets");
     shoot("quiz-result-half-lite");
-    tapOn("btnPublish");
-    EXPECT_THAT(analytics(), IsSupersetOf({"trackEvent::Quiz::Valid::plante", "trackEvent::Social::Publish::quizz"}));
+    EXPECT_FALSE(isEnabled("btnPublish")) << "a desktop shares nothing";
+    closePopUp();
+    EXPECT_THAT(analytics(), Contains("trackEvent::Quiz::Valid::plante"));
     EXPECT_THAT(analytics(), Not(Contains(HasSubstr("Perfect"))));
 
     enterCode("ethanol");

@@ -152,6 +152,30 @@ TEST_P(HUDScreenTest, LeavesTheFarmAndItsMenusInView) {
     }
 }
 
+// The popups lie above the HUD, so where the screen is short they come down to clear its counters.
+TEST_P(HUDScreenTest, APopUpsRibbonLiesBelowTheCounters) {
+    const auto [width, height] = GetParam();
+    openScreen(width, height);
+    startFarming();
+    double counters = 0;
+    for (const char* counter : {"sugarCounter", "e10Counter", "e85Counter"}) {
+        counters = std::max(counters, find(counter)->boundsIn(stage()).bottom());
+    }
+    const auto expectBetweenCountersAndBottom = [&](const char* popup) {
+        waitForPopUp(popup);
+        play(1000);
+        shoot(fmt::format("{}-{}x{}", popup, width, height));
+        const Rect box = find(popup)->boundsIn(stage());
+        EXPECT_GE(box.top(), counters) << popup;
+        EXPECT_LE(box.bottom(), height) << popup;
+    };
+    tapOn("mcMission/btnMore");
+    expectBetweenCountersAndBottom("MissionDetailsPopUp");
+    engine().getPopupMgr().removeAll();
+    engine().openShopScreen("");
+    expectBetweenCountersAndBottom("PopUpShop");
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, HUDScreenTest,
                          testing::Values(std::pair{1024, 768}, std::pair{480, 320}, std::pair{1136, 640},
                                          std::pair{2340, 1080}));

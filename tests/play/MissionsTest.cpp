@@ -1,4 +1,7 @@
 // The mission list and the mission details, from the first mission of a new player to every way in which a run ends.
+#include <algorithm>
+#include <iterator>
+
 #include "ostrel/gui/VlemButton.h"
 #include "ostrel/system/GUIDispatcher.h"
 #include "platform/core/Text.h"
@@ -16,6 +19,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
+using Texts = std::vector<std::string>;
 
 constexpr Milliseconds SECOND = 1000;
 
@@ -73,12 +77,24 @@ protected:
         }
     }
 
+    /// Their names, in order.
+    static Texts earnedTrophies() {
+        Texts names;
+        for (const AchievementDatas& trophy : profile().achievements().getListAchievementDatas()) {
+            if (profile().records().hasSuccess(trophy.id())) names.push_back(trophy.name());
+        }
+        std::ranges::sort(names);
+        return names;
+    }
+
     void waitForTheFactory() {
         for (int count = 0; count < 100 && missions().hasActiveMission(); ++count) skip(4 * SECOND);
     }
 };
 
+// On a phone, whose social network the popups share to.
 TEST_F(MissionsTest, ANewPlayerIsWelcomedTaughtAndWinsTheFirstMission) {
+    device = Device::Android;
     startGame();
     waitForPopUp("WelcomePopUp");
     shoot("welcome");
@@ -134,6 +150,7 @@ TEST_F(MissionsTest, ANewPlayerIsWelcomedTaughtAndWinsTheFirstMission) {
     tapOn("btnAbout");
     EXPECT_THAT(openedPages, ElementsAre(HasSubstr("Betterave")));
     tapOn("missionStates/btnPublish");
+    tapSocial("btnConfirm");
     EXPECT_THAT(analytics(), Contains("trackEvent::Social::Publish::mission"));
 
     web->hold();
@@ -143,8 +160,14 @@ TEST_F(MissionsTest, ANewPlayerIsWelcomedTaughtAndWinsTheFirstMission) {
     EXPECT_FALSE(get<GUILabelContainer>("missionStates")->label()->touchable());
     shoot("mission-won-saving");
     web->release();
-    waitUntilGone("btnRules");
+    const auto& state = *get<GUILabelContainer>("missionStates")->label();
+    waitUntil([&] { return state.touchable(); }, "the acceptance to be saved");
     EXPECT_TRUE(profile().hasAcceptedRules());
+    EXPECT_EQ(textOf("btnRules"), localise("IDS_MISSIONWIN_CHECKBOX_TXT"));
+    EXPECT_EQ(get<VlemButton>("btnRules")->suffix(), VlemButton::LABEL_SELECTED) << "the box keeps its tick";
+    play(SECOND);
+    EXPECT_TRUE(sees("btnRules"));
+    shoot("mission-won-rules-accepted");
     tapOn("btnYes");
 
     waitForPopUp("SuccessPopUp");
@@ -154,6 +177,7 @@ TEST_F(MissionsTest, ANewPlayerIsWelcomedTaughtAndWinsTheFirstMission) {
     EXPECT_THAT(server.methodsCalled, Contains("DisplaySuccess").Times(2));
     shoot("success");
     tapOn("btnPublish");
+    tapSocial("btnConfirm");
     EXPECT_THAT(analytics(), Contains("trackEvent::Social::Publish::Première récolte"));
     play(SECOND);
     EXPECT_EQ(textOf("TrophyTemplate"), "Sans faute");
@@ -163,6 +187,7 @@ TEST_F(MissionsTest, ANewPlayerIsWelcomedTaughtAndWinsTheFirstMission) {
     EXPECT_EQ(textOf("totalTxt"), std::to_string(game().level()));
     shoot("level-up");
     tapOn("btnPublish");
+    tapSocial("btnConfirm");
     EXPECT_THAT(analytics(), Contains("trackEvent::Social::Publish::levelup"));
     waitForPopUp("MissionListPopUp");
 
@@ -284,14 +309,28 @@ TEST_F(MissionsTest, AMissionThatEndsWhileTheGameIsClosedIsShownOnceOnReturn) {
     ASSERT_TRUE(missions().hasActiveMission()) << "the factory is still at work";
     closePopUps();
     const int coins = profile().coins();
+    const Texts before = earnedTrophies();
     restartGame(3600 * SECOND);
     waitForPopUp("SuccessPopUp");
-    closePopUpsBefore("MissionDetailsPopUp");
+    Texts shown;
+    const auto closeUntil = [&](std::string_view name) {
+        while (waitUntil([this] { return !popUps().empty() && sees(popUps().back() + "_inter"); }, name),
+               popUps().back() != name) {
+            if (popUps().back() == "SuccessPopUp") shown.push_back(textOf("TrophyTemplate"));
+            closePopUp();
+        }
+    };
+    closeUntil("MissionDetailsPopUp");
     waitForState("_Win");
     EXPECT_EQ(litStars("missionStates"), 3);
     EXPECT_EQ(profile().coins(), coins + 150 + 50 + 80);
     tapOn("btnYes");
-    waitForPopUp("MissionListPopUp");
+    closeUntil("MissionListPopUp");
+    // Each trophy earned while the game was closed shows once.
+    Texts earned;
+    std::ranges::set_difference(earnedTrophies(), before, std::back_inserter(earned));
+    EXPECT_THAT(earned, testing::Not(IsEmpty()));
+    EXPECT_THAT(shown, testing::UnorderedElementsAreArray(earned));
 
     restartGame();
     waitForPopUp("MissionListPopUp");

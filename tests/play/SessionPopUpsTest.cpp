@@ -203,6 +203,26 @@ TEST_F(SessionPopUpsTest, WhatHasNothingToOfferIsHiddenOrBlank) {
     EXPECT_EQ(textOf("mcPos9/txtName"), "");
 }
 
+// A desktop has no social network: its share buttons show where they work, and a tap on them does nothing.
+TEST_F(SessionPopUpsTest, ADesktopsShareButtonIsDisabledForGood) {
+    launchParameters["DEV_FB_ID"] = "1005";
+    startFarming();
+    profile().gameMgr().addXp(1000);
+    waitForPopUp("LevelUpPopUp");
+    const auto share = get<VlemButton>("LevelUpPopUp/btnPublish");
+    EXPECT_EQ(share->suffix(), VlemButton::LABEL_DISABLE);
+    share->askEnable();
+    EXPECT_FALSE(share->isEnabled()) << "nothing enables it";
+    tap(*share);
+    play(500);
+    shoot("level-up-desktop");
+    EXPECT_THAT(popUps(), ElementsAre("LevelUpPopUp"));
+    EXPECT_THAT(analytics(), Not(testing::Contains("trackEvent::Social::Publish::levelup")));
+    tapOn("LevelUpPopUp/btnClose");
+    waitUntilGone("LevelUpPopUp");
+    EXPECT_EQ(get<VlemButton>("btnAll")->suffix(), VlemButton::LABEL_DISABLE) << "the friends bar's invitation";
+}
+
 TEST_F(SessionPopUpsTest, OneTrophyStillToWinIsSelectedAtATime) {
     launchParameters["DEV_FB_ID"] = "1005";
     startFarming();

@@ -134,6 +134,50 @@ TEST_F(ShopTest, NothingIsSoldWithoutTheCoinsOrTheServer) {
     waitUntil([] { return goods().getStock().count("semence_0") == 21; }, "the seeds");
 }
 
+// Fingers that landed before the alert opened, and fingers that land on it together, reach nothing under it.
+TEST_F(ShopTest, AModalAlertTakesEveryFinger) {
+    constexpr int OTHER_FINGER = 1;
+    profile().setCoins(10);
+    server.methodsCalled.clear();
+    const Point dear = centerOf(*find("mcRep2"));
+    const Point cheap = centerOf(*find("mcRep1"));
+    pointer(TouchPhase::Began, dear);
+    pointer(TouchPhase::Began, cheap, OTHER_FINGER);
+    pointer(TouchPhase::Ended, dear);
+    EXPECT_THAT(popUps(), Contains("AlertNoChoicePopUp"));
+    pointer(TouchPhase::Ended, cheap, OTHER_FINGER);
+    stepFrames();
+    pointer(TouchPhase::Began, cheap);
+    pointer(TouchPhase::Began, centerOf(*find("mcRep0")), OTHER_FINGER);
+    pointer(TouchPhase::Ended, cheap);
+    pointer(TouchPhase::Ended, centerOf(*find("mcRep0")), OTHER_FINGER);
+    play(500);
+    shoot("shop-alert-takes-fingers");
+    EXPECT_THAT(server.methodsCalled, testing::IsEmpty());
+    EXPECT_EQ(goods().getStock().count("engrais_1"), 0);
+}
+
+// A purchase holds back its coins from the tap: the second tap sees them spent and is refused here, not by the server.
+TEST_F(ShopTest, TwoTapsInOneFrameSpendTheCoinsOnce) {
+    constexpr int OTHER_FINGER = 1;
+    profile().setCoins(6);
+    server.methodsCalled.clear();
+    const int stock = goods().getStock().count("engrais_1");
+    const Point card = centerOf(*find("mcRep1"));
+    pointer(TouchPhase::Began, card);
+    pointer(TouchPhase::Began, card, OTHER_FINGER);
+    pointer(TouchPhase::Ended, card);
+    pointer(TouchPhase::Ended, card, OTHER_FINGER);
+    waitUntilGone("PopupWaitForServer");
+    EXPECT_THAT(server.methodsCalled, ElementsAre("BuyItem"));
+    EXPECT_THAT(textOf("AlertNoChoicePopUp/txt"), testing::StartsWith("Tu n’as pas assez de pièces"));
+    EXPECT_EQ(profile().coins(), 0);
+    EXPECT_EQ(goods().getStock().count("engrais_1"), stock + 1);
+    shoot("shop-second-tap-refused");
+    closePopUp();
+    EXPECT_THAT(popUps(), ElementsAre("PopUpShop")) << "no network alert";
+}
+
 // The robot's frames draw nothing, so what is drawn once the shop is open was drawn ahead while it opened.
 TEST_F(ShopTest, TheCardsOfTheTabThatItOpensOnAreDrawnWhileItOpens) {
     for (const char* sector : {"", "semence"}) {

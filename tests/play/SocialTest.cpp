@@ -128,7 +128,7 @@ TEST_F(SocialTest, APlayerPagesThroughTheOwnProfileAndPublishesATrophy) {
     profile().records().updateGamingTime(25 * 3600 + 125);
     profile().records().addSuccess("mission1");
     tapOn("ProfileModule/btnPrev");
-    EXPECT_THAT(figures({"txtSugar", "txtEthanol85", "txtBetteraves"}), ElementsAre("12.34  t", "0  hL", "234.125  t"));
+    EXPECT_THAT(figures({"txtSugar", "txtEthanol85", "txtBetteraves"}), ElementsAre("12.34 t", "0 hL", "234.125 t"));
     tapOn("ProfileModule/btnNext");
     EXPECT_EQ(textOf("txtTime"), "25h 2m 5s ");
 
@@ -348,6 +348,30 @@ TEST_F(SocialTest, GiftedBeetsReachAFriendsFactory) {
     play(500);
     EXPECT_THAT(popUps(), IsEmpty());
     EXPECT_THAT(network().requests(), IsEmpty());
+}
+
+// Two fingers on two factories in one frame: the first one takes the gift, the closing popup takes the other.
+TEST_F(SocialTest, AGiftGoesToOneFactoryHoweverManyFingersTapThem) {
+    constexpr int OTHER_FINGER = 1;
+    sendBehindTheScenes(LEA, HUGO, "betterave");
+    startAs(HUGO);
+    closePopUpsUntil("GiftPopUp");
+    closePopUp();
+    waitForPopUp("GiftFactoryPopUp");
+    play(500);
+    const Point sugar = centerOf(*find("GiftFactoryPopUp/btnSugar"));
+    const Point e85 = centerOf(*find("GiftFactoryPopUp/btnE85"));
+    pointer(TouchPhase::Began, sugar);
+    pointer(TouchPhase::Began, e85, OTHER_FINGER);
+    pointer(TouchPhase::Ended, sugar);
+    pointer(TouchPhase::Ended, e85, OTHER_FINGER);
+    waitUntilGone("GiftFactoryPopUp");
+    play(2000);
+    EXPECT_EQ(callsOf("UseGift"), 1);
+    const Factories& factories = profile().gameMgr().getGame().getFactories();
+    EXPECT_NEAR(factories.getFactory(Product::Sugar).getAllBetteraves(), 10, 1);
+    EXPECT_EQ(factories.getFactory(Product::E85).getAllBetteraves(), 0);
+    EXPECT_THAT(popUps(), testing::Not(Contains("AlertNoChoicePopUp"))) << "no network alert";
 }
 
 TEST_F(SocialTest, ADesktopKnowsNoFriendsButStillTakesGifts) {

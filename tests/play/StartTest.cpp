@@ -383,16 +383,25 @@ TEST_P(ScreenSizeTest, TheTownFillsTheScreenAndFollowsTheFingerFromItsEdge) {
     EXPECT_EQ(Constants::getInstance().GameScale, scale);
     expectCovered("town");
 
+    // The view stands on whole map units, which are at most one pixel at these sizes.
     const SpritesMgr& view = engine().LvlD()->getSpMgr();
-    const double before = view.x();
-    drag({1, height / 2.0}, {101, height / 2.0});
-    EXPECT_EQ(view.x(), before + 100);
+    const auto expectFollows = [&](Point from, Point to, int moves) {
+        const Point before = view.localToGlobal({});
+        drag(from, to, moves);
+        const Point moved = view.localToGlobal({}) - before;
+        EXPECT_NEAR(moved.x, to.x - from.x, 1) << moves << " moves";
+        EXPECT_NEAR(moved.y, to.y - from.y, 1) << moves << " moves";
+    };
+    expectFollows({1, height / 2.0}, {101, height / 2.0}, 4);
+    expectFollows({101, height / 2.0}, {1, height / 2.0 - 60}, 4);
+    expectFollows({1, height / 2.0}, {41, height / 2.0}, 40);
+    expectFollows({41, height / 2.0}, {41, height / 2.0 + 30}, 30);
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, ScreenSizeTest,
                          testing::Values(Format{480, 320, "LD", 0.92}, Format{1024, 768, "MD", 1},
-                                         Format{1136, 640, "MD", 0.94}, Format{2048, 1536, "MD", 2},
-                                         Format{2340, 1080, "MD", 1.58}),
+                                         Format{1136, 640, "MD", 0.94}, Format{1080, 1920, "MD", 1.06},
+                                         Format{2048, 1536, "MD", 2}, Format{2340, 1080, "MD", 1.58}),
                          [](const auto& each) { return fmt::format("{}x{}", each.param.width, each.param.height); });
 
 }  // namespace

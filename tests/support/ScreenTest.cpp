@@ -63,8 +63,8 @@ void ScreenTest::restartWorld() {
     openScreen(width, height);
 }
 
-void ScreenTest::pointer(TouchPhase phase, Point position) {
-    guarded([&] { Runtime::getInstance().input().pointer(Touch::MOUSE_ID, phase, position); });
+void ScreenTest::pointer(TouchPhase phase, Point position, int finger) {
+    guarded([&] { Runtime::getInstance().input().pointer(finger, phase, position); });
 }
 
 void ScreenTest::press(Point position) {

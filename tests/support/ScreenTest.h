@@ -55,6 +55,8 @@ public:
     void moveTo(platform::Point position);
     void release(platform::Point position);
     void hover(platform::Point position);
+    /// The mouse unless another finger is named.
+    void pointer(platform::TouchPhase phase, platform::Point position, int finger = platform::Touch::MOUSE_ID);
     void tap(platform::Point position);
     /// Taps the middle of the object; whatever lies on top there gets the tap.
     void tap(const platform::DisplayObject& object) { tap(centerOf(object)); }
@@ -90,9 +92,6 @@ public:
 
 protected:
     void runFrame() override;
-
-private:
-    void pointer(platform::TouchPhase phase, platform::Point position);
 };
 
 }  // namespace support

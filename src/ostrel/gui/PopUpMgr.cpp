@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Error.h"
+#include "platform/display/Display.h"
 
 namespace ostrel {
 
@@ -83,7 +84,11 @@ void PopUpMgr::askUnstackPopUp() {
 
 void PopUpMgr::printPopUp(const PopUpPtr& popup) {
     _displayed.push_back(popup);
-    if (popup->isModal()) dispatchEvent(PopUpMgrEvent(PopUpMgrEvent::MODAL_ON));
+    if (popup->isModal()) {
+        // A finger already down on what the popup covers would otherwise still tap it.
+        if (Display* display = findSingleton<Display>()) display->takeFingers();
+        dispatchEvent(PopUpMgrEvent(PopUpMgrEvent::MODAL_ON));
+    }
     if (popup->isScalable()) {
         popup->setScaleX(popup->scaleX() * _popUpScale.x);
         popup->setScaleY(popup->scaleY() * _popUpScale.y);

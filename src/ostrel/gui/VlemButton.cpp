@@ -75,6 +75,7 @@ void VlemButton::handleTouches(TouchEvent& event) {
         case TouchPhase::Began: return onPress(event.touch);
         case TouchPhase::Moved: return onMove(event.touch);
         case TouchPhase::Ended: return onRelease();
+        case TouchPhase::Cancelled: return onCancel();
         case TouchPhase::Hover: return;
     }
 }
@@ -100,6 +101,12 @@ void VlemButton::onRelease() {
     } else {
         askUp();
     }
+    clearClick();
+}
+
+void VlemButton::onCancel() {
+    _isDown = false;
+    askUp();
     clearClick();
 }
 

@@ -90,6 +90,7 @@ private:
     void onPress(const Touch& touch);
     void onMove(const Touch& touch);
     void onRelease();
+    void onCancel();
     void adoptHitZone();
     void raiseCaption();
 

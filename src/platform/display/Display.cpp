@@ -74,7 +74,11 @@ void Display::noteFrameDrawn(const FrameStats& stats) {
 
 void Display::touch(int id, TouchPhase phase, Point position) {
     // A touch in progress always gets its end, or whatever it holds would stay pressed.
-    if (_started || phase == TouchPhase::Ended) _touches->route(id, phase, position);
+    if (_started || phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) _touches->route(id, phase, position);
+}
+
+void Display::takeFingers() {
+    _touches->takeFingers();
 }
 
 bool Display::wantsHandCursor(Point position) const {

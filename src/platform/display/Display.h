@@ -58,6 +58,8 @@ public:
     void render(Painter& painter);
     void noteFrameDrawn(const FrameStats& stats);
     void touch(int id, TouchPhase phase, Point position);
+    /// See `TouchRouter::takeFingers`.
+    void takeFingers();
     /// Whether the object at a point of the stage, or one of its ancestors, asks for the hand cursor.
     bool wantsHandCursor(Point position) const;
 

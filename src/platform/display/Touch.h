@@ -13,6 +13,9 @@ enum class TouchPhase {
     Began,
     Moved,
     Ended,
+    /// Something came over the object that the finger landed on and took the finger: no tap, and nothing more from
+    /// it reaches that object.
+    Cancelled,
 };
 
 struct Touch {

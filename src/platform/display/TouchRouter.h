@@ -15,8 +15,12 @@ class TouchRouter {
 public:
     explicit TouchRouter(Stage& stage) : _stage(stage) {}
 
-    /// A move or an end of a touch that never began is ignored.
+    /// A move or an end of a touch that never began, or that was taken, is ignored.
     void route(int id, TouchPhase phase, Point position);
+
+    /// Every finger down is taken from what it touches, which hears `TouchPhase::Cancelled`. A modal popup does it as
+    /// it opens, so that no finger that came before it reaches what it covers.
+    void takeFingers();
 
 private:
     /// From a child of the stage down to the object touched.

@@ -11,6 +11,8 @@ void DalleDecorInteractive::onTouch(const Touch& touch) {
     } else if (touch.phase == TouchPhase::Ended) {
         setMouseOverEffect(false);
         askClick(touch);
+    } else if (touch.phase == TouchPhase::Cancelled) {
+        setMouseOverEffect(false);
     }
 }
 

@@ -113,11 +113,13 @@ bool LvlDParser::onTouch(TouchEvent& event) {
     if (!touch) return false;
     switch (touch->phase) {
         case TouchPhase::Began:
-            _startPoint = _lastPoint = touch->position;
+            _startPoint = touch->position;
+            _lastPoint = touch->locationIn(*this);
             _mayInteract = true;
             break;
-        case TouchPhase::Moved: onTouchMoved(touch->position); break;
+        case TouchPhase::Moved: onTouchMoved(*touch); break;
         case TouchPhase::Ended: onTouchEnded(); break;
+        case TouchPhase::Cancelled: onTouchTaken(); break;
         case TouchPhase::Hover: break;
     }
     if (_isScrolling || !_mayInteract) return false;
@@ -125,17 +127,28 @@ bool LvlDParser::onTouch(TouchEvent& event) {
     return true;
 }
 
-void LvlDParser::onTouchMoved(Point position) {
-    if ((position - _startPoint).length() > TAP_RADIUS) {
+// The threshold between a tap and a drag is in the stage's pixels; the drag itself in the view's parent's units, so
+// that the town stays under the finger at every display scale.
+void LvlDParser::onTouchMoved(const Touch& touch) {
+    if ((touch.position - _startPoint).length() > TAP_RADIUS) {
         _isScrolling = true;
         _mayInteract = false;
         StageHost::getInstance().switchPause(true);
     }
+    const Point position = touch.locationIn(*this);
     _view->dragTo(std::exchange(_lastPoint, position), position);
 }
 
 void LvlDParser::onTouchEnded() {
     if (!_isScrolling) MapHost::getInstance().clearMapOverlays();
+    _isScrolling = false;
+    releasePickedCell();
+    StageHost::getInstance().switchPause(false);
+}
+
+// Like an end, but nothing on the map hears of a tap.
+void LvlDParser::onTouchTaken() {
+    _mayInteract = false;
     _isScrolling = false;
     releasePickedCell();
     StageHost::getInstance().switchPause(false);

@@ -43,8 +43,9 @@ private:
     void bindToModel(const std::shared_ptr<CellDalle>& cell, GameMgr& game) const;
     void completeBuild();
 
-    void onTouchMoved(Point position);
+    void onTouchMoved(const Touch& touch);
     void onTouchEnded();
+    void onTouchTaken();
     void pickCell(const Touch& touch);
     void releasePickedCell() const;
 
@@ -53,7 +54,9 @@ private:
     std::shared_ptr<SpritesMgr> _view;
 
     bool _isReady = false;
+    /// In the stage's pixels.
     Point _startPoint;
+    /// In this node's own units.
     Point _lastPoint;
     bool _isScrolling = false;
     bool _mayInteract = false;

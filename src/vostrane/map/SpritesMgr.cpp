@@ -59,12 +59,12 @@ void SpritesMgr::setInitialView() {
 }
 
 void SpritesMgr::dragTo(Point from, Point to) {
-    const Point centre{midX(), midY()};
-    const Point target = _camera.checkAndLimitXYScreenPos(centre + from - to);
-    if ((target - centre).length() > 1) scrollTo(target);
+    const Point target = _camera.checkAndLimitXYScreenPos(_centre + from - to);
+    if (target != _centre) scrollTo(target);
 }
 
 void SpritesMgr::scrollTo(Point centre) {
+    _centre = centre;
     const Point corner = centre - MapCamera::HALF_SCREEN;
     setPosition(CellDalle::roundPoint(corner * -1));
     moveClipWindow(ClipWindow::at(corner, screenOverhang()));

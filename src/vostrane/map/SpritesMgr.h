@@ -77,7 +77,8 @@ public:
     /// Once the level is complete. The ground and the roads are drawn from then on as they are at this moment.
     void setInitialView();
 
-    /// A pixel of the finger's way moves the map by one map unit.
+    /// Moves the map with the finger: both points are in the coordinates of the view's parent, where a map unit is
+    /// whatever the display scale makes it. Moves too small to shift the view by a whole unit add up until they do.
     void dragTo(Point from, Point to);
 
     /// Without the limits that a drag has.
@@ -141,6 +142,8 @@ private:
     Point _topLeft;
     Point _bottomRight;
     Point _initXYView;
+    /// The screen centre before the view's position is rounded to whole map units.
+    Point _centre;
     MapCamera _camera{{}, {}};
     ClipWindow _window;
     std::map<std::string, int> _baseDepths;

@@ -1,5 +1,7 @@
 #include "vostrane/model/Profile.h"
 
+#include <algorithm>
+
 #include "platform/core/Json.h"
 #include "vostrane/model/DataFiles.h"
 #include "vostrane/model/GUIGameEvent.h"
@@ -165,10 +167,33 @@ void Profile::gainCode(int gains) {
     }
 }
 
+bool Profile::canBuyItem(const ItemDesc& item) const {
+    return difference(_coins, _reservedCoins) >= item.price();
+}
+
+void Profile::reservePurchase(const ItemDesc& item) {
+    _reservedCoins = sum(_reservedCoins, item.price());
+    _reservedItems.push_back(item.id);
+}
+
+void Profile::releasePurchase(const ItemDesc& item) {
+    const auto reserved = std::ranges::find(_reservedItems, item.id);
+    if (reserved == _reservedItems.end()) return;
+    _reservedItems.erase(reserved);
+    _reservedCoins = difference(_reservedCoins, item.price());
+}
+
+bool Profile::isPending(const ItemDesc& item) const {
+    const ItemsMgr& items = catalogues()->items;
+    return (items.isVehicle(item) || items.isFactory(item)) && std::ranges::count(_reservedItems, item.id) > 0;
+}
+
 std::optional<std::string> Profile::checkPurchase(const ItemDesc& item) const {
     const ItemsMgr& items = catalogues()->items;
     if (items.isVehicle(item) || items.isFactory(item)) {
-        if (!isNextUpgrade(item, gameMgr().getGame())) return fmt::format("\"{}\" is not the next upgrade", item.id);
+        if (!isNextUpgrade(item, gameMgr().getGame()) || isPending(item)) {
+            return fmt::format("\"{}\" is not the next upgrade", item.id);
+        }
     } else if (item.type != ItemsMgr::TYPE_SEMENCE && item.type != ItemsMgr::TYPE_ENGRAIS &&
                item.id != ItemsMgr::ITEM_TICKET) {
         return fmt::format("\"{}\" is not for sale", item.id);

@@ -67,7 +67,15 @@ public:
     void gainSuccess(std::string_view successId, int gains, bool displayed = true);
     void gainCode(int gains);
 
-    bool canBuyItem(const ItemDesc& item) const { return _coins >= item.price(); }
+    /// With the coins that purchases on their way to the server hold back.
+    bool canBuyItem(const ItemDesc& item) const;
+
+    /// From when a purchase is sent until its answer, it holds back its price, and an upgrade its place in the order
+    /// of upgrades, so that a purchase tapped meanwhile sees what the first one spends.
+    void reservePurchase(const ItemDesc& item);
+    void releasePurchase(const ItemDesc& item);
+    /// An upgrade or a machine already on its way, which cannot be bought twice.
+    bool isPending(const ItemDesc& item) const;
 
     /// Why the rules forbid this purchase, if they do: not for sale, level, order of upgrades, coins.
     std::optional<std::string> checkPurchase(const ItemDesc& item) const;
@@ -101,6 +109,8 @@ private:
     std::string _idFacebook;
     Xml _descript;
     int _coins = 0;
+    int _reservedCoins = 0;
+    std::vector<std::string> _reservedItems;
     int _ticket = 0;
     int _totalCodes = 0;
     int _totalSentGifts = 0;

@@ -4,6 +4,7 @@
 #include "ostrel/system/VlemTracker.h"
 #include "ostrel/utils/UtilsDate.h"
 #include "platform/core/EventLoop.h"
+#include "platform/core/Log.h"
 #include "vostrane/model/DataFiles.h"
 #include "vostrane/model/GUIGameEvent.h"
 #include "vostrane/model/GameTexts.h"
@@ -217,15 +218,30 @@ Value MyProfile::purchaseRequest(const ItemDesc& item) const {
     return Value::map({{"id", item.id}, {"time", getDayTimeSec()}, {"coins", coins()}});
 }
 
+// The rules are checked at the tap, with what purchases still on their way hold back: two taps in one frame cannot
+// both spend the same coins, nor buy the same upgrade twice.
 void MyProfile::buyItem(const ItemDesc& item, Callback<> callback) {
+    if (!canBuyItem(item) || isPending(item)) return refusePurchase(item);
     const auto onBought = [this, item, callback = std::move(callback)] {
         applyPurchase(item, getDayTimeSec());
         callback();
     };
     RemoteClient& client = RemoteClient::getInstance();
+    reservePurchase(item);
     const int request = client.call(RemoteClientMethods::BUY_ITEM, purchaseRequest(item), {this, onBought},
                                     {this, [this] { host().addPopUpNetworkError(); }}, true);
-    if (host().isInGame()) client.whenDone(request, host().addPopupWaitForServer());
+    const Callback<> closeNotice = host().isInGame() ? host().addPopupWaitForServer() : Callback<>{};
+    client.whenDone(request, {this, [this, item, closeNotice] {
+                                  releasePurchase(item);
+                                  if (closeNotice) closeNotice();
+                              }});
+}
+
+void MyProfile::refusePurchase(const ItemDesc& item) {
+    log::warning("MyProfile::buyItem: \"{}\" is already on its way or costs more than is left", item.id);
+    if (canBuyItem(item)) return;
+    VlemTracker::getInstance().trackEvent("Game", "Shop", "No Money");
+    host().showWarning(localise("IDS_NO_COINS"));
 }
 
 void MyProfile::buyTicket() {

@@ -80,6 +80,7 @@ public:
     void setHasAcceptedNewsletter(bool accepted) { _hasAcceptedNewsletter = accepted; }
 
     /// Takes effect, and calls `callback`, when the server has answered.
+    /// Refused here, with the alert when the coins are short, if the rules forbid it now.
     void buyItem(const ItemDesc& item, Callback<> callback = {});
 
     /// Asks the player first; the ticket is then granted without waiting for the server.
@@ -102,6 +103,7 @@ private:
     void interpolateTo(ServerTime now);
     void takeGifts(GiftLists gifts, const Xml& document);
     Value purchaseRequest(const ItemDesc& item) const;
+    void refusePurchase(const ItemDesc& item);
 
     std::shared_ptr<MetaGameHost> _metaGame;
     bool _initialized = false;

@@ -34,23 +34,25 @@ TEST_F(FarmTest, ATouchThatStaysWithinTwentyPixelsIsATapAndAnyOtherADrag) {
     EXPECT_EQ(shell->map->lastMenuCell, fieldCell(2, 3));
     EXPECT_EQ(tile(2, 3).overlay(), "_idle");
 
-    const double before = view().midX();
+    const double before = view().localToGlobal({}).x;
     press(start);
     moveTo(start + Point{21, 0});
     EXPECT_TRUE(map->isScrolling());
     release(start + Point{21, 0});
     EXPECT_THAT(takeCalls(), ElementsAre("switchPause true", "switchPause false"));
-    EXPECT_EQ(view().midX(), before - 21);
+    EXPECT_NEAR(view().localToGlobal({}).x, before + 21, 1) << "the town moves with the finger";
     EXPECT_EQ(tile(2, 3).overlay(), "_idle");
 }
 
-TEST_F(FarmTest, ATapThatSlipsOntoTheNextSubFieldLeavesNoHighlightBehind) {
+// The town moves with the finger, so a tap that slips stays on the sub-field that it began on.
+TEST_F(FarmTest, ATapThatSlipsTakesTheTownAlongAndLeavesNoHighlightBehind) {
     const Point border = (middleOf(2, 2) + middleOf(2, 3)) * 0.5;
     press(border - Point{3, 0});
     moveTo(border + Point{15, 0});
     release(border + Point{15, 0});
-    EXPECT_EQ(shell->map->lastMenuCell, fieldCell(2, 3));
+    EXPECT_EQ(shell->map->lastMenuCell, fieldCell(2, 2));
     EXPECT_EQ(tile(2, 2).overlay(), "_idle");
+    EXPECT_EQ(tile(2, 3).overlay(), "_idle");
 }
 
 TEST_F(FarmTest, ASubFieldThatWaitsOrIsWorkedIgnoresTaps) {
@@ -86,9 +88,9 @@ TEST_F(FarmTest, EverySubFieldAndBuildingAnswersItsOwnTapAtEveryLevel) {
     tap(*shop->hitArea());
     EXPECT_EQ(takeCalls().back(), "openShopScreen");
 
-    const double before = view().midY();
+    const double before = view().localToGlobal({}).y;
     drag(centerOf(*shop->hitArea()), centerOf(*shop->hitArea()) + Point{0, 100});
-    EXPECT_EQ(view().midY(), before - 100);
+    EXPECT_NEAR(view().localToGlobal({}).y, before + 100, 1);
     EXPECT_EQ(takeCalls().back(), "switchPause false");
 }
 

@@ -39,6 +39,8 @@ struct ScreensTest : MapTest, testing::WithParamInterface<Screen> {
     }
 
     static constexpr std::uint32_t ROUNDING = 4;
+    /// Far more than the level's width takes at the smallest screen.
+    static constexpr int MAX_STROKES = 60;
 };
 
 TEST_P(ScreensTest, TheTownCoversTheScreenAndTakesDragsUpToItsEdgesWhereverItIsDragged) {
@@ -56,12 +58,22 @@ TEST_P(ScreensTest, TheTownCoversTheScreenAndTakesDragsUpToItsEdgesWhereverItIsD
     saveScreenshot(fmt::format("town-{}x{}", width, height));
     EXPECT_EQ(uncoveredPixels(), 0);
 
-    const std::array<Point, 4> corners{{{1, 1}, {width - 1.0, 1}, {width - 1.0, height - 1.0}, {1, height - 1.0}}};
-    for (std::size_t index = 0; index < corners.size(); ++index) {
+    // The view may go where the screen's top-left and bottom-right corners stay over the level: a lozenge, whose
+    // corners a horizontal or vertical drag reaches. These four reach its four corners in turn, each from the last.
+    const Point middle{width / 2.0, height / 2.0};
+    const std::array<Point, 4> ways{
+        {{-width / 2.0 + 1, 0}, {0, -height / 2.0 + 1}, {width / 2.0 - 1, 0}, {0, height / 2.0 - 1}}};
+    for (std::size_t index = 0; index < ways.size(); ++index) {
         const Point before = view().position();
-        for (int stroke = 0; stroke < 8000 / width + 1; ++stroke) drag(corners[index], corners[(index + 2) % 4]);
-        EXPECT_NE(view().position(), before);
-        EXPECT_EQ(uncoveredPixels(), 0) << "corner " << index;
+        Point last;
+        int strokes = 0;
+        do {
+            last = view().position();
+            drag(middle - ways[index], middle + ways[index]);
+        } while (view().position() != last && ++strokes < MAX_STROKES);
+        EXPECT_NE(view().position(), before) << "way " << index;
+        EXPECT_LT(strokes, MAX_STROKES) << "way " << index << " reaches an edge";
+        EXPECT_EQ(uncoveredPixels(), 0) << "way " << index;
         saveScreenshot(fmt::format("town-{}x{}-{}", width, height, index));
     }
 }

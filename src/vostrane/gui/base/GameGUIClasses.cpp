@@ -3,12 +3,13 @@
 #include "vostrane/gui/base/ArrowLoadAnim.h"
 #include "vostrane/gui/base/GUIMgr.h"
 #include "vostrane/gui/base/PerDevice.h"
+#include "vostrane/gui/base/SocialButton.h"
 #include "vostrane/gui/base/ThumbnailHolder.h"
 
 namespace vostrane {
 
 void registerBaseGUIClasses() {
-    registerGameGUIClasses<ArrowLoadAnim, GUIMgr, PerDevice, ThumbnailHolder>();
+    registerGameGUIClasses<ArrowLoadAnim, GUIMgr, PerDevice, SocialButton, ThumbnailHolder>();
 }
 
 }  // namespace vostrane

@@ -2,7 +2,48 @@
 
 #include <algorithm>
 
+#include "ostrel/system/Constants.h"
+
 namespace vostrane {
+namespace {
+
+/// How far below the screen's top edge the HUD's counters end, shadows included (hud.layout), and a gap under them.
+constexpr double HUD_COUNTERS_BOTTOM = 108;
+constexpr double GAP = 8;
+
+/// Whether something in it keeps to an edge of the screen, as the log-in's strip does: such a popup stays where it is.
+bool holdsAnchors(DisplayObject& node) {
+    if (auto* container = dynamic_cast<GUIContainer*>(&node)) {
+        const ScreenAnchors& anchors = container->css();
+        if (anchors.top || anchors.bottom || anchors.left || anchors.right) return true;
+    }
+    const auto* sprite = dynamic_cast<const Sprite*>(&node);
+    return sprite && std::ranges::any_of(sprite->children(), [](const auto& child) { return holdsAnchors(*child); });
+}
+
+}  // namespace
+
+void MyPopupMgr::printPopUp(const PopUpPtr& popup) {
+    keepClearOfTheCounters(*popup);
+    PopUpMgr::printPopUp(popup);
+}
+
+// A popup taller than the room left under the counters is made smaller to fit it, about its own middle.
+void MyPopupMgr::keepClearOfTheCounters(PopUp& popup) const {
+    popup.label();  // The size is the content's.
+    const Constants& screen = Constants::getInstance();
+    const double top = screen.SCREEN_TOP_LEFT.y + HUD_COUNTERS_BOTTOM + GAP;
+    const double room = screen.SCREEN_BOTTOM_RIGHT.y - top;
+    const Rect box = popup.bounds();
+    if (box.top() >= top || holdsAnchors(popup)) return;
+    if (box.height > room) {
+        const double fit = room / box.height;
+        popup.setScaleX(popup.scaleX() * fit);
+        popup.setScaleY(popup.scaleY() * fit);
+        popup.setX(popup.x() + box.center().x - popup.bounds().center().x);
+    }
+    popup.setY(popup.y() + top - popup.bounds().top());
+}
 
 void MyPopupMgr::setModal(bool modal) {
     _isModal = modal;

@@ -8,7 +8,9 @@
 
 namespace vostrane {
 
-/// Unlike its base, it sends MODAL_OFF at the close of every modal popup, and it centres nothing.
+/// Unlike its base, it sends MODAL_OFF at the close of every modal popup, and it centres nothing. On a screen too short
+/// for a popup between the HUD's counters and the bottom edge, as the widest phones are, it lowers the popups so that
+/// their ribbons clear the counters.
 class MyPopupMgr final : public PopUpMgr {
 public:
     using PopUpMgr::PopUpMgr;
@@ -29,7 +31,9 @@ public:
 
 private:
     void onClosePopUp(const PopUpPtr& popup) override;
+    void printPopUp(const PopUpPtr& popup) override;
     void center(PopUp& /*popup*/) override {}
+    void keepClearOfTheCounters(PopUp& popup) const;
     Sprite& getModalDrawContainer() { return *this; }
 
     void raiseShade();

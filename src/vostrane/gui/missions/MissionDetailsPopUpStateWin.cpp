@@ -62,11 +62,12 @@ void MissionDetailsPopUpStateWin::acceptRules() {
     btnRules->select();
     setEnabled(false);
 
-    const Callback<> hideBox{this, [this] { btnRules->hide(/*delayed=*/true); }};
+    // The box keeps its tick, so that the player sees what was accepted.
+    const Callback<> settleBox{this, [this] { btnRules->settle(); }};
     // The profile owns the answer: the acceptance counts even when the popup has gone by then.
-    const auto onSaved = [hideBox] {
+    const auto onSaved = [settleBox] {
         MyProfile::getInstance().setHasAcceptedRules(true);
-        hideBox();
+        settleBox();
     };
     RemoteClient::getInstance().call(RemoteClientMethods::ACCEPT_RULES, true, {&MyProfile::getInstance(), onSaved});
 }

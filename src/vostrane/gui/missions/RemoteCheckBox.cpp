@@ -14,6 +14,11 @@ constexpr std::size_t MAX_DOTS = 3;
 
 void RemoteCheckBox::setText(std::string text) {
     _text = std::move(text);
+    show(_text);
+}
+
+void RemoteCheckBox::show(std::string text) {
+    _shown = std::move(text);
     redecorate();
 }
 
@@ -26,21 +31,27 @@ void RemoteCheckBox::askSelected() {
 void RemoteCheckBox::addDot() {
     if (++_dots > MAX_DOTS) {
         _dots = 0;
-        if (_mustHide) return hide();
+        if (_mustSettle) return finishSaving();
     }
     showSaving();
 }
 
 void RemoteCheckBox::showSaving() {
-    setText(localise("IDS_SAVE_SETTINGS").append(_dots, '.'));
+    show(localise("IDS_SAVE_SETTINGS").append(_dots, '.'));
 }
 
-void RemoteCheckBox::hide(bool delayed) {
-    _mustHide = delayed;
-    if (delayed) return;
+void RemoteCheckBox::hide() {
     setVisible(false);
-    if (!_dotTimer.running()) return;
     _dotTimer.stop();
+}
+
+void RemoteCheckBox::settle() {
+    if (_dotTimer.running()) _mustSettle = true;
+}
+
+void RemoteCheckBox::finishSaving() {
+    _dotTimer.stop();
+    show(_text);
     GUIDispatcher::getInstance().dispatchEvent(GUIGameEvent(GUIGameEvent::HIDE_HOME_CHECKBOX));
 }
 

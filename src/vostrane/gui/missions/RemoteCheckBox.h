@@ -1,4 +1,5 @@
-/// A check box whose tick the server must record: once selected, it shows that it is saving until it is hidden.
+/// A check box whose tick the server must record: once selected, it shows that it is saving until the server has
+/// recorded it, and then keeps its tick.
 #pragma once
 
 #include "platform/core/Timer.h"
@@ -12,21 +13,27 @@ public:
 
     void setText(std::string text);
 
-    /// When `delayed`, at the end of the present round of dots. A box that was saving then raises HIDE_HOME_CHECKBOX.
-    void hide(bool delayed = false);
+    /// For a box whose tick was recorded before it showed.
+    void hide();
+    /// Once the tick is recorded: at the end of the present round of dots the box shows its own text again, keeps its
+    /// tick, and raises HIDE_HOME_CHECKBOX.
+    void settle();
 
     void destroy() override;
 
 private:
     void askSelected() override;
-    void decorate(GUIContainer& look) override { look.setChildText("txt", _text); }
+    void decorate(GUIContainer& look) override { look.setChildText("txt", _shown); }
     void addDot();
     void showSaving();
+    void finishSaving();
+    void show(std::string text);
 
     std::string _text;
+    std::string _shown;
     Timer _dotTimer;
     std::size_t _dots = 0;
-    bool _mustHide = false;
+    bool _mustSettle = false;
 };
 
 class MissionWonCheckBox final : public RemoteCheckBox {

@@ -9,11 +9,12 @@
 namespace vostrane {
 namespace {
 
+// Each unit brings its own space.
 constexpr std::string_view TONNES = " t";
 constexpr std::string_view HECTOLITRES = " hL";
 
 std::string withUnit(const std::string& number, std::string_view unit) {
-    return fmt::format("{} {}", number, unit);
+    return fmt::format("{}{}", number, unit);
 }
 
 }  // namespace

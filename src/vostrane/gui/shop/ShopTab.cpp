@@ -38,7 +38,7 @@ void ShopTab::warnOfNoCoins() {
     const auto alert = create<AlertNoChoicePopUp>();
     alert->initialize(localise("IDS_NO_COINS"));
     alert->addEventListener(ModuleEvent::CLOSE, this, &ShopTab::cancelBuyClick);
-    PopupHost::getInstance().addPopUp(alert, /*isTop=*/true, /*isModal=*/false);
+    PopupHost::getInstance().addPopUp(alert, /*isTop=*/true, /*isModal=*/true);
     SoundMgrVostrane::play(SoundMgrVostrane::SND_WARNING);
 }
 
