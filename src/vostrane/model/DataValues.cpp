@@ -19,7 +19,8 @@ Xml recordOf(const Xml& element) {
 
 double within(double number, std::string_view text, const NumberKind& kind, std::string_view place) {
     const double read = kind.whole ? std::trunc(number) : number;
-    if (!std::isfinite(number) || !(read >= kind.least && read <= kind.most)) {
+    const bool tooSmall = read != 0 && std::abs(read) < kind.smallestAboveZero;
+    if (!std::isfinite(number) || !(read >= kind.least && read <= kind.most) || tooSmall) {
         throw Error("{} is \"{}\", which is not {}", place, text, kind.describe());
     }
     return read;
@@ -42,7 +43,10 @@ std::optional<double> widen(std::optional<int> absent) {
 }  // namespace
 
 std::string NumberKind::describe() const {
-    return fmt::format("{} from {} to {}", whole ? "a whole number" : "a number", toText(least), toText(most));
+    std::string text =
+        fmt::format("{} from {} to {}", whole ? "a whole number" : "a number", toText(least), toText(most));
+    if (smallestAboveZero > 0) text += fmt::format(", 0 or at least {}", toText(smallestAboveZero));
+    return text;
 }
 
 double readNumber(const Xml& element, std::string_view name, const NumberKind& kind, std::optional<double> absent) {

@@ -22,6 +22,8 @@ struct NumberKind {
     double most = 0;
     /// A counted value has its fraction cut, as the files have always been read, before its bounds are checked.
     bool whole = true;
+    /// Below this, a value that is not 0 is refused: it would be shown, and met, as 0.
+    double smallestAboveZero = 0;
 
     /// "a whole number from 0 to 2147483647", for refusals.
     std::string describe() const;
@@ -41,8 +43,9 @@ inline constexpr NumberKind UPGRADE{0, 9};
 /// multiplies stays a number of its type.
 inline constexpr NumberKind FACTOR{0, 1000, false};
 inline constexpr NumberKind POSITIVE_FACTOR{1.0 / 1000, 1000, false};
-/// An amount of a product, in tonnes or hectolitres.
-inline constexpr NumberKind AMOUNT{0, 1e9, false};
+/// An amount of a product, in tonnes or hectolitres: the screens show hundredths, and the rules meet a goal within a
+/// rounding error.
+inline constexpr NumberKind AMOUNT{0, 1e9, false, 0.01};
 
 }  // namespace kinds
 

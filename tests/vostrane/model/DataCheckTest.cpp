@@ -136,6 +136,8 @@ TEST(DataCheckTest, AValueOrderOrCountThatTheRulesCannotHoldIsRefusedByName) {
         {"missions.xml", "<sugar>2<", "<sugar>-2<", R"(<sugar> in <mission id="mission_0"> is "-2")"},
         {"missions.xml", "<sugar>2<", "<sugar>0<", R"(<goals> in <mission id="mission_0"> asks for no product)"},
         {"missions.xml", "<sugar>2<", "<sugar>NaN<", R"(<sugar> in <mission id="mission_0"> is "NaN")"},
+        {"missions.xml", "<sugar>2<", "<sugar>1e-9<",
+         R"(<sugar> in <mission id="mission_0"> is "1e-9", which is not a number from 0 to 1000000000, 0 or at least 0.01)"},
         {"missions.xml", "<sugar>2</sugar>", "<sugar>0</sugar><vin>5</vin>",
          R"(<vin> in <mission id="mission_0"> names no product)"},
         {"missions.xml", "<duration>300<", "<duration>0<", R"(<duration> in <mission id="mission_0"> is "0")"},
