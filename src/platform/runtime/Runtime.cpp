@@ -79,7 +79,7 @@ int Runtime::run() {
             // Frames that were missed are dropped, not caught up with.
             frameTime = (now - frameTime < FRAME_DURATION ? frameTime : now) + FRAME_DURATION;
             loop.runFrame();
-            if (loop.isActive()) loop.guard([this] { showFrame(); });
+            if (loop.isActive()) guard([this] { showFrame(); });
         }
         serveAudio(audio, loop.isActive());
     }
@@ -87,7 +87,7 @@ int Runtime::run() {
 }
 
 void Runtime::pumpEvents() {
-    for (SDL_Event event; SDL_PollEvent(&event);) EventLoop::getInstance().guard([&] { _input.handle(event); });
+    for (SDL_Event event; SDL_PollEvent(&event);) guard([&] { _input.handle(event); });
 }
 
 void Runtime::draw() {
