@@ -1,5 +1,7 @@
 #include "platform/display/PaintCheck.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 
 #include "platform/display/Sprite.h"
