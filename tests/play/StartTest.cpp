@@ -164,6 +164,24 @@ TEST_F(StartTest, ALevelWithoutAFarmEndsTheProgram) {
     EXPECT_TRUE(wasLogged("cannot start: lvlD.xml: "));
 }
 
+// While the town is built, only what the map's own work throws names the level; a failure elsewhere meanwhile is
+// reported as at any other time, and the game starts.
+TEST_F(StartTest, AFailureElsewhereWhileTheTownIsBuiltDoesNotEndTheStart) {
+    allowUncaughtErrors();
+    launch();
+    waitUntil([this] { return display().root() != nullptr; }, "the engine");
+    bool thrown = false;
+    EventLoop::getInstance().addEventListener(EventLoop::ENTER_FRAME, this, [&] {
+        if (thrown || !engine().LvlD() || engine().isInGame()) return;
+        thrown = true;
+        throw Error("elsewhere");
+    });
+    waitForTown();
+    EXPECT_TRUE(thrown);
+    EXPECT_FALSE(StartupFailure::wasReported());
+    EXPECT_THAT(uncaughtErrors, ElementsAre("elsewhere"));
+}
+
 TEST_F(StartTest, ABrokenTagTableEndsTheProgram) {
     allowUncaughtErrors();
     launch();

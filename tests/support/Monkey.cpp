@@ -318,7 +318,7 @@ Point Monkey::anyButton() {
 }
 
 void Monkey::touch(int finger, TouchPhase phase, Point position) {
-    EventLoop::getInstance().guard([&] { Runtime::getInstance().input().pointer(finger, phase, position); });
+    guard([&] { Runtime::getInstance().input().pointer(finger, phase, position); });
 }
 
 void Monkey::tapAnywhere() {

@@ -26,7 +26,7 @@ MATCHER_P2(IsNearColor, color, tolerance, fmt::format("is within {} of #{:06X}",
 
 /// As in the real loop, what escapes a handler becomes an uncaught error.
 void guarded(const std::function<void()>& work) {
-    EventLoop::getInstance().guard(work);
+    guard(work);
 }
 
 }  // namespace

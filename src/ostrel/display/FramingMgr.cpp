@@ -6,7 +6,7 @@
 #include "ostrel/system/Config.h"
 #include "ostrel/system/UtilsSystem.h"
 #include "platform/core/EventLoop.h"
-#include "platform/core/FaultInjection.h"
+#include "platform/core/Guard.h"
 #include "platform/core/Log.h"
 #include "platform/skeleton/WorldClock.h"
 
@@ -63,13 +63,8 @@ void FramingMgr::runModules() {
         const auto keep = found->second.object.lock();
         IFramingModule* module = found->second.module;
         // One module that throws must not cut the pass short for the others.
-        try {
-            platform::maybeInjectFault("module");
-            module->doAction();
-        } catch (...) {
-            platform::EventLoop::getInstance().reportCurrentException("module " + qualifiedClassName(typeid(*module)),
-                                                                      keep.get());
-        }
+        const auto source = [module] { return "module " + qualifiedClassName(typeid(*module)); };
+        platform::guard("module", source, keep.get(), [module] { module->doAction(); });
     }
 }
 

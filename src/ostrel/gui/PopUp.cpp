@@ -13,7 +13,7 @@ template <class Step>
 void PopUp::runOrLeave(std::string_view stepName, Step&& step) {
     const auto keepAlive = shared(this);
     const std::string source = fmt::format("{} {}", qualifiedClassName(typeid(*this)), stepName);
-    if (!EventLoop::getInstance().guard(source, std::forward<Step>(step))) hide();
+    if (!guard(source, std::forward<Step>(step))) hide();
 }
 
 void PopUp::launch() {

@@ -71,7 +71,7 @@ void LoadingMgr::finishCart() {
         if (const ContentEntry* entry = ContentRegistry::getInstance().find(id)) content = entry->content;
     }
     // One cart's listener must not hold up the carts behind it.
-    EventLoop::getInstance().guard([this] { _cart->dispatchEvent(LoadingCartEvent(LoadingCartEvent::READY)); });
+    guard([this] { _cart->dispatchEvent(LoadingCartEvent(LoadingCartEvent::READY)); });
     _cart->destroy();
     takeNextCart();
 }

@@ -211,11 +211,7 @@ void VlemLoader::fail(const std::string& reason) {
 // Its owner hears, as of its own listeners, when what goes on after the load throws.
 void VlemLoader::reportEnded() {
     const Callback<> ended = std::exchange(_whenEnded, {});
-    try {
-        ended();
-    } catch (...) {
-        EventLoop::getInstance().reportCurrentException("end of a load", ended.owner());
-    }
+    platform::guard(std::nullopt, "end of a load", ended.owner(), ended);
 }
 
 void VlemLoader::onTransferFailed() {

@@ -13,7 +13,6 @@ namespace platform::blur {
 namespace {
 
 constexpr double MAX_BLUR = 255;
-constexpr int ALPHA_SHIFT = 24;
 
 using lanes::load;
 using lanes::store;
@@ -27,7 +26,7 @@ int wholeLanes(int count) {
 void alphaInto(std::span<const std::uint32_t> colors, float* to, int stride) {
     std::size_t i = 0;
     for (; i + Plane::LANES <= colors.size(); i += Plane::LANES) {
-        store(to + i, __builtin_convertvector(load<lanes::Words>(&colors[i]) >> ALPHA_SHIFT, Lanes));
+        store(to + i, __builtin_convertvector(load<lanes::Words>(&colors[i]) >> pixel::ALPHA_SHIFT, Lanes));
     }
     for (; i < colors.size(); ++i) to[i] = static_cast<float>(pixel::alpha(colors[i]));
     std::fill(to + colors.size(), to + stride, 0.0F);

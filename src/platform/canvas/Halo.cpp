@@ -18,7 +18,6 @@ using lanes::Words;
 
 /// Below it, a strength times a coverage of 255 is a whole number of 32 bits.
 constexpr double MAX_STRENGTH_IN_LANES = 1 << 22;
-constexpr int ALPHA_SHIFT = 24;
 
 class Halo {
 public:
@@ -57,8 +56,9 @@ public:
                 const Words objects = lanes::load<Words>(&line[x]);
                 const Floats blurredHere = lanes::load<Floats>(blurred + x);
                 // Most of a text's pixels are clear of the halo or opaque, and keep what they show.
-                if (!_shadow.knockout && (lanes::all(blurredHere == 0) ||
-                                          lanes::all(std::bit_cast<Ints>(objects >> ALPHA_SHIFT == pixel::FULL)))) {
+                if (!_shadow.knockout &&
+                    (lanes::all(blurredHere == 0) ||
+                     lanes::all(std::bit_cast<Ints>(objects >> pixel::ALPHA_SHIFT == pixel::FULL)))) {
                     continue;
                 }
                 const Doubles cover = __builtin_convertvector(blurredHere, Doubles);
@@ -69,7 +69,7 @@ public:
                 strength = (strength & ~saturated) | (saturated & static_cast<int>(pixel::FULL));
                 const Words halo{_tints[strength[0]], _tints[strength[1]], _tints[strength[2]], _tints[strength[3]]};
                 const Words shown = _shadow.knockout ? Words{} : objects;
-                lanes::store(&line[x], shown + lanes::scale(halo, pixel::FULL - (objects >> ALPHA_SHIFT)));
+                lanes::store(&line[x], shown + lanes::scale(halo, pixel::FULL - (objects >> pixel::ALPHA_SHIFT)));
             }
         }
         for (; x < line.size(); ++x) line[x] = over(line[x], blurred[x]);

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/canvas/Pixel.h"
+
 namespace platform::lanes {
 
 constexpr int COUNT = 4;
@@ -55,9 +57,7 @@ inline Words scale(Words color, Words factor) {
 
 /// `pixel::over` in each lane, which the sum gives alike over nothing and under an opaque top.
 inline Words over(Words top, Words bottom) {
-    constexpr std::uint32_t FULL = 255;
-    constexpr int ALPHA_SHIFT = 24;
-    return top + scale(bottom, FULL - (top >> ALPHA_SHIFT));
+    return top + scale(bottom, pixel::FULL - (top >> pixel::ALPHA_SHIFT));
 }
 
 }  // namespace platform::lanes

@@ -10,9 +10,11 @@ namespace platform::pixel {
 constexpr std::uint32_t FULL = 255;
 constexpr std::uint32_t OPAQUE_BLACK = 0xFF000000;
 constexpr std::uint32_t RGB_MASK = 0x00FFFFFF;
+/// Where the alpha channel lies in a word.
+constexpr int ALPHA_SHIFT = 24;
 
 constexpr std::uint32_t alpha(std::uint32_t color) {
-    return color >> 24;
+    return color >> ALPHA_SHIFT;
 }
 constexpr std::uint32_t red(std::uint32_t color) {
     return (color >> 16) & FULL;
@@ -25,7 +27,7 @@ constexpr std::uint32_t blue(std::uint32_t color) {
 }
 
 constexpr std::uint32_t pack(std::uint32_t a, std::uint32_t r, std::uint32_t g, std::uint32_t b) {
-    return a << 24 | r << 16 | g << 8 | b;
+    return a << ALPHA_SHIFT | r << 16 | g << 8 | b;
 }
 
 /// The nearest channel value; 0 for not-a-number.

@@ -3,8 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Error.h"
-#include "platform/core/EventLoop.h"
-#include "platform/core/FaultInjection.h"
+#include "platform/core/Guard.h"
 #include "platform/core/Log.h"
 
 namespace platform {
@@ -130,27 +129,18 @@ void EventDispatcher::notify(Event& event) {
     for (const auto& listener : *listeners) {
         if (listener->removed || listener->type != event.type()) continue;
         if (const auto pin = listener->owner.pin()) {
-            try {
-                maybeInjectFault(event.type());
-                listener->handler(event);
-            } catch (...) {
-                reportListenerError(event, *listener);
-            }
+            guard(
+                event.type(), [&] { return listenerSource(event, *listener); }, listener->owner,
+                [&] { listener->handler(event); });
         }
         if (event._stoppedAtOnce) return;
     }
 }
 
 // Kept out of line, so that the path of a listener that returns costs nothing more.
-void EventDispatcher::reportListenerError(const Event& event, const Listener& listener) {
+std::string EventDispatcher::listenerSource(const Event& event, const Listener& listener) {
     const Object* owner = listener.owner.get();
-    const std::string ownerName = owner ? qualifiedClassName(typeid(*owner)) : "listener";
-    const std::string source = fmt::format("{} on \"{}\"", ownerName, event.type());
-    if (auto* loop = findSingleton<EventLoop>()) {
-        loop->reportCurrentException(source, listener.owner);
-    } else {
-        log::error("uncaught error in {} while the loop is gone", source);
-    }
+    return fmt::format("{} on \"{}\"", owner ? qualifiedClassName(typeid(*owner)) : "listener", event.type());
 }
 
 std::size_t EventDispatcher::liveListenerCount() {

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
@@ -40,8 +41,8 @@ auto& eventFor(Event& event) {
 }  // namespace detail
 
 /// A handler takes nothing, or a reference to the event's class. Listeners run by falling priority, then in the
-/// order of their arrival. A dispatch skips listeners that are added or removed while it runs. What a listener
-/// throws is reported as an uncaught error of the loop, and the dispatch goes on with the next listener.
+/// order of their arrival. A dispatch skips listeners that are added or removed while it runs. Each listener is a
+/// bulkhead (Guard.h): what it throws is reported, told to its owner, and the dispatch goes on with the next one.
 class EventDispatcher : public Object {
 public:
     EventDispatcher();
@@ -49,7 +50,7 @@ public:
 
     /// Adding the same method of the same owner twice keeps one listener.
     template <class T, class Method>
-        requires std::is_member_function_pointer_v<Method>
+    requires std::is_member_function_pointer_v<Method>
     void addEventListener(std::string_view type, T* owner, Method method, int priority = 0) {
         add(type, owner, keyOf(method), priority, [owner, method]([[maybe_unused]] Event& event) {
             if constexpr (std::is_invocable_v<Method, T*>) {
@@ -62,7 +63,7 @@ public:
 
     /// A lambda is removed by `removeEventListeners`, or with its owner.
     template <class Lambda>
-        requires std::is_class_v<Lambda>
+    requires std::is_class_v<Lambda>
     void addEventListener(std::string_view type, const Owner& owner, Lambda lambda, int priority = 0) {
         add(type, owner, MethodKey{}, priority, [handler = std::move(lambda)]([[maybe_unused]] Event& event) mutable {
             if constexpr (std::is_invocable_v<Lambda&>) {
@@ -121,7 +122,7 @@ private:
     void remove(std::string_view type, const Owner& owner, MethodKey key);
     void removeIf(const std::function<bool(const Listener&)>& matches);
     void notify(Event& event);
-    static void reportListenerError(const Event& event, const Listener& listener);
+    static std::string listenerSource(const Event& event, const Listener& listener);
 
     /// Replaced, never changed, so that a dispatch can walk it without a copy.
     std::shared_ptr<const Listeners> _listeners;

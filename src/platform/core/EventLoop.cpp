@@ -1,17 +1,19 @@
 #include "platform/core/EventLoop.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
 
-#include "platform/core/FaultInjection.h"
 #include "platform/core/Log.h"
 #include "platform/core/Timer.h"
 
 namespace platform {
 
-EventLoop::EventLoop() : _clock(std::make_shared<SystemClock>()) {}
-EventLoop::~EventLoop() = default;
+EventLoop::EventLoop() : _clock(std::make_shared<SystemClock>()) {
+    reportFailuresTo(this);
+}
+
+EventLoop::~EventLoop() {
+    if (failureReporter() == this) reportFailuresTo(nullptr);
+}
 
 void EventLoop::setClock(std::shared_ptr<const Clock> clock) {
     _clock = std::move(clock);
@@ -42,7 +44,9 @@ void EventLoop::pollIo(Milliseconds patience) {
     for (std::size_t index = 0; index < _sources.size(); ++index) {
         IoSource* source = _sources[index].second;
         const auto pin = _sources[index].first.pin();
-        if (pin && source->isBusy()) guard([&] { source->poll(std::exchange(patience, 0)); });
+        if (pin && source->isBusy()) {
+            guard(std::string_view(), "input and output", Owner(), [&] { source->poll(std::exchange(patience, 0)); });
+        }
     }
 }
 
@@ -55,14 +59,14 @@ void EventLoop::runDueTasks() {
     const TaskId firstOfNextTurn{_clock->now(), _nextTaskNumber};
     while (!_tasks.empty() && _tasks.begin()->first < firstOfNextTurn) {
         const auto task = _tasks.extract(_tasks.begin());
-        try {
-            // A timer takes its fault after it has set its next tick, where its own work would throw.
-            if (!dynamic_cast<const Timer*>(task.mapped().owner().get())) maybeInjectFault("task");
-            task.mapped()();
-        } catch (...) {
-            const Object* owner = task.mapped().owner().get();
-            reportCurrentException(owner ? "task of " + qualifiedClassName(typeid(*owner)) : "task", owner);
-        }
+        const Callback<>& work = task.mapped();
+        // A timer takes its fault after it has set its next tick, where its own work would throw.
+        const bool isTimer = dynamic_cast<const Timer*>(work.owner().get()) != nullptr;
+        const auto source = [&work] {
+            const Object* owner = work.owner().get();
+            return owner ? "task of " + qualifiedClassName(typeid(*owner)) : std::string("task");
+        };
+        guard(isTimer ? std::nullopt : std::optional<std::string_view>("task"), source, work.owner(), work);
     }
 }
 
@@ -80,24 +84,40 @@ void EventLoop::setActive(bool active) {
 // The dispatch guards each listener; this only keeps the loop turning should the dispatch itself fail. No fault is
 // injected here, as none could reach it: it would take the event from every listener at once.
 void EventLoop::dispatchSafely(Event&& event) {
-    try {
-        dispatchEvent(event);
-    } catch (...) {
-        reportCurrentException(event.type());
-    }
+    guard(std::nullopt, event.type(), Owner(), [&] { dispatchEvent(event); });
 }
 
-void EventLoop::reportCurrentException(std::string_view source, const Owner& owner) {
-    try {
-        throw;
-    } catch (const std::exception& error) {
-        reportUncaught(UncaughtErrorEvent(error.what(), true, std::string(source)));
-    } catch (...) {
-        const std::type_info* type = abi::__cxa_current_exception_type();
-        reportUncaught(
-            UncaughtErrorEvent(type ? qualifiedClassName(*type) : "unknown exception", false, std::string(source)));
+// A failure raised while another is reported, by a watcher or by an owner told of its failure, waits for that report
+// to end, and is then reported in its turn. A watcher that throws on whatever it hears would raise one failure for
+// each: within one report, what repeats is told to its owner but sent no more, and the report ends after a bound.
+void EventLoop::report(Failure failure) {
+    _waitingFailures.push_back(std::move(failure));
+    if (_reporting) return;
+    _reporting = true;
+    constexpr std::size_t MOST_IN_ONE_REPORT = 100;
+    std::set<std::pair<std::string, std::string>> sent;
+    while (!_waitingFailures.empty()) {
+        if (sent.size() == MOST_IN_ONE_REPORT) {
+            log::error("gave up reporting {} more failures raised while reporting others",
+                       std::exchange(_waitingFailures, {}).size());
+            break;
+        }
+        Failure next = std::move(_waitingFailures.front());
+        _waitingFailures.pop_front();
+        const Owner owner = next.owner;
+        if (sent.emplace(next.message, next.source).second) send(std::move(next));
+        tellWorkFailed(owner);
     }
-    tellWorkFailed(owner);
+    _reporting = false;
+}
+
+void EventLoop::send(Failure failure) {
+    UncaughtErrorEvent event(std::move(failure.message), failure.isError, std::move(failure.source),
+                             std::move(failure.owner));
+    event.repeated = isRepeat(event);
+    guard(std::nullopt, "report of an uncaught error", Owner(), [&] { dispatchEvent(event); });
+    if (event.isDefaultPrevented() || event.repeated) return;
+    log::error("uncaught error: {}{}", event.message, event.source.empty() ? "" : " (in " + event.source + ")");
 }
 
 bool EventLoop::isRepeat(const UncaughtErrorEvent& event) {
@@ -106,25 +126,6 @@ bool EventLoop::isRepeat(const UncaughtErrorEvent& event) {
     if (_reported.contains(key)) return true;
     if (_reported.size() < MOST_REMEMBERED) _reported.insert(std::move(key));
     return false;
-}
-
-void EventLoop::reportUncaught(UncaughtErrorEvent event) {
-    ++_uncaughtCount;
-    const std::string where = event.source.empty() ? std::string() : " (in " + event.source + ")";
-    // A watcher of uncaught errors that throws itself must not start the report again, for ever.
-    if (_reporting) {
-        log::error("while reporting an uncaught error: {}{}", event.message, where);
-        return;
-    }
-    event.repeated = isRepeat(event);
-    _reporting = true;
-    try {
-        dispatchEvent(event);
-    } catch (const std::exception& error) {
-        log::error("while reporting an uncaught error: {}", error.what());
-    }
-    _reporting = false;
-    if (!event.isDefaultPrevented() && !event.repeated) log::error("uncaught error: {}{}", event.message, where);
 }
 
 Milliseconds monotonicTime() {

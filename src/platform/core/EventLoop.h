@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -12,18 +13,22 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/EventDispatcher.h"
-#include "platform/core/FaultInjection.h"
+#include "platform/core/Guard.h"
 #include "platform/core/Singleton.h"
 
 namespace platform {
 
-/// Sent by the loop for an exception that escaped a handler. It is logged unless a listener prevents the default.
+/// Sent by the loop for each failure of guarded work. It is logged unless a listener prevents the default.
 class UncaughtErrorEvent : public Event {
 public:
     static constexpr std::string_view UNCAUGHT_ERROR = "uncaughtError";
 
-    explicit UncaughtErrorEvent(std::string text, bool isException = true, std::string from = {})
-        : Event(UNCAUGHT_ERROR), message(std::move(text)), isError(isException), source(std::move(from)) {}
+    explicit UncaughtErrorEvent(std::string text, bool isException = true, std::string from = {}, Owner work = {})
+        : Event(UNCAUGHT_ERROR),
+          message(std::move(text)),
+          isError(isException),
+          source(std::move(from)),
+          owner(std::move(work)) {}
 
     std::string message;
 
@@ -32,6 +37,9 @@ public:
 
     /// What threw: a listener's class and the event it handled, a module, a task. May be empty.
     std::string source;
+
+    /// Whose work it was, while that lives; told once every watcher has heard.
+    Owner owner;
 
     /// True when the same message came from the same source before. Sent again, so that a watcher of failures sees
     /// every one, but neither logged nor tracked again: a handler that throws on every frame is reported once.
@@ -47,8 +55,9 @@ public:
     virtual void poll(Milliseconds patience) = 0;
 };
 
-/// Needs no window: the runtime drives it in the game, a test drives it by hand.
-class EventLoop : public EventDispatcher, public Singleton<EventLoop> {
+/// Needs no window: the runtime drives it in the game, a test drives it by hand. While it lives, every guard reports to
+/// it: each failure, those raised while another is reported included, reaches the watchers of UNCAUGHT_ERROR.
+class EventLoop : public EventDispatcher, public Singleton<EventLoop>, private FailureReporter {
 public:
     static constexpr std::string_view ENTER_FRAME = "enterFrame";
     static constexpr std::string_view ACTIVATE = "activate";
@@ -91,42 +100,20 @@ public:
     void setActive(bool active);
     bool isActive() const { return _active; }
 
-    /// Runs `work`; what it throws becomes an UncaughtErrorEvent from `source`. False when it threw.
-    template <class Work>
-    bool guard(std::string_view source, Work&& work) {
-        try {
-            maybeInjectFault(source);
-            std::forward<Work>(work)();
-            return true;
-        } catch (...) {
-            reportCurrentException(source);
-            return false;
-        }
-    }
-    template <class Work>
-    bool guard(Work&& work) {
-        return guard(std::string_view(), std::forward<Work>(work));
-    }
-
-    /// Called from a catch block: reports the exception being handled as an UncaughtErrorEvent from `source`, then
-    /// tells `owner`, whose work it was (see Object::onOwnWorkFailed).
-    void reportCurrentException(std::string_view source, const Owner& owner = {});
-
-    /// How many times errors were reported, repeats included.
-    std::size_t uncaughtErrorCount() const { return _uncaughtCount; }
-
     /// Asks whoever drives the loop to end the program with this status.
     void exit(int status) { _exitStatus = status; }
     std::optional<int> exitStatus() const { return _exitStatus; }
 
 private:
     void dispatchSafely(Event&& event);
-    void reportUncaught(UncaughtErrorEvent event);
+    void report(Failure failure) override;
+    void send(Failure failure);
     bool isRepeat(const UncaughtErrorEvent& event);
 
     /// Message and source of what was reported, bounded so that an error whose text varies cannot grow it for ever.
     std::set<std::pair<std::string, std::string>> _reported;
-    std::size_t _uncaughtCount = 0;
+    /// Failures raised while another was reported, which wait for it to end.
+    std::deque<Failure> _waitingFailures;
     bool _reporting = false;
 
     std::shared_ptr<const Clock> _clock;

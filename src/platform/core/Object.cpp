@@ -8,8 +8,6 @@
 #include <typeindex>
 #include <unordered_map>
 
-#include "platform/core/Log.h"
-
 namespace platform {
 
 Owner::Owner(const Object* object) {
@@ -51,20 +49,6 @@ void Object::dropCallbacks() {
 void finishCreation(Object& object) {
     object._isShared = true;
     object.onCreated();
-}
-
-void tellWorkFailed(const Owner& owner) {
-    const auto pin = owner.pin();
-    if (!pin) return;
-    // Handles hold their owner as const; every object is made by `create` or as a plain mutable one.
-    auto* failed = const_cast<Object*>(owner.get());  // NOLINT(cppcoreguidelines-pro-type-const-cast)
-    try {
-        failed->onOwnWorkFailed();
-    } catch (const std::exception& error) {
-        log::error("while leaving after a failure of {}: {}", qualifiedClassName(typeid(*failed)), error.what());
-    } catch (...) {
-        log::error("while leaving after a failure of {}", qualifiedClassName(typeid(*failed)));
-    }
 }
 
 // Every node of the GUI asks for its class's name when it is built, and demangling costs more than the rest of that:

@@ -69,7 +69,8 @@ private:
 
 void finishCreation(Object& object);
 
-/// Calls `onOwnWorkFailed` of the owner, if it lives; what that throws is logged and goes no further.
+/// Calls `onOwnWorkFailed` of the owner, if it lives, as a bulkhead of its own: what that throws is reported with
+/// no owner, so it is told to nobody (Guard.h).
 void tellWorkFailed(const Owner& owner);
 
 /// Makes a shared object; the only way in which display nodes are made.

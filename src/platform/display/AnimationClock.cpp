@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/core/EventLoop.h"
-#include "platform/core/FaultInjection.h"
+#include "platform/core/Guard.h"
 
 namespace platform {
 
@@ -47,13 +46,8 @@ void AnimationClock::advanceTime(double seconds) {
         const auto pin = member.owner.pin();
         if (!pin && !member.adopted) continue;
         // One clip whose frame script throws stops none of the others.
-        try {
-            maybeInjectFault("animation");
-            member.animatable->advanceTime(seconds);
-        } catch (...) {
-            EventLoop::getInstance().reportCurrentException(
-                "animation of " + qualifiedClassName(typeid(*member.animatable)), member.owner);
-        }
+        const auto source = [&] { return "animation of " + qualifiedClassName(typeid(*member.animatable)); };
+        guard("animation", source, member.owner, [&] { member.animatable->advanceTime(seconds); });
     }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/core/Error.h"
 #include "platform/core/EventLoop.h"
 #include "platform/display/Gpu.h"
+#include "platform/display/PaintCheck.h"
 #include "platform/display/Painter.h"
 #include "platform/display/StatsPanel.h"
 #include "platform/display/TouchRouter.h"
@@ -64,7 +65,15 @@ void Display::rebuildContext() {
 }
 
 void Display::render(Painter& painter) {
+#ifdef VOSTRANE_CHECK_PAINT_BOUNDS
+    // The bounds that the walk passes over by are measured afresh, and then the patches checked against them.
+    _stage->checkPaintBounds();
+    PaintCheck check(painter);
+    _stage->render(check, {});
+    if (check.fault()) throw Error("{}", *check.fault());
+#else
     _stage->render(painter, {});
+#endif
     if (_statsPanel) _statsPanel->render(painter, {_statsPanel->matrix()});
 }
 

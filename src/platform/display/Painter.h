@@ -53,6 +53,7 @@ public:
     }
     /// Where a painter that is handed the same tree frame after frame keeps the order of its nodes; none by default.
     virtual WalkTrail* trail() { return nullptr; }
+    const std::optional<Rect>& reach() const { return _reach; }
 
 protected:
     /// Where patches can take part in the picture, in the coordinates that placements lead to. A painter without it
@@ -77,6 +78,7 @@ public:
     /// Nothing would be painted.
     bool isEmpty() const { return _kind == Kind::Empty; }
     bool isBoundless() const { return _kind == Kind::Boundless; }
+    bool operator==(const PaintBounds& other) const = default;
     /// Round every patch; only for bounds that are neither empty nor boundless.
     Rect box() const { return {_left, _top, double{_right} - _left, double{_bottom} - _top}; }
     /// Whether nothing within, once `matrix` has placed it, can take part in the painter's picture.

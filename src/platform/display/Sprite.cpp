@@ -5,6 +5,7 @@
 #include <ranges>
 
 #include "platform/core/Error.h"
+#include "platform/display/PaintCheck.h"
 #include "platform/display/Recording.h"
 #include "platform/display/WalkTrail.h"
 
@@ -179,10 +180,23 @@ void Sprite::renderChildren(Painter& painter, const Placement& placement) {
         if (trail) trail->pass(child);
         if (!child._visible || child._alpha <= 0) continue;
         const Placement nested = placement.nested(child.matrix(), child._alpha);
-        if (child._isSprite && static_cast<const Sprite&>(child).paintBounds().liesBeyond(painter, nested.matrix)) {
+        if (!child._isSprite) {
+            _children[i]->render(painter, nested);
             continue;
         }
-        _children[i]->render(painter, nested);
+        const auto& sprite = static_cast<const Sprite&>(child);
+        const PaintBounds& bounds = sprite.paintBounds();
+        const bool passedOver = bounds.liesBeyond(painter, nested.matrix);
+#ifdef VOSTRANE_CHECK_PAINT_BOUNDS
+        // What the walk passes over is walked all the same, painting nothing, so that what it paints is checked too.
+        if (auto* check = dynamic_cast<PaintCheck*>(&painter)) {
+            check->enter(sprite, bounds, nested.matrix, passedOver);
+            _children[i]->render(painter, nested);
+            check->leave();
+            continue;
+        }
+#endif
+        if (!passedOver) _children[i]->render(painter, nested);
     }
 }
 
@@ -208,6 +222,33 @@ const PaintBounds& Sprite::measurePaint(std::size_t& budget) const {
     _paintBounds = bounds;
     _paintBoundsKnown = true;
     return _paintBounds;
+}
+
+PaintBounds Sprite::measureAfresh() const {
+    PaintBounds bounds;
+    measureOwnPaint(bounds);
+    const bool byChildren = !_recording && !changesOnRender();
+    if (_recording) {
+        bounds.add(_recording->bounds(), {});
+    } else if (changesOnRender()) {
+        bounds.makeBoundless();
+    }
+    // Every child is measured, even where it adds nothing, so that what it keeps is checked too.
+    for (const auto& child : _children) {
+        if (child->_isSprite) {
+            const PaintBounds inner = static_cast<const Sprite&>(*child).measureAfresh();
+            if (byChildren) bounds.add(inner, child->matrix());
+        } else if (byChildren) {
+            bounds.add(child->extent({}), child->matrix());
+        }
+    }
+    if (_paintBoundsKnown && !_paintBounds.isBoundless() && !(_paintBounds == bounds)) {
+        throw Error(
+            "{} \"{}\" keeps the paint bounds {} but paints {}: something changed what it paints without "
+            "paintChanged",
+            qualifiedClassName(typeid(*this)), name(), describe(_paintBounds), describe(bounds));
+    }
+    return bounds;
 }
 
 void Sprite::forgetPaintBounds() const {

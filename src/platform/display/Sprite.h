@@ -65,6 +65,11 @@ public:
     }
     static constexpr std::size_t MEASURED_NODES = 64;
 
+    /// Measures afresh what this sprite and each below it paint, and throws an Error naming the deepest one whose kept
+    /// bounds differ: something changed what it paints without `paintChanged`, or a class paints more than it measures.
+    /// Boundless bounds, which are always drawn, pass. The build with the tests does it before every walk.
+    void checkPaintBounds() const { measureAfresh(); }
+
 protected:
     /// For a subclass whose `render` paints more than the children: adds the areas of those patches, placed in the
     /// sprite's coordinates. A change of them calls `paintChanged`.
@@ -78,6 +83,8 @@ private:
 
     /// Takes what it reads from `budget`.
     const PaintBounds& measurePaint(std::size_t& budget) const;
+    /// As `measurePaint`, with no budget and nothing kept; checks the kept bounds on the way.
+    PaintBounds measureAfresh() const;
     /// Down here something that the bounds depend on has changed: they are forgotten here and above.
     void forgetPaintBounds() const;
     /// Remembers where the child was found, for its next look-up.

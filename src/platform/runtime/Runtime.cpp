@@ -85,14 +85,14 @@ int Runtime::run() {
         // While the game is inactive in a window that can be seen, what lies over it, such as a dialog of the local
         // social network, is still drawn as it changes.
         shows = shows || (!loop.isActive() && _overlay.isOutOfDate() && _window->isShown());
-        if (shows) loop.guard([this] { showFrame(); });
+        if (shows) guard([this] { showFrame(); });
         serveAudio(audio, loop.isActive());
     }
     return *loop.exitStatus();
 }
 
 void Runtime::pumpEvents() {
-    for (SDL_Event event; SDL_PollEvent(&event);) EventLoop::getInstance().guard([&] { _input.handle(event); });
+    for (SDL_Event event; SDL_PollEvent(&event);) guard([&] { _input.handle(event); });
 }
 
 void Runtime::draw() {

@@ -27,6 +27,8 @@ public:
     void stop() { _active = false; }
 
     bool isActive() const { return _active && _owner.alive(); }
+    /// What it plays on; told when a step or the completion throws.
+    const Owner& owner() const { return _owner; }
 
 protected:
     explicit Playable(Owner owner) : _owner(std::move(owner)) {}

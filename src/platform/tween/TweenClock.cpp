@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/EventLoop.h"
-#include "platform/core/FaultInjection.h"
+#include "platform/core/Guard.h"
 #include "platform/tween/Playable.h"
 
 namespace platform {
@@ -34,14 +34,9 @@ void TweenClock::onFrame() {
         const auto playable = _entries[index].playable;
         const double passed = static_cast<double>(now - std::exchange(_entries[index].lastTime, now)) / 1000;
         if (!playable) continue;
-        // One tween whose step or completion throws stops none of the others.
-        try {
-            maybeInjectFault("tween");
-            playable->setCurrentTime(playable->currentTime() + passed);
-        } catch (...) {
-            const Playable& failed = *playable;
-            EventLoop::getInstance().reportCurrentException("tween " + qualifiedClassName(typeid(failed)));
-        }
+        // One tween whose step or completion throws stops none of the others; its owner hears.
+        const auto source = [&playable] { return "tween " + qualifiedClassName(typeid(*playable)); };
+        guard("tween", source, playable->owner(), [&] { playable->setCurrentTime(playable->currentTime() + passed); });
     }
     std::erase_if(_entries, [](const Entry& entry) { return !entry.playable || !entry.playable->isActive(); });
 }

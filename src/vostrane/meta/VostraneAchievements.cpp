@@ -25,7 +25,7 @@ void VostraneAchievements::award(const AchievementDatas& achievement) {
         MetaHost::getInstance().addAchievementPopUp(achievement);
     } else if (achievement.isDisplayable()) {
         // The popup's class is named by a data file: an unknown one must not stop the farm in the middle of a tick.
-        EventLoop::getInstance().guard([&] { MetaHost::getInstance().addSuccessTuto(achievement); });
+        guard([&] { MetaHost::getInstance().addSuccessTuto(achievement); });
     }
 }
 

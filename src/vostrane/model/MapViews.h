@@ -17,8 +17,8 @@ class FieldDatas;
 /// is plain.
 template <class Call>
 void tellView(std::string_view source, Call&& call) {
-    if (EventLoop* loop = findSingleton<EventLoop>()) {
-        loop->guard(source, std::forward<Call>(call));
+    if (findSingleton<EventLoop>()) {
+        guard(source, std::forward<Call>(call));
     } else {
         std::forward<Call>(call)();
     }

@@ -30,7 +30,7 @@ Value refusalOf(const RemoteClientError& error) {
 
 /// A callback that throws is reported like any handler that does, but must not stall the queue.
 void guarded(const std::function<void()>& callback) {
-    EventLoop::getInstance().guard(callback);
+    guard(callback);
 }
 
 /// Servers write flags as booleans, numbers or texts. An absent flag equals neither true nor false.
@@ -185,7 +185,7 @@ void RemoteClient::onSuccess(int requestId, const Value& answer) {
     if (payload.has("error")) {
         return onFailed(RemoteClientError(RemoteClientError::VERIFY_ERROR, optionalText(payload["error"])));
     }
-    if (EventLoop::getInstance().guard([&] { _callStack.front().success(payload); })) {
+    if (guard([&] { _callStack.front().success(payload); })) {
         return guarded(shiftStack(requestId));
     }
     if (headId() != requestId) return;  // Its handler had ended the call before it threw.
@@ -200,7 +200,7 @@ void RemoteClient::onFailed(const RemoteClientError& error) {
     if (!head.failed) return onError(error);
     const int id = head.id;
     log::warning("{}: {}", head.method, error.getTrackingMessage());
-    if (EventLoop::getInstance().guard([&] { head.failed(error); })) return guarded(shiftStack(id));
+    if (guard([&] { head.failed(error); })) return guarded(shiftStack(id));
     reportUntaken(shiftStack(id));
 }
 

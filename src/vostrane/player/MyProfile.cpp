@@ -184,7 +184,7 @@ void MyProfile::interpolateTo(ServerTime now) {
     // work on past the mission's end, paying experience and achievements that the server does not.
     const ServerTime firstMissed = std::max(_lastInterpolateTimestamp + 1, _startTime);
     // The profile's own bookkeeping follows whatever the game did: the same second is never played twice.
-    EventLoop::getInstance().guard("tick: game", [&] {
+    guard("tick: game", [&] {
         if (firstMissed < now && !host().isNoInterpolationActivated()) gameMgr().catchUp(firstMissed, now - 1);
         gameMgr().interpolate(now);
     });

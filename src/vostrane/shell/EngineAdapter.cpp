@@ -31,7 +31,7 @@ namespace {
 /// the popups behind it come as they would.
 std::shared_ptr<TutoPopUp> makeTutoPopUp(const TutoDatas& datas) {
     std::shared_ptr<TutoPopUp> popup;
-    EventLoop::getInstance().guard("tutorial popup", [&] { popup = TutoPopUp::createFor(datas); });
+    guard("tutorial popup", [&] { popup = TutoPopUp::createFor(datas); });
     return popup;
 }
 

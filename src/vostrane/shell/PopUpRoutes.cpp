@@ -67,7 +67,7 @@ void VostraneGameEngine::addPopUpNetworkError(const std::optional<std::string>& 
                              .error = !isWarning,
                              .debug = message.has_value()};
     std::shared_ptr<AlertNoChoicePopUp> popup;
-    if (!EventLoop::getInstance().guard("network alert", [&] { popup = makePopUp<AlertNoChoicePopUp>(alert); })) {
+    if (!guard("network alert", [&] { popup = makePopUp<AlertNoChoicePopUp>(alert); })) {
         // With no alert to close, nothing would put the game back in step.
         if (!isWarning && isInGame()) AlertNoChoicePopUp::takeServerStateAgain();
         return;

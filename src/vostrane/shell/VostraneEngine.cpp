@@ -44,23 +44,22 @@ void VostraneEngine::advanceTime(double seconds) {
 void VostraneEngine::interpolate() {
     _countdown = TIMER_INTERPO;
     // Each stage is a bulkhead: a view that throws is reported once, and the stages after it still run.
-    EventLoop& loop = EventLoop::getInstance();
     VostraneGameEngine& engine = VostraneGameEngine::getInstance();
-    loop.guard("tick: model", [] { MyProfile::getInstance().interpolate(); });
-    loop.guard("tick: context menu", [this] { _menu->update(); });
-    loop.guard("tick: product counters", [] {
+    guard("tick: model", [] { MyProfile::getInstance().interpolate(); });
+    guard("tick: context menu", [this] { _menu->update(); });
+    guard("tick: product counters", [] {
         for (const auto type :
              {GUIGameEvent::UPDATE_SUGAR, GUIGameEvent::UPDATE_ETHANOL10, GUIGameEvent::UPDATE_ETHANOL85}) {
             GUIDispatcher::getInstance().dispatchEvent(GUIGameEvent(type));
         }
     });
-    loop.guard("tick: HUD", [&engine] { engine.getGUIMgr()->update(); });
+    guard("tick: HUD", [&engine] { engine.getGUIMgr()->update(); });
     // A mission list or a result that waited behind a removed popup would otherwise never show.
-    loop.guard("tick: popup queue", [&engine] {
+    guard("tick: popup queue", [&engine] {
         engine.getPopupMgr().resumeQueue();
         engine.closeIdleWaitNotices();
     });
-    loop.guard("tick: autopilot", [&engine] {
+    guard("tick: autopilot", [&engine] {
         if (!engine.getPopupMgr().isModal()) MyProfile::getInstance().gameMgr().askNewAction();
     });
 }

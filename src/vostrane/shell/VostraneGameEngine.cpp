@@ -126,8 +126,11 @@ void VostraneGameEngine::buildMap(Callback<> onBuilt) {
     _gameContainer->addChild(_map);
 }
 
-// The level comes with the package, so trying again would not help.
+// The level comes with the package, so trying again would not help. Only the map's own work names it: what fails
+// elsewhere meanwhile is reported as at any other time.
 void VostraneGameEngine::onMapError(UncaughtErrorEvent& event) {
+    const auto* failed = dynamic_cast<const DisplayObject*>(event.owner.get());
+    if (!_map || !failed || !failed->isWithin(*_map)) return;
     EventLoop::getInstance().removeEventListeners(this);
     if (_map) _map->dropCallbacks();
     StartupFailure::report("lvlD.xml: " + event.message);

@@ -151,7 +151,7 @@ TEST_F(StartupTest, GoesThroughEveryStepToReady) {
     EXPECT_TRUE(Display::getInstance().isStarted());
 
     allowUncaughtErrors();
-    EventLoop::getInstance().guard([] { throw Error("in the game"); });
+    guard([] { throw Error("in the game"); });
     EXPECT_FALSE(StartupFailure::wasReported());
     EXPECT_TRUE(wasLogged("trackError::true::UE::ERROR::0::in the game"));
 }

@@ -98,9 +98,9 @@ TEST_F(SystemTest, UncaughtErrorsAreLoggedAndReported) {
     EventLoop& loop = EventLoop::getInstance();
     ExceptionControl control(loop);
     control.init();
-    loop.guard([] { throw Error("no beets\nin the field"); });
-    loop.guard([] { throw Error("boom\n at a::C/d()[C:3]\n at b::F/g()\n at c::I/j()"); });
-    loop.guard([] { throw 3; });  // NOLINT(hicpp-exception-baseclass)
+    guard([] { throw Error("no beets\nin the field"); });
+    guard([] { throw Error("boom\n at a::C/d()[C:3]\n at b::F/g()\n at c::I/j()"); });
+    guard([] { throw 3; });  // NOLINT(hicpp-exception-baseclass)
 
     std::vector<std::string> descriptions;
     for (const Value& hit : hits()) descriptions.push_back(hit["description"].asText());

@@ -171,15 +171,80 @@ TEST_F(LifetimeTest, EachListenerAndTaskIsABulkheadAndARepeatedErrorIsLoggedOnce
     EXPECT_EQ(std::ranges::count_if(logLines, [](auto& line) { return line.find("frame broken") != line.npos; }), 1);
 }
 
-// A watcher of uncaught errors that throws itself is logged, not reported again without end.
-TEST_F(LifetimeTest, AWatcherThatThrowsEndsTheReport) {
+// What a watcher of failures throws reaches the watchers too, once each, and the report still ends: also when the
+// watcher throws something new each time it hears.
+TEST_F(LifetimeTest, AFailureWhileReportingIsReportedOnceAndTheReportEnds) {
     allowUncaughtErrors();
     auto& loop = EventLoop::getInstance();
-    loop.addEventListener(UncaughtErrorEvent::UNCAUGHT_ERROR, this, [] { throw Error("watcher broken"); });
+    int heard = 0;
+    Node same;
+    loop.addEventListener(UncaughtErrorEvent::UNCAUGHT_ERROR, &same, [] { throw Error("watcher broken"); });
     loop.post({this, [] { throw Error("first"); }});
     settle();
-    EXPECT_THAT(uncaughtErrors, ElementsAre("first"));
+    EXPECT_THAT(uncaughtErrors, ElementsAre("first", "watcher broken"));
     EXPECT_TRUE(wasLogged("watcher broken"));
+
+    same.dropCallbacks();
+    uncaughtErrors.clear();
+    Node varying;
+    loop.addEventListener(UncaughtErrorEvent::UNCAUGHT_ERROR, &varying, [&] { throw Error("watcher {}", ++heard); });
+    loop.post({this, [] { throw Error("second"); }});
+    settle();
+    ASSERT_FALSE(uncaughtErrors.empty());
+    EXPECT_EQ(uncaughtErrors.front(), "second");
+    EXPECT_EQ(uncaughtErrors.back(), fmt::format("watcher {}", uncaughtErrors.size() - 1));
+    EXPECT_LT(heard, 1000);
+    EXPECT_TRUE(wasLogged("gave up reporting 1 more failures"));
+}
+
+// The owner hears of its failure once every watcher has, and what its failure handler throws is reported in turn,
+// to nobody's handler.
+TEST_F(LifetimeTest, TheOwnerIsToldAfterTheReportAndItsOwnFailureIsReportedToo) {
+    allowUncaughtErrors();
+    struct Touchy : Node {
+        void onOwnWorkFailed() override {
+            heardAfter.push_back(reports->size());
+            throw Error("handler broken");
+        }
+        std::vector<std::string>* reports = nullptr;
+        std::vector<std::size_t> heardAfter;
+    } touchy;
+    touchy.reports = &uncaughtErrors;
+    std::vector<std::string> sources;
+    EventLoop::getInstance().addEventListener(UncaughtErrorEvent::UNCAUGHT_ERROR, this,
+                                              [&](UncaughtErrorEvent& event) { sources.push_back(event.source); });
+    EventLoop::getInstance().post({&touchy, [] { throw Error("broken"); }});
+    settle();
+    EXPECT_THAT(uncaughtErrors, ElementsAre("broken", "handler broken"));
+    EXPECT_THAT(sources, ElementsAre(testing::StartsWith("task of "), testing::StartsWith("failure handler of ")));
+    EXPECT_THAT(touchy.heardAfter, ElementsAre(1));
+}
+
+// The dispatcher reports to whatever it is given, and with nothing to report to it logs and still tells the owner.
+TEST_F(LifetimeTest, TheDispatcherReportsToWhatItIsGiven) {
+    struct Recorder : FailureReporter {
+        void report(Failure failure) override { failures.push_back(std::move(failure)); }
+        std::vector<Failure> failures;
+    } recorder;
+    struct Listening : Node {
+        void onOwnWorkFailed() override { ++failed; }
+        int failed = 0;
+    } node;
+    node.addEventListener("e", &node, [] { throw Error("broken"); });
+    FailureReporter* const loop = failureReporter();
+    reportFailuresTo(&recorder);
+    node.dispatchEvent(Event("e"));
+    reportFailuresTo(nullptr);
+    node.dispatchEvent(Event("e"));
+    reportFailuresTo(loop);
+
+    ASSERT_EQ(recorder.failures.size(), 1U);
+    EXPECT_EQ(recorder.failures[0].message, "broken");
+    EXPECT_THAT(recorder.failures[0].source, testing::EndsWith("Listening on \"e\""));
+    EXPECT_TRUE(recorder.failures[0].owner == Owner(&node));
+    EXPECT_TRUE(wasLogged("broken"));
+    EXPECT_EQ(node.failed, 1) << "told by the fallback only: the recorder tells nobody";
+    EXPECT_TRUE(uncaughtErrors.empty());
 }
 
 template <int Id>

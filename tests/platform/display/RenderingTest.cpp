@@ -181,6 +181,52 @@ TEST_F(Rendering, ASpriteOffScreenIsPassedOverUntilWhatItHoldsReachesTheScreen) 
     }
 }
 
+/// A patch of its own, which a test may move without telling anyone.
+struct Blob final : DisplayObject {
+    Rect extent(const Matrix& transform) const override { return transform.transformBounds(area); }
+    void render(Painter& painter, const Placement& placement) override { painter.paint({area, RED}, placement); }
+    Rect area{0, 0, 20, 20};
+};
+
+/// Paints a backdrop of its own under its children, and forgets to measure it.
+struct Backdrop final : Sprite {
+    void render(Painter& painter, const Placement& placement) override {
+        painter.paint({{0, 0, 60, 60}, GREEN}, placement);
+        Sprite::render(painter, placement);
+    }
+};
+
+// The tests' build measures the bounds afresh before each walk and checks every patch against them, so that a
+// sprite that would vanish at the edge of the screen fails wherever it is drawn.
+TEST_F(Rendering, PaintBoundsThatAreNotKeptUpFailTheWalk) {
+    const std::vector<std::tuple<std::string, std::function<void()>, std::string>> faults{
+        {"a patch that moves without paintChanged",
+         [this] {
+             const auto holder = show<Sprite>();
+             holder->setName("holder");
+             const auto blob = create<Blob>();
+             holder->addChild(blob);
+             screenshot();
+             blob->area = {100, 100, 20, 20};
+         },
+         "\"holder\" keeps the paint bounds (0, 0) to (20, 20) but paints (100, 100) to (120, 120)"},
+        {"a sprite that paints more than its children, on the screen",
+         [this] {
+             const auto backdrop = show<Backdrop>();
+             backdrop->setName("backdrop");
+             backdrop->addChild(create<Blob>());
+         },
+         "\"backdrop\" paints (0, 0) to (60, 60) beyond its paint bounds, placed at (0, 0) to (20, 20)"},
+        {"a sprite that paints more than its children, passed over", [this] { show<Backdrop>()->setName("backdrop"); },
+         "\"backdrop\" paints (0, 0) to (60, 60) beyond its paint bounds, nothing"},
+    };
+    for (const auto& [fault, make, message] : faults) {
+        stage().removeChildren();
+        make();
+        EXPECT_THAT(support::errorOf([this] { screenshot(); }), testing::HasSubstr(message)) << fault;
+    }
+}
+
 /// Whatever moves inside a tree, partly off the screen, it looks as a tree drawn afresh would.
 TEST_F(Rendering, WhatIsPassedOverNeverChangesThePicture) {
     const std::array colors{RED, GREEN, BLUE, YELLOW};

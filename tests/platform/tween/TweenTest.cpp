@@ -12,9 +12,11 @@ struct Puppet : Object {
     void setY(double value) { height = value; }
     int currentFrame() const { return shown; }
     void setCurrentFrame(int frame) { shown = frame; }
+    void onOwnWorkFailed() override { ++failures; }
 
     double height = 0;
     int shown = 0;
+    int failures = 0;
 };
 
 struct TweenTest : support::WorldTest {
@@ -53,6 +55,8 @@ TEST_F(TweenTest, ACompletionThatThrowsStopsNoOtherTween) {
     EXPECT_EQ(other.height, 50);
     EXPECT_EQ(completions, 1);
     EXPECT_THAT(uncaughtErrors, testing::ElementsAre("completion broken"));
+    EXPECT_EQ(puppet.failures, 1) << "the tween's target is told";
+    EXPECT_EQ(other.failures, 0);
     EXPECT_EQ(TweenClock::getInstance().activeCount(), 0U);
 }
 

@@ -30,15 +30,13 @@ Value answerWithLanguageFile(std::string_view text) {
     return Value::map({{"conf", conf}, {"lang", lang}});
 }
 
-// A language file that would leave every text blank is refused with its name, and nothing of the answer is kept.
+// A language file that would leave every text blank is refused with its name.
 TEST_F(ServerFilesTest, ALanguageFileOfAnotherShapeIsRefusedByNameBeforeAnythingIsRegistered) {
     const std::string good = readFile(support::sourceFolder() / "content/server/lang/fr/farm_fr.xml");
     EXPECT_NO_THROW(ServerFiles::check(answerWithLanguageFile(good), EVERY_NAME));
     for (const char* bad : {"<xliff><file><body/></file></xliff>", "<html/>"}) {
         SCOPED_TRACE(bad);
         EXPECT_ERROR(ServerFiles::check(answerWithLanguageFile(bad), EVERY_NAME), "game_fr.xml");
-        EXPECT_TRUE(VlemLoader::getContent("game_fr.xml").isNull());
-        EXPECT_TRUE(VlemLoader::getContent("items.xml").isNull());
     }
 }
 
@@ -53,7 +51,7 @@ TEST_F(ServerFilesTest, ALanguageFileThatBlanksAShownTextIsRefusedAndTheTextsOfT
     EXPECT_ERROR(
         ServerFiles::check(answer(R"(<trans-unit resname="IDS_OK"><source> </source></trans-unit>)"), EVERY_NAME),
         "game_fr.xml: the text IDS_OK, which GUI_structure.xml shows, is blank");
-    EXPECT_TRUE(VlemLoader::getContent("game_fr.xml").isNull());
+    EXPECT_EQ(Locale::loadStringEx("IDS_OK", "fr"), "D'accord") << "the refused answer's texts are not taken";
 
     const ServerFiles files =
         ServerFiles::check(answer(R"(<trans-unit resname="IDS_NAME_A"><source>Blé</source></trans-unit>

@@ -46,7 +46,7 @@ void GiftPopUp_inter::showItem(GUIContainer& page) {
     const StockItem item = MyProfile::getInstance().gameMgr().getGame().getStock().getItem(_gift.type);
     if (item.desc) {
         // A picture that the catalogue lacks is reported, and the wrapped parcel stands for it.
-        EventLoop::getInstance().guard("gift picture", [&] { showGiftItem(page, *item.desc, _picture); });
+        guard("gift picture", [&] { showGiftItem(page, *item.desc, _picture); });
     } else {
         // The layout's wrapped parcel stays.
         page.setChildText("txtName", _gift.type);
