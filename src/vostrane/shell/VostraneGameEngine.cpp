@@ -61,6 +61,7 @@ void VostraneGameEngine::onCreated() {
     installSingleton<RouteHost>(self);
     installSingleton<SocialHost>(self);
     installSingleton<MapHost>(self);
+    installSingleton<TownHost>(self);
     _assets = create<AssetsMgr>(VlemLoader::getXml("assets.xml"));
     Display& display = Display::getInstance();
     display.stage().setColor(BACKGROUND);
@@ -252,9 +253,13 @@ bool VostraneGameEngine::askMenuOver(const std::shared_ptr<CellDalle>& cell) {
     return getMenuInGameMgr() && getMenuInGameMgr()->askOver(cell);
 }
 
+void VostraneGameEngine::closeContextMenu() {
+    if (MenuInGameMgr* menu = getMenuInGameMgr()) menu->askClose();
+}
+
 void VostraneGameEngine::clearMapOverlays() {
     if (XpGUIMgr* texts = VostraneEngine::getInstance().getXpGUIMgr()) texts->removeAll();
-    if (MenuInGameMgr* menu = getMenuInGameMgr()) menu->askClose();
+    closeContextMenu();
 }
 
 }  // namespace vostrane

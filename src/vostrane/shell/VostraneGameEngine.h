@@ -12,6 +12,7 @@
 #include "vostrane/game/SocialHost.h"
 #include "vostrane/game/StageHost.h"
 #include "vostrane/gui/base/MyPopupMgr.h"
+#include "vostrane/map/TownHost.h"
 #include "vostrane/net/RemoteClientError.h"
 
 namespace platform {
@@ -29,6 +30,7 @@ namespace vostrane {
 class DebugTools;
 class GUIMgr;
 class LifeCycle;
+class MenuInGameMgr;
 class ProfileRefresh;
 class SessionStart;
 class SocialActions;
@@ -42,6 +44,7 @@ class VostraneGameEngine final : public GameRoot,
                                  public RouteHost,
                                  public SocialHost,
                                  public MapHost,
+                                 public TownHost,
                                  public INotifyMallocAssets {
 public:
     /// Throws before the display list has made it.
@@ -131,14 +134,20 @@ public:
     // MapHost.
 
     AssetsMgr& mapAssets() override { return *_assets; }
-    LvlDParser* LvlD() override { return _map.get(); }
     std::shared_ptr<Sprite> getXPContainer() override;
     std::shared_ptr<Sprite> getMenuContainer() override;
-    MenuInGameMgr* getMenuInGameMgr() override;
     bool isMenuInGameAllowed() const override;
+    void closeContextMenu() override;
+    void clearMapOverlays() override;
+
+    // TownHost.
+
+    LvlDParser* LvlD() override { return _map.get(); }
     void askMenuClick(const std::shared_ptr<CellDalle>& cell) override;
     bool askMenuOver(const std::shared_ptr<CellDalle>& cell) override;
-    void clearMapOverlays() override;
+
+    /// Null until the game screen opens.
+    MenuInGameMgr* getMenuInGameMgr();
 
 private:
     void onCreated() override;
