@@ -10,6 +10,7 @@
 #include "vostrane/meta/QuizzMgr.h"
 #include "vostrane/model/GameMgr.h"
 #include "vostrane/player/MyProfile.h"
+#include "vostrane/shell/EngineMap.h"
 #include "vostrane/shell/VostraneEngine.h"
 #include "vostrane/shell/VostraneGameEngine.h"
 
@@ -120,7 +121,7 @@ protected:
 
     static std::shared_ptr<DalleDecorFactory> factoryTile(Product product) {
         const Point place = game().getGame().getFactories().getFactoryIJ(namesOf(product).factoryType).value();
-        const auto cell = engine().LvlD()->getSpMgr().getCellAtIJ(CellDalle::ijDiag2ij(place));
+        const auto cell = engine().map().LvlD()->getSpMgr().getCellAtIJ(CellDalle::ijDiag2ij(place));
         return std::dynamic_pointer_cast<DalleDecorFactory>(cell->decor());
     }
 };

@@ -12,7 +12,7 @@ class AssetsMgr;
 
 namespace vostrane {
 
-/// The engine installs it with `installSingleton<MapHost>`; tests of one screen install support::FakeMap.
+/// The engine installs its EngineMap as this host; tests of one screen install support::FakeMap.
 class MapHost {
 public:
     static MapHost& getInstance() { return installedHost<MapHost>("MapHost"); }
@@ -22,7 +22,8 @@ public:
     /// The catalogue of the map, whose pictures the interface borrows.
     virtual AssetsMgr& mapAssets() = 0;
 
-    /// The map's layers for the floating experience texts and for the context menu; null until the map's parsing begins.
+    /// The map's layers for the floating experience texts and for the context menu; null until the map's parsing
+    /// begins.
     virtual std::shared_ptr<Sprite> getXPContainer() = 0;
     virtual std::shared_ptr<Sprite> getMenuContainer() = 0;
 

@@ -10,7 +10,7 @@ namespace vostrane {
 class CellDalle;
 class LvlDParser;
 
-/// The engine installs it with `installSingleton<TownHost>`; tests of one screen install support::FakeMap.
+/// The engine installs its EngineMap as this host; tests of one screen install support::FakeMap.
 class TownHost {
 public:
     static TownHost& getInstance() { return installedHost<TownHost>("TownHost"); }

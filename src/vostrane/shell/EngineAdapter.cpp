@@ -20,6 +20,11 @@
 #include "vostrane/player/MyProfile.h"
 #include "vostrane/protocol/RemoteClientMethods.h"
 #include "vostrane/shell/DebugTools.h"
+#include "vostrane/shell/EngineMap.h"
+#include "vostrane/shell/EnginePopups.h"
+#include "vostrane/shell/EngineRoutes.h"
+#include "vostrane/shell/EngineSocial.h"
+#include "vostrane/shell/EngineStage.h"
 #include "vostrane/shell/Routing.h"
 #include "vostrane/shell/VostraneEngine.h"
 #include "vostrane/shell/VostraneGameEngine.h"
@@ -46,11 +51,11 @@ void reportDisplayed(const AchievementDatas& achievement) {
 }  // namespace
 
 bool EngineAdapter::isInGame() const {
-    return _engine.isInGame();
+    return _engine.stage().isInGame();
 }
 
 bool EngineAdapter::isAutoPilotActivated() const {
-    return _engine.isAutoPilotActivated();
+    return _engine.stage().isAutoPilotActivated();
 }
 
 bool EngineAdapter::isNoInterpolationActivated() const {
@@ -58,49 +63,49 @@ bool EngineAdapter::isNoInterpolationActivated() const {
 }
 
 bool EngineAdapter::hasAnyPopUp() const {
-    return _engine.hasAnyPopUp();
+    return _engine.popups().hasAnyPopUp();
 }
 
 bool EngineAdapter::hasMissionPopUp() const {
-    return _engine.hasWaitingPopUp(popUpClass<MissionListPopUp>) ||
-           _engine.hasWaitingPopUp(popUpClass<MissionDetailsPopUp>);
+    return _engine.popups().hasWaitingPopUp(popUpClass<MissionListPopUp>) ||
+           _engine.popups().hasWaitingPopUp(popUpClass<MissionDetailsPopUp>);
 }
 
 Callback<> EngineAdapter::addPopupWaitForServer() {
-    return _engine.addPopupWaitForServer();
+    return _engine.popups().addPopupWaitForServer();
 }
 
 void EngineAdapter::addPopUpNetworkError() {
-    _engine.addPopUpNetworkError();
+    _engine.popups().addPopUpNetworkError();
 }
 
 void EngineAdapter::openMissionList(const std::vector<std::shared_ptr<MissionDatas>>& missions) {
     // The game offers the list again at a later tick.
-    tellView("mission list", [&] { _engine.addPopUp(makePopUp<MissionListPopUp>(missions), QUEUED, MODAL); });
+    tellView("mission list", [&] { _engine.popups().addPopUp(makePopUp<MissionListPopUp>(missions), QUEUED, MODAL); });
 }
 
 void EngineAdapter::openMissionDetails(const std::shared_ptr<MissionDatas>& mission) {
-    tellView("mission details", [&] { _engine.openMissionDetailsPopUp(mission, QUEUED, MODAL); });
+    tellView("mission details", [&] { _engine.routes().openMissionDetailsPopUp(mission, QUEUED, MODAL); });
 }
 
 void EngineAdapter::openTutoPopUp(const StepTutoDatas& step) {
-    if (const auto popup = makeTutoPopUp(step)) _engine.addPopUp(popup, QUEUED, MODAL);
+    if (const auto popup = makeTutoPopUp(step)) _engine.popups().addPopUp(popup, QUEUED, MODAL);
 }
 
 void EngineAdapter::askConfirmation(const std::string& text, const Callback<>& onOk) {
-    _engine.openAlertChoice(text)->addEventListener(AlertEvent::CHOICE_OK, this, [onOk] { onOk(); });
+    _engine.popups().openAlertChoice(text)->addEventListener(AlertEvent::CHOICE_OK, this, [onOk] { onOk(); });
     SoundMgrVostrane::play(SoundMgrVostrane::SND_WARNING);
 }
 
 void EngineAdapter::showWarning(const std::string& text) {
-    _engine.addPopUp(makePopUp<AlertNoChoicePopUp>(text), TOP, MODAL);
+    _engine.popups().addPopUp(makePopUp<AlertNoChoicePopUp>(text), TOP, MODAL);
     SoundMgrVostrane::play(SoundMgrVostrane::SND_WARNING);
 }
 
 // The model calls these three in the middle of its own work, which must go on whatever the map does.
 
 void EngineAdapter::checkRunning() {
-    if (MenuInGameMgr* menu = _engine.getMenuInGameMgr())
+    if (MenuInGameMgr* menu = _engine.map().getMenuInGameMgr())
         tellView("view: context menu", [menu] { menu->checkRunning(); });
 }
 
@@ -113,14 +118,15 @@ void EngineAdapter::displayXp(const std::shared_ptr<FieldCell>& cell, int xp) {
 
 std::shared_ptr<FarmTruck> EngineAdapter::spawnTruck(Point park, Point factory) {
     std::shared_ptr<FarmTruck> truck;
-    if (_engine.isInGame()) {
-        tellView("view: truck", [&] { truck = _engine.LvlD()->getSpMgr().mobileMgr().spawnTruck(park, factory); });
+    if (_engine.stage().isInGame()) {
+        tellView("view: truck",
+                 [&] { truck = _engine.map().LvlD()->getSpMgr().mobileMgr().spawnTruck(park, factory); });
     }
     return truck;
 }
 
 void EngineAdapter::addAchievementPopUp(const AchievementDatas& achievement) {
-    _engine.addPopUp(makePopUp<SuccessPopUp>(achievement), QUEUED, MODAL);
+    _engine.popups().addPopUp(makePopUp<SuccessPopUp>(achievement), QUEUED, MODAL);
     reportDisplayed(achievement);
     VlemTracker::getInstance().trackEvent("Game", "Achievements", achievement.name());
 }
@@ -129,7 +135,7 @@ void EngineAdapter::addSuccessTuto(const AchievementDatas& achievement) {
     const auto resetTutorial = [] { MyProfile::getInstance().gameMgr().getTutoMgr().reset(); };
     if (const auto popup = makeTutoPopUp(achievement)) {
         popup->addEventListener(ModuleEvent::CLOSE, this, resetTutorial);
-        _engine.addPopUp(popup, QUEUED, MODAL);
+        _engine.popups().addPopUp(popup, QUEUED, MODAL);
     } else {
         // As if it had been shown and closed: the next step would otherwise never come.
         resetTutorial();
@@ -173,14 +179,14 @@ void EngineAdapter::prepare(const Data& data) {
 QuizzView EngineAdapter::openQuizzQuestion(const QuizzQuestion& question) {
     auto popup = takePrepared<QuizzQuestionPopUp>(question);
     if (!popup) popup = makePopUp<QuizzQuestionPopUp>(question);
-    _engine.addPopUp(popup, TOP, NOT_MODAL, popUpClass<QuizzQuestionPopUp>);
+    _engine.popups().addPopUp(popup, TOP, NOT_MODAL, popUpClass<QuizzQuestionPopUp>);
     return {.close = {popup.get(), &PopUp::close}, .showBilan = {}};
 }
 
 QuizzView EngineAdapter::openQuizzBilan(const std::shared_ptr<QuizzStep>& quiz) {
     auto popup = takePrepared<QuizzBilanPopUp>(quiz);
     if (!popup) popup = makePopUp<QuizzBilanPopUp>(quiz);
-    _engine.addPopUp(popup, TOP, NOT_MODAL, popUpClass<QuizzQuestionPopUp>);
+    _engine.popups().addPopUp(popup, TOP, NOT_MODAL, popUpClass<QuizzQuestionPopUp>);
     return {.close = {popup.get(), &PopUp::close}, .showBilan = {popup.get(), &QuizzBilanPopUp::showBilan}};
 }
 
@@ -197,7 +203,7 @@ void EngineAdapter::dropPreparedQuizz() {
 }
 
 void EngineAdapter::publishQuiz() {
-    _engine.publishQuiz();
+    _engine.social().publishQuiz();
 }
 
 }  // namespace vostrane
