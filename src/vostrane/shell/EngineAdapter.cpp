@@ -3,8 +3,6 @@
 #include "ostrel/system/VlemTracker.h"
 #include "platform/core/Log.h"
 #include "vostrane/game/SoundMgrVostrane.h"
-#include "vostrane/gui/hud/XpGUIMgr.h"
-#include "vostrane/gui/menu/MenuInGameMgr.h"
 #include "vostrane/gui/missions/MissionDetailsPopUp.h"
 #include "vostrane/gui/missions/MissionListPopUp.h"
 #include "vostrane/gui/notices/AlertNoChoicePopUp.h"
@@ -12,21 +10,15 @@
 #include "vostrane/gui/quiz/QuizzQuestionPopUp.h"
 #include "vostrane/gui/session/SuccessPopUp.h"
 #include "vostrane/gui/session/TutoPopUp.h"
-#include "vostrane/map/CellDalle.h"
-#include "vostrane/map/LvlDParser.h"
-#include "vostrane/map/MobileMgr.h"
-#include "vostrane/map/Truck.h"
 #include "vostrane/net/RemoteClient.h"
 #include "vostrane/player/MyProfile.h"
 #include "vostrane/protocol/RemoteClientMethods.h"
 #include "vostrane/shell/DebugTools.h"
-#include "vostrane/shell/EngineMap.h"
 #include "vostrane/shell/EnginePopups.h"
 #include "vostrane/shell/EngineRoutes.h"
 #include "vostrane/shell/EngineSocial.h"
 #include "vostrane/shell/EngineStage.h"
 #include "vostrane/shell/Routing.h"
-#include "vostrane/shell/VostraneEngine.h"
 #include "vostrane/shell/VostraneGameEngine.h"
 
 namespace vostrane {
@@ -100,29 +92,6 @@ void EngineAdapter::askConfirmation(const std::string& text, const Callback<>& o
 void EngineAdapter::showWarning(const std::string& text) {
     _engine.popups().addPopUp(makePopUp<AlertNoChoicePopUp>(text), TOP, MODAL);
     SoundMgrVostrane::play(SoundMgrVostrane::SND_WARNING);
-}
-
-// The model calls these three in the middle of its own work, which must go on whatever the map does.
-
-void EngineAdapter::checkRunning() {
-    if (MenuInGameMgr* menu = _engine.map().getMenuInGameMgr())
-        tellView("view: context menu", [menu] { menu->checkRunning(); });
-}
-
-void EngineAdapter::displayXp(const std::shared_ptr<FieldCell>& cell, int xp) {
-    XpGUIMgr* texts = VostraneEngine::getInstance().getXpGUIMgr();
-    if (texts && cell) {
-        tellView("view: floating text", [&] { texts->displayXp(dynamic_cast<const CellDalle&>(*cell), xp); });
-    }
-}
-
-std::shared_ptr<FarmTruck> EngineAdapter::spawnTruck(Point park, Point factory) {
-    std::shared_ptr<FarmTruck> truck;
-    if (_engine.stage().isInGame()) {
-        tellView("view: truck",
-                 [&] { truck = _engine.map().LvlD()->getSpMgr().mobileMgr().spawnTruck(park, factory); });
-    }
-    return truck;
 }
 
 void EngineAdapter::addAchievementPopUp(const AchievementDatas& achievement) {

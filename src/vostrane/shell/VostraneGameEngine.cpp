@@ -61,7 +61,7 @@ void VostraneGameEngine::onCreated() {
     _stage = std::make_shared<EngineStage>(*this, *_debugTools);
     _routes = std::make_shared<EngineRoutes>(*_popups);
     _social = create<EngineSocial>(*this);
-    _mapHost = std::make_shared<EngineMap>(create<AssetsMgr>(VlemLoader::getXml("assets.xml")), *_popups);
+    _mapHost = std::make_shared<EngineMap>(create<AssetsMgr>(VlemLoader::getXml("assets.xml")), *_popups, *_stage);
     installSingleton<StageHost>(_stage);
     installSingleton<PopupHost>(_popups);
     installSingleton<RouteHost>(_routes);
@@ -78,6 +78,7 @@ void VostraneGameEngine::onCreated() {
     _lifeCycle = std::make_unique<LifeCycle>(*this);
     const auto host = create<EngineAdapter>(*this);
     MyProfile::getInstance().setHost(host);
+    MyProfile::getInstance().setMapViews(_mapHost);
     installMetaGame(host);
     VlemTracker::getInstance().initialize(Config::text("GATracker"));
 }
