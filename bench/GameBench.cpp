@@ -17,6 +17,9 @@
 #include "vostrane/map/LvlDParser.h"
 #include "vostrane/map/MobileMgr.h"
 #include "vostrane/player/MyProfile.h"
+#include "vostrane/shell/EngineMap.h"
+#include "vostrane/shell/EnginePopups.h"
+#include "vostrane/shell/EngineStage.h"
 #include "vostrane/shell/VostraneGameEngine.h"
 
 namespace vostrane {
@@ -45,7 +48,7 @@ protected:
         launch();
         tapOn("btnFacebook");
         tapSocial(fmt::format("user_{}", FARMER));
-        waitUntil([] { return engine().isInGame(); }, "the town");
+        waitUntil([] { return engine().stage().isInGame(); }, "the town");
         startMission("mission_2");
         forEachField([this](int i, int j) { orderStep(i, j); });
         closePopUps();
@@ -71,7 +74,7 @@ protected:
             const double ours = timeFrame([&] {
                 moveTo(middle + Point{std::sin(turn) * SCROLL_REACH.x, std::sin(2 * turn) * SCROLL_REACH.y});
                 // A drag stops the traffic, which would make these frames cheaper than those between two drags.
-                engine().switchPause(false);
+                engine().stage().switchPause(false);
             });
             const BareFrame twin;
             const double bare = millisecondsToFinish([&] { twin.draw(); });
@@ -123,7 +126,7 @@ private:
     /// In pixels. Wider than the screen: a player would lift the finger on the way.
     static constexpr Point SCROLL_REACH{1600, 600};
 
-    static MobileMgr& traffic() { return engine().LvlD()->getSpMgr().mobileMgr(); }
+    static MobileMgr& traffic() { return engine().map().LvlD()->getSpMgr().mobileMgr(); }
 
     static void forEachField(const std::function<void(int i, int j)>& visit) {
         for (int index = 0; index < FARM_SIDE * FARM_SIDE; ++index) visit(index / FARM_SIDE, index % FARM_SIDE);
@@ -167,7 +170,7 @@ TEST_F(Game, play) {
 
     for (const bench::PopUpVisit& visit : bench::popUpTour()) {
         if (!visit.followsOn) {
-            engine().getPopupMgr().removeAll();
+            engine().popups().getPopupMgr().removeAll();
             timeFrame([] {});
         }
         timeOpening(visit);
@@ -179,7 +182,7 @@ TEST_F(Game, play) {
                                {"peak_bytes", bench::peakResidentBytes()}}));
 
     // Last, because copies of the screen would count as the game's memory.
-    engine().getPopupMgr().removeAll();
+    engine().popups().getPopupMgr().removeAll();
     EXPECT_TRUE(BareFrame().looksTheSame());
     shoot("bench");
 }

@@ -20,6 +20,8 @@
 #include "vostrane/meta/QuizzMgr.h"
 #include "vostrane/meta/VostraneAchievements.h"
 #include "vostrane/player/MyProfile.h"
+#include "vostrane/shell/EnginePopups.h"
+#include "vostrane/shell/EngineRoutes.h"
 #include "vostrane/shell/Routing.h"
 #include "vostrane/shell/VostraneGameEngine.h"
 
@@ -38,9 +40,9 @@ template <class Popup, class... Datas>
 PopUpVisit visitTo(Datas... datas) {
     return {className(typeid(Popup)), [=] {
                 if constexpr (sizeof...(datas) == 0) {
-                    engine().addPopUp(create<Popup>(), TOP, MODAL);
+                    engine().popups().addPopUp(create<Popup>(), TOP, MODAL);
                 } else {
-                    engine().addPopUp(makePopUp<Popup>(datas...), TOP, MODAL);
+                    engine().popups().addPopUp(makePopUp<Popup>(datas...), TOP, MODAL);
                 }
             }};
 }
@@ -54,40 +56,41 @@ std::vector<PopUpVisit> popUpTour() {
     const GiftDatas beets{.from = FRIEND, .type = "betterave", .nb = 10};
     const auto answer = [] { QuizzMgr::getInstance().validateQuestion(0); };
     return {
-        {"PopUpShop", [] { engine().openShopScreen(); }},
-        {"PopUpShop", [] { engine().openShopScreen("semence"); }, " (seeds)"},
-        {"PopUpReals", [] { engine().openRealsPopUp(); }},
-        {"PopUpMyProfile", [] { engine().openProfileScreen(); }},
-        {"PopUpProfile", [] { engine().openProfile(FRIEND); }},
-        {"GiftMenuPopUp", [] { engine().openGiftPopUp(); }},
+        {"PopUpShop", [] { engine().routes().openShopScreen(); }},
+        {"PopUpShop", [] { engine().routes().openShopScreen("semence"); }, " (seeds)"},
+        {"PopUpReals", [] { engine().routes().openRealsPopUp(); }},
+        {"PopUpMyProfile", [] { engine().routes().openProfileScreen(); }},
+        {"PopUpProfile", [] { engine().routes().openProfile(FRIEND); }},
+        {"GiftMenuPopUp", [] { engine().routes().openGiftPopUp(); }},
         visitTo<GiftPopUp>(beets),
         visitTo<GiftFactoryPopUp>(beets),
         visitTo<MissionListPopUp>(offered),
         visitTo<MissionDetailsPopUp>(offered.front()),
-        {"MissionDetailsPopUp", [&] { engine().openMissionDetailsPopUp(missions.getCurrentMission(), TOP, MODAL); },
-         " (under way)"},
-        {"TutoPopUp", [lesson] { engine().addPopUp(TutoPopUp::createFor(lesson), TOP, MODAL); }},
+        {"MissionDetailsPopUp",
+         [&] { engine().routes().openMissionDetailsPopUp(missions.getCurrentMission(), TOP, MODAL); }, " (under way)"},
+        {"TutoPopUp", [lesson] { engine().popups().addPopUp(TutoPopUp::createFor(lesson), TOP, MODAL); }},
         visitTo<SuccessPopUp>(VostraneAchievements::getInstance().getListAchievementDatas().front()),
         visitTo<WelcomePopUp>(),
         visitTo<GainWelcomePopUp>(300),
         visitTo<GainDailyPopUp>(),
         visitTo<LevelUpPopUp>(),
         visitTo<CreditsPopUp>(),
-        {"AlertPopUpStandard", [] { engine().openAlertChoice("Veux-tu vraiment abandonner cette mission ?"); }},
-        {"AlertNoChoicePopUp", [] { engine().addPopUpNetworkError(); }},
-        {"PopupWaitForServer", [] { engine().addPopupWaitForServer(); }},
+        {"AlertPopUpStandard",
+         [] { engine().popups().openAlertChoice("Veux-tu vraiment abandonner cette mission ?"); }},
+        {"AlertNoChoicePopUp", [] { engine().popups().addPopUpNetworkError(); }},
+        {"PopupWaitForServer", [] { engine().popups().addPopupWaitForServer(); }},
         visitTo<SaturatedNetworkAlert>(),
         visitTo<RestoreContextLoader>(),
         visitTo<PopupLoadLevel>(),
         visitTo<PopUpFacebookConnect>("Connecte-toi pour jouer."),
 
         // These open over the coins popup, as they do for a player.
-        {"PopUpReals", [] { engine().openRealsPopUp(); }, " (again)"},
-        {"QuizzQuestionPopUp", [] { engine().launchQuizz(); }, "", true},
+        {"PopUpReals", [] { engine().routes().openRealsPopUp(); }, " (again)"},
+        {"QuizzQuestionPopUp", [] { engine().routes().launchQuizz(); }, "", true},
         {"QuizzQuestionPopUp", answer, " (second)", true},
         {"QuizzQuestionPopUp", answer, " (third)", true},
         {"QuizzBilanPopUp", answer, "", true},
-        {"PopUpReals", [] { engine().openRealsPopUp(); }, " (quiz done)"},
+        {"PopUpReals", [] { engine().routes().openRealsPopUp(); }, " (quiz done)"},
         {"CodeGainPopUp", visitTo<CodeGainPopUp>("betterave").open, "", true},
     };
 }

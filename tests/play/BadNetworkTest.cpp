@@ -9,6 +9,8 @@
 #include "vostrane/model/GameTexts.h"
 #include "vostrane/net/RemoteClient.h"
 #include "vostrane/player/MyProfile.h"
+#include "vostrane/shell/EnginePopups.h"
+#include "vostrane/shell/EngineStage.h"
 #include "vostrane/shell/VostraneGameEngine.h"
 
 namespace vostrane {
@@ -108,7 +110,7 @@ protected:
     }
 
     bool awaitsThePlayer() {
-        const auto& shown = engine().getPopupMgr().currentPopUps();
+        const auto& shown = engine().popups().getPopupMgr().currentPopUps();
         if (shown.empty() || !shown.back()->touchable()) return false;
         const auto mission = std::dynamic_pointer_cast<GUILabelContainer>(find("missionStates"));
         const bool isLoading = popUps().back() == "MissionDetailsPopUp" && mission->suffix() == "_Loading";
@@ -122,15 +124,15 @@ protected:
         if (top == "GiftFactoryPopUp") return tapOn("btnSugar");
         closePopUp();
         network->repair();
-        if (!engine().isInGame() && device != Device::Desktop) tapSocial("user_" + player);
+        if (!engine().stage().isInGame() && device != Device::Desktop) tapSocial("user_" + player);
     }
 
     void returnToTheFarm() {
         constexpr int TOO_MANY = 20;
         for (int count = 0; count < TOO_MANY; ++count) {
-            waitUntil([this] { return sees(ALERT) || engine().isInGame(); }, "the town");
+            waitUntil([this] { return sees(ALERT) || engine().stage().isInGame(); }, "the town");
             play(300);
-            if (!engine().hasAnyPopUp() && profile().gameMgr().getMissionMgr().hasActiveMission()) return;
+            if (!engine().popups().hasAnyPopUp() && profile().gameMgr().getMissionMgr().hasActiveMission()) return;
             waitUntil([this] { return awaitsThePlayer(); }, "a popup that does more than wait");
             answerPopUp();
         }

@@ -7,6 +7,7 @@
 #include "vostrane/model/TutorialMgr.h"
 #include "vostrane/net/RemoteClient.h"
 #include "vostrane/player/MyProfile.h"
+#include "vostrane/shell/EnginePopups.h"
 #include "vostrane/shell/VostraneGameEngine.h"
 
 namespace vostrane {
@@ -107,7 +108,7 @@ TEST_F(BulkheadTest, ATutorialStepWithAnUnknownPopupIsPassedOver) {
 TEST_F(BulkheadTest, AFailedCallPutsTheGameBackInStepWhenItsAlertFails) {
     for (const char* source : {"network alert", "vostrane::AlertNoChoicePopUp content"}) {
         SCOPED_TRACE(source);
-        engine().openAlertChoice("?");
+        engine().popups().openAlertChoice("?");
         web->failNext();
         RemoteClient::getInstance().call("GetGifts");
         server.methodsCalled.clear();

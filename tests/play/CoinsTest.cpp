@@ -10,6 +10,8 @@
 #include "vostrane/meta/QuizzMgr.h"
 #include "vostrane/model/GUIGameEvent.h"
 #include "vostrane/player/MyProfile.h"
+#include "vostrane/shell/EnginePopups.h"
+#include "vostrane/shell/EngineRoutes.h"
 #include "vostrane/shell/VostraneGameEngine.h"
 
 namespace vostrane {
@@ -115,7 +117,7 @@ TEST_F(CoinsTest, AQuizIsGivenUpThenWonAndPaysOnce) {
 
     // No button starts an answered quiz, and it would pay nothing.
     EXPECT_EQ(stateOf("btnQuiz"), "_no");
-    engine().launchQuizz();
+    engine().routes().launchQuizz();
     answer({0, 2, 1});
     quizResult();
     closePopUp();
@@ -255,7 +257,7 @@ TEST_F(CoinsTest, CodesAreTypedAndTheServerJudgesThem) {
     enterCode("sucre");
     waitForPopUp("CodeGainPopUp");
     shoot("code-checking");
-    engine().getPopupMgr().removeAll();
+    engine().popups().getPopupMgr().removeAll();
     web->release();
     waitUntil([&] { return profile().coins() == coins + 500; }, "the gain of a code whose popup is gone");
 

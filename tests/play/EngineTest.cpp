@@ -8,12 +8,16 @@
 #include "platform/services/LocalNetwork.h"
 #include "support/Faults.h"
 #include "support/Robot.h"
+#include "vostrane/game/VostraneGameEngineEvent.h"
 #include "vostrane/map/LvlDParser.h"
 #include "vostrane/map/MobileMgr.h"
 #include "vostrane/model/GUIGameEvent.h"
 #include "vostrane/net/RemoteClient.h"
 #include "vostrane/player/MyProfile.h"
 #include "vostrane/shell/DebugTools.h"
+#include "vostrane/shell/EngineMap.h"
+#include "vostrane/shell/EnginePopups.h"
+#include "vostrane/shell/EngineSocial.h"
 #include "vostrane/shell/VostraneEngine.h"
 #include "vostrane/shell/VostraneGameEngine.h"
 
@@ -59,17 +63,17 @@ TEST_F(EngineTest, TicksComeOnceASecondEvenWhileAModalPopUpStopsTheTraffic) {
     for (int frame = 0; frame < 3; ++frame) inGame.advanceTime(0.01);
     EXPECT_EQ(ticks, 5);
 
-    const auto& vehicles = engine().LvlD()->getSpMgr().mobileMgr().mobiles();
+    const auto& vehicles = engine().map().LvlD()->getSpMgr().mobileMgr().mobiles();
     drag({500, 400}, {540, 400});
     play(11'000);
     const std::size_t cars = vehicles.size();
     EXPECT_GT(cars, 0U);
 
     ticks = 0;
-    engine().openAlertChoice("?");
+    engine().popups().openAlertChoice("?");
     play(11'000);
     EXPECT_TRUE(isPaused);
-    EXPECT_FALSE(engine().isMenuInGameAllowed());
+    EXPECT_FALSE(engine().map().isMenuInGameAllowed());
     EXPECT_EQ(vehicles.size(), cars);
     EXPECT_NEAR(ticks, 11, 1);
     tapOn("btnNo");
@@ -97,7 +101,7 @@ TEST_F(EngineTest, DeactivationStopsEverythingAndReactivationAsksForGifts) {
 }
 
 TEST_F(EngineTest, ARefreshWaitsForTheLastPopUpAndANewDayUpdatesTheProfile) {
-    engine().openAlertChoice("?");
+    engine().popups().openAlertChoice("?");
     leaveFor(1000);
     EXPECT_THAT(server.methodsCalled, testing::Not(Contains("GetGifts")));
     tapOn("btnNo");
@@ -191,7 +195,7 @@ TEST_F(EngineTest, APopUpThatWaitsBehindARefreshStillShows) {
 TEST_F(EngineTest, TheRefreshsAnswerSweepsAwayWhatIsShownUnlessAnAlertTellsOfAFailure) {
     web->hold();
     leaveFor(1000);
-    engine().openAlertChoice("?");
+    engine().popups().openAlertChoice("?");
     EXPECT_THAT(popUps(), ElementsAre("PopupWaitForServer", "AlertPopUpStandard"));
     web->release();
     play(500);
@@ -269,7 +273,7 @@ TEST_F(EngineTest, AFailedCallRaisesAnAlertAndALongQueueTheBusyNotice) {
     EXPECT_THAT(analytics(), Contains("trackEvent::Game::Error::NETWORK_ERROR"));
     closePopUp();
     EXPECT_THAT(popUps(), IsEmpty());
-    EXPECT_TRUE(engine().isMenuInGameAllowed());
+    EXPECT_TRUE(engine().map().isMenuInGameAllowed());
 
     // A call that the server refuses is told in the server's words: it was reached.
     server.isUp = true;
@@ -316,16 +320,16 @@ using SocialActionsTest = support::Robot;
 TEST_F(SocialActionsTest, PostsAndInvitationsGoThroughTheNetworksDialogs) {
     device = Device::Android;
     startFarming();
-    engine().publishLevelUp();
+    engine().social().publishLevelUp();
     EXPECT_TRUE(SoundManager::getInstance().isPlaying("_Share"));
     tapSocial("btnConfirm");
     EXPECT_EQ(findSingleton<LocalNetwork>()->posts().size(), 1U);
     EXPECT_THAT(analytics(), Contains("trackEvent::Social::Publish::levelup"));
 
-    engine().inviteFriend("1008");
+    engine().social().inviteFriend("1008");
     tapSocial("btnCancel");
     EXPECT_THAT(popUps(), IsEmpty());
-    engine().inviteFriends();
+    engine().social().inviteFriends();
     for (const char* node : {"user_1008", "user_1009", "btnConfirm"}) tapSocial(node);
     EXPECT_EQ(textOf("AlertNoChoicePopUp/txt"), ExtendedLocale::text("IDS_CONFIRM_SENT_INVIT"));
     EXPECT_THAT(analytics(), Contains("trackEvent::Social::Invit::multiple"));

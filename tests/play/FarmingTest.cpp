@@ -10,6 +10,7 @@
 #include "vostrane/map/LvlDParser.h"
 #include "vostrane/model/GameMgr.h"
 #include "vostrane/player/MyProfile.h"
+#include "vostrane/shell/EngineMap.h"
 #include "vostrane/shell/VostraneGameEngine.h"
 
 namespace vostrane {
@@ -192,7 +193,7 @@ TEST_F(FarmingTest, TheMenuToursRunningWorkButNeverLeavesThePlayer) {
     // The second sowing waits for the tractor: a tap on it opens nothing, and only a direct request shows its box.
     tapField(2, 3);
     EXPECT_FALSE(sees("MenuInGame"));
-    engine().askMenuOver(cellAt(2, 3));
+    engine().map().askMenuOver(cellAt(2, 3));
     EXPECT_EQ(textOf("MenuInGame"), "Semis en attente\n0%");
     shoot("menu-waiting");
 
@@ -212,24 +213,24 @@ TEST_F(FarmingTest, TheMenuToursRunningWorkButNeverLeavesThePlayer) {
     play(7500);
     EXPECT_TRUE(menuStandsOn(2, 3));
 
-    engine().getMenuInGameMgr()->askClose();
+    engine().map().getMenuInGameMgr()->askClose();
     play(2200);
     EXPECT_TRUE(menuStandsOn(2, 3));
     play(8200);
     EXPECT_TRUE(menuStandsOn(2, 2));
 
-    engine().getMenuInGameMgr()->askOut(cellAt(2, 3));
+    engine().map().getMenuInGameMgr()->askOut(cellAt(2, 3));
     EXPECT_TRUE(menuStandsOn(2, 2));
-    engine().getMenuInGameMgr()->askOut(cellAt(2, 2));
+    engine().map().getMenuInGameMgr()->askOut(cellAt(2, 2));
     EXPECT_FALSE(sees("MenuInGame"));
     waitFor("MenuInGame");
 
     // A tap goes through the progress box to the sub-field behind it.
     tap(*find("progressBar"));
     EXPECT_THAT(textOf("MenuInGame"), HasSubstr("Labourer"));
-    engine().getMenuInGameMgr()->askClickOutside(centerOf(*find("btnMain")));
+    engine().map().getMenuInGameMgr()->askClickOutside(centerOf(*find("btnMain")));
     EXPECT_TRUE(sees("MenuInGame"));
-    engine().getMenuInGameMgr()->askClickOutside({10, 400});
+    engine().map().getMenuInGameMgr()->askClickOutside({10, 400});
     EXPECT_FALSE(sees("MenuInGame"));
 }
 

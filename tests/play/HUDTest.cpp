@@ -10,6 +10,9 @@
 #include "vostrane/meta/QuizzMgr.h"
 #include "vostrane/model/GameMgr.h"
 #include "vostrane/player/MyProfile.h"
+#include "vostrane/shell/EngineMap.h"
+#include "vostrane/shell/EnginePopups.h"
+#include "vostrane/shell/EngineRoutes.h"
 #include "vostrane/shell/VostraneEngine.h"
 #include "vostrane/shell/VostraneGameEngine.h"
 
@@ -120,7 +123,7 @@ protected:
 
     static std::shared_ptr<DalleDecorFactory> factoryTile(Product product) {
         const Point place = game().getGame().getFactories().getFactoryIJ(namesOf(product).factoryType).value();
-        const auto cell = engine().LvlD()->getSpMgr().getCellAtIJ(CellDalle::ijDiag2ij(place));
+        const auto cell = engine().map().LvlD()->getSpMgr().getCellAtIJ(CellDalle::ijDiag2ij(place));
         return std::dynamic_pointer_cast<DalleDecorFactory>(cell->decor());
     }
 };
@@ -171,8 +174,8 @@ TEST_P(HUDScreenTest, APopUpsRibbonLiesBelowTheCounters) {
     };
     tapOn("mcMission/btnMore");
     expectBetweenCountersAndBottom("MissionDetailsPopUp");
-    engine().getPopupMgr().removeAll();
-    engine().openShopScreen("");
+    engine().popups().getPopupMgr().removeAll();
+    engine().routes().openShopScreen("");
     expectBetweenCountersAndBottom("PopUpShop");
 }
 

@@ -9,6 +9,8 @@
 #include "vostrane/model/GUIGameEvent.h"
 #include "vostrane/model/GameTexts.h"
 #include "vostrane/player/MyProfile.h"
+#include "vostrane/shell/EnginePopups.h"
+#include "vostrane/shell/EngineStage.h"
 #include "vostrane/shell/VostraneGameEngine.h"
 
 namespace vostrane {
@@ -209,9 +211,9 @@ TEST_F(MissionsTest, NoMissionOpenAtTheStartNeverBringsBackAnEmptyList) {
         response.body = replaceAll(response.body, "<require><xp>0</xp>", "<require><xp>1</xp>");
         return response;
     });
-    waitUntil([this] { return display().root() && (engine().isInGame() || sees("AlertNoChoicePopUp")); },
+    waitUntil([this] { return display().root() && (engine().stage().isInGame() || sees("AlertNoChoicePopUp")); },
               "the town or the start error");
-    if (!engine().isInGame()) {
+    if (!engine().stage().isInGame()) {
         EXPECT_THAT(textOf("AlertNoChoicePopUp/txt"), HasSubstr("missions.xml"));
         return;
     }
@@ -341,7 +343,7 @@ TEST_F(MissionsTest, TheListShowsTheBestWinsHidesSpareLinesAndIgnoresTheCloseReq
     launchParameters["DEV_FB_ID"] = "1004";
     startGame();
     goToMissionList();
-    engine().getPopupMgr().removeAll();
+    engine().popups().getPopupMgr().removeAll();
 
     const auto offered = missions().getAvailableMissions();
     profile().host().openMissionList({offered.front(), offered.back()});

@@ -16,6 +16,7 @@
 #include "vostrane/meta/VostraneAchievements.h"
 #include "vostrane/player/MyProfile.h"
 #include "vostrane/shell/DebugTools.h"
+#include "vostrane/shell/EnginePopups.h"
 #include "vostrane/shell/Routing.h"
 #include "vostrane/shell/VostraneGameEngine.h"
 
@@ -35,8 +36,8 @@ protected:
 
     /// Shows the popup alone and at once.
     void showOnly(const PopUpPtr& popup) {
-        engine().getPopupMgr().removeAll();
-        engine().getPopupMgr().addPopUp(popup, {.isCut = true, .isTop = true, .center = false});
+        engine().popups().getPopupMgr().removeAll();
+        engine().popups().getPopupMgr().addPopUp(popup, {.isCut = true, .isTop = true, .center = false});
     }
 
     /// Drawing throws for a text that does not fit its box.
@@ -107,10 +108,10 @@ TEST_F(SessionPopUpsTest, TheCreditsLinkToTheMakersAndTheAutopilotSkipsRewards) 
 
     engine().debugTools().setAutoPilot(true);
     profile().gameMgr().addXp(1000);
-    engine().addPopUp(makePopUp<SuccessPopUp>(profile().achievements().getListAchievementDatas().front()));
+    engine().popups().addPopUp(makePopUp<SuccessPopUp>(profile().achievements().getListAchievementDatas().front()));
     profile().achievements().waitingField();
     ASSERT_THAT(popUps(), ElementsAre("LevelUpPopUp"));
-    waitUntil([] { return !engine().hasAnyPopUp(); }, "the popups to close by themselves");
+    waitUntil([] { return !engine().popups().hasAnyPopUp(); }, "the popups to close by themselves");
 }
 
 TEST_F(SessionPopUpsTest, EveryShippedMissionLessonAndTrophyFitsItsPopUp) {

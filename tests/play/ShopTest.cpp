@@ -5,6 +5,8 @@
 #include "ostrel/text/OstrelTextField.h"
 #include "support/Robot.h"
 #include "vostrane/player/MyProfile.h"
+#include "vostrane/shell/EnginePopups.h"
+#include "vostrane/shell/EngineRoutes.h"
 #include "vostrane/shell/VostraneGameEngine.h"
 
 namespace vostrane {
@@ -125,11 +127,11 @@ TEST_F(ShopTest, NothingIsSoldWithoutTheCoinsOrTheServer) {
     closePopUp();
 
     // A purchase counts even when its shop has gone.
-    engine().openShopScreen("semence");
+    engine().routes().openShopScreen("semence");
     waitForPopUp("PopUpShop");
     web->hold();
     tapOn("mcRep0");
-    engine().getPopupMgr().removeAll();
+    engine().popups().getPopupMgr().removeAll();
     web->release();
     waitUntil([] { return goods().getStock().count("semence_0") == 21; }, "the seeds");
 }
@@ -182,7 +184,7 @@ TEST_F(ShopTest, TwoTapsInOneFrameSpendTheCoinsOnce) {
 TEST_F(ShopTest, TheCardsOfTheTabThatItOpensOnAreDrawnWhileItOpens) {
     for (const char* sector : {"", "semence"}) {
         closePopUps();
-        engine().openShopScreen(sector);
+        engine().routes().openShopScreen(sector);
         waitForPopUp("PopUpShop");
         for (int card = 0; card < 4; ++card) {
             for (const char* text : {"txtNameItem", "txtPrice"}) {

@@ -15,6 +15,8 @@
 #include "vostrane/gui/social/GiftPopUp.h"
 #include "vostrane/model/GUIGameEvent.h"
 #include "vostrane/player/MyProfile.h"
+#include "vostrane/shell/EnginePopups.h"
+#include "vostrane/shell/EngineStage.h"
 #include "vostrane/shell/Routing.h"
 #include "vostrane/shell/VostraneGameEngine.h"
 #include "vostrane/viral/FacebookMgrVostrane.h"
@@ -62,7 +64,7 @@ protected:
 
     void logIn(const std::string& uid) {
         tapSocial("user_" + uid);
-        waitUntil([] { return engine().isInGame(); }, "the town");
+        waitUntil([] { return engine().stage().isInGame(); }, "the town");
     }
 
     void closePopUpsUntil(std::string_view name) {
@@ -400,7 +402,7 @@ TEST_F(SocialTest, ADesktopKnowsNoFriendsButStillTakesGifts) {
 
     // The quantity shown is the catalogue's, as long as that gives one.
     for (const auto& [item, shown] : {std::pair{"betterave", "10"}, {"TICKET", "30"}, {"unknown", "30"}}) {
-        engine().addPopUp(makePopUp<GiftPopUp>(GiftDatas{.from = LEA, .type = item, .nb = 30}));
+        engine().popups().addPopUp(makePopUp<GiftPopUp>(GiftDatas{.from = LEA, .type = item, .nb = 30}));
         EXPECT_EQ(textOf("GiftPopUp/txtNb"), shown) << item;
         closePopUp();
     }

@@ -16,6 +16,9 @@
 #include "vostrane/game/SoundMgrVostrane.h"
 #include "vostrane/map/LvlDParser.h"
 #include "vostrane/meta/VostraneAchievements.h"
+#include "vostrane/shell/EngineMap.h"
+#include "vostrane/shell/EnginePopups.h"
+#include "vostrane/shell/EngineStage.h"
 #include "vostrane/shell/VostraneGameEngine.h"
 #include "vostrane/viral/FacebookMgrVostrane.h"
 
@@ -31,7 +34,7 @@ using testing::Not;
 class StartTest : public support::Robot {
 protected:
     void waitForTown() {
-        waitUntil([] { return engine().isInGame(); }, "the town");
+        waitUntil([] { return engine().stage().isInGame(); }, "the town");
     }
 
     std::string alertText() {
@@ -115,7 +118,7 @@ TEST_F(StartTest, AMalformedAnswerFailsTheStartByName) {
             return response;
         });
         EXPECT_THAT(alertText(), HasSubstr("items.xml"));
-        EXPECT_FALSE(engine().isInGame());
+        EXPECT_FALSE(engine().stage().isInGame());
         play(500);
         shoot(shots[edit]);
     }
@@ -148,7 +151,7 @@ TEST_F(StartTest, AnAccountThatTheServerCannotReadIsToldInTheServersWords) {
             play(500);
             shoot("start-damaged-account");
         }
-        EXPECT_FALSE(engine().isInGame());
+        EXPECT_FALSE(engine().stage().isInGame());
         retry();
         waitUntilGone("PopupLoadLevel");
     }
@@ -172,7 +175,7 @@ TEST_F(StartTest, AFailureElsewhereWhileTheTownIsBuiltDoesNotEndTheStart) {
     waitUntil([this] { return display().root() != nullptr; }, "the engine");
     bool thrown = false;
     EventLoop::getInstance().addEventListener(EventLoop::ENTER_FRAME, this, [&] {
-        if (thrown || !engine().LvlD() || engine().isInGame()) return;
+        if (thrown || !engine().map().LvlD() || engine().stage().isInGame()) return;
         thrown = true;
         throw Error("elsewhere");
     });
@@ -256,7 +259,7 @@ TEST_F(StartTest, AThumbnailThatDoesNotLoadIsLeftOutAndTheOthersFitTheTier) {
     launch();
     web->serve(THUMBNAIL, "no picture");
     waitUntil([] { return !APreloadScreen::getInstance(); }, "the town");
-    EXPECT_TRUE(engine().isInGame());
+    EXPECT_TRUE(engine().stage().isInGame());
     EXPECT_EQ(getAchievementAsset(THUMBNAIL)->width(), 0);
     const std::string other = std::string(LocalServer::STREAM_URL) + "achievements/betterave1.png";
     EXPECT_EQ(VlemLoader::getBitmap(other)->width(), 64);
@@ -303,7 +306,7 @@ TEST_F(StartTest, ADeviceAsksOnceAndThenLogsInByItself) {
     quit();
     launch();
     waitUntil([] { return !APreloadScreen::getInstance(); }, "the end of the loading screen");
-    EXPECT_TRUE(engine().isInGame());
+    EXPECT_TRUE(engine().stage().isInGame());
     EXPECT_THAT(analytics(), Contains("trackPage::Install").Times(1));
 }
 
@@ -363,7 +366,7 @@ TEST_F(StartTest, ALoginErrorOnIosIsExplainedAsFarAsItsCodesAllow) {
         login.userMessage = "Non.";
         FacebookMgrVostrane::getInstance().dispatchEvent(FacebookMgrEvent(FacebookMgrEvent::CONNECTION_ERROR, login));
         std::string text = alertText();
-        engine().closeCurrentPopUp();
+        engine().popups().closeCurrentPopUp();
         return text;
     };
     const std::string failed = ExtendedLocale::text("IDS_ERROR_UNKNOWN_FACEBOOK");
@@ -402,7 +405,7 @@ TEST_P(ScreenSizeTest, TheTownFillsTheScreenAndFollowsTheFingerFromItsEdge) {
     expectCovered("town");
 
     // The view stands on whole map units, which are at most one pixel at these sizes.
-    const SpritesMgr& view = engine().LvlD()->getSpMgr();
+    const SpritesMgr& view = engine().map().LvlD()->getSpMgr();
     const auto expectFollows = [&](Point from, Point to, int moves) {
         const Point before = view.localToGlobal({});
         drag(from, to, moves);

@@ -11,6 +11,7 @@
 #include "vostrane/game/RouteHost.h"
 #include "vostrane/game/SocialHost.h"
 #include "vostrane/game/StageHost.h"
+#include "vostrane/map/TownHost.h"
 
 namespace support {
 
@@ -99,7 +100,7 @@ public:
     void showFriendsButton() override { note("showFriendsButton"); }
 };
 
-class FakeMap final : public vostrane::MapHost, public FakeHost {
+class FakeMap final : public vostrane::MapHost, public vostrane::TownHost, public FakeHost {
 public:
     using FakeHost::FakeHost;
 
@@ -110,8 +111,8 @@ public:
     vostrane::LvlDParser* LvlD() override { return nullptr; }
     Shared<platform::Sprite> getXPContainer() override { return nullptr; }
     Shared<platform::Sprite> getMenuContainer() override { return nullptr; }
-    vostrane::MenuInGameMgr* getMenuInGameMgr() override { return nullptr; }
     bool isMenuInGameAllowed() const override { return true; }
+    void closeContextMenu() override {}
     void clearMapOverlays() override { note("clearMapOverlays"); }
 
     void askMenuClick(const Shared<vostrane::CellDalle>& cell) override {
@@ -147,7 +148,10 @@ public:
         if (roles.popups) popups = installed<PopupHost>(std::make_shared<FakePopups>(calls, stage->root()));
         if (roles.routes) routes = installed<RouteHost>(std::make_shared<FakeRoutes>(calls));
         if (roles.social) social = installed<SocialHost>(std::make_shared<FakeSocial>(calls));
-        if (roles.map) map = installed<MapHost>(std::make_shared<FakeMap>(calls));
+        if (roles.map) {
+            map = installed<MapHost>(std::make_shared<FakeMap>(calls));
+            platform::installSingleton<TownHost>(map);
+        }
     }
 
     Shared<Calls> calls = std::make_shared<Calls>();

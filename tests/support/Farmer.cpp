@@ -6,6 +6,8 @@
 #include "ostrel/gui/VlemButton.h"
 #include "platform/canvas/Stage.h"
 #include "vostrane/player/MyProfile.h"
+#include "vostrane/shell/EngineMap.h"
+#include "vostrane/shell/EnginePopups.h"
 #include "vostrane/shell/VostraneGameEngine.h"
 
 namespace support {
@@ -61,7 +63,8 @@ bool Farmer::hasMission() {
 }
 
 bool Farmer::isFarmOpen() const {
-    return hasMission() && !hasSocialDialog() && !engine().hasAnyPopUp() && !engine().getPopupMgr().isModal();
+    return hasMission() && !hasSocialDialog() && !engine().popups().hasAnyPopUp() &&
+           !engine().popups().getPopupMgr().isModal();
 }
 
 void Farmer::returnToFarm() {
@@ -79,7 +82,7 @@ void Farmer::returnToFarm() {
 }
 
 void Farmer::leaveTopPopUp() {
-    const PopUpPtr top = engine().getPopupMgr().currentPopUps().back();
+    const PopUpPtr top = engine().popups().getPopupMgr().currentPopUps().back();
     if (!hasMission() && (tryTap(*top, "btnAccept") || tryTap(*top, "btnYes"))) return;
     for (const char* exit : EXITS) {
         if (tryTap(*top, exit)) return;
@@ -108,7 +111,7 @@ bool Farmer::tryOrder(int among) {
 
     const auto chosen = anyOf(idle);
     tapField(chosen->i(), chosen->j());
-    const auto menu = engine().getMenuContainer();
+    const auto menu = engine().map().getMenuContainer();
     if (!tryTap(*menu, "btnMain") && !tryTap(*menu, "btnUse")) {
         const auto factory = find(anyOf(neededFactories()));
         if (!factory || !tryTap(*factory, "btnGo")) return false;

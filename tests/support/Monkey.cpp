@@ -10,6 +10,8 @@
 #include "platform/core/Text.h"
 #include "platform/runtime/Runtime.h"
 #include "vostrane/player/MyProfile.h"
+#include "vostrane/shell/EnginePopups.h"
+#include "vostrane/shell/EngineStage.h"
 #include "vostrane/shell/VostraneEngine.h"
 #include "vostrane/shell/VostraneGameEngine.h"
 
@@ -122,7 +124,7 @@ void Monkey::start() {
     launch();
     for (int turn = 0; turn < MOST_TURNS; ++turn) {
         stepFrames(1 + chance.below(8));
-        if (!APreloadScreen::getInstance() && engine().isInGame()) return;
+        if (!APreloadScreen::getInstance() && engine().stage().isInGame()) return;
         if (hasSocialDialog()) tapSocial(chance.below(4) == 0 ? "btnCancel" : fmt::format("user_{}", PLAYER));
         if (chance.below(10) == 0) switchAway();
         if (chance.below(100) == 0) loseGpuContext();
@@ -238,7 +240,7 @@ void Monkey::checkAgreesWithServer() {
         return;
     }
     if (faultRate > 0) {
-        engine().recoverFromError();
+        engine().popups().recoverFromError();
         waitUntil([this] { return !sees("PopupWaitForServer"); }, "the server's state");
     }
     const auto [answer, second] = serverGameAtTheGamesSecond();

@@ -14,6 +14,9 @@
 #include "vostrane/map/DalleDecorInteractive.h"
 #include "vostrane/map/LvlDParser.h"
 #include "vostrane/player/MyProfile.h"
+#include "vostrane/shell/EngineMap.h"
+#include "vostrane/shell/EnginePopups.h"
+#include "vostrane/shell/EngineStage.h"
 #include "vostrane/shell/VostraneGameEngine.h"
 #include "vostrane/shell/vostrane_mobile.h"
 
@@ -82,7 +85,7 @@ void overlay(const Path& source, const Path& target, const std::map<std::string,
 /// Null until the engine has its layers.
 PopUpMgr* popUpLayer() {
     const auto root = Display::getInstance().root();
-    return root && root->numChildren() > 0 ? &Robot::engine().getPopupMgr() : nullptr;
+    return root && root->numChildren() > 0 ? &Robot::engine().popups().getPopupMgr() : nullptr;
 }
 
 PopUpPtr topPopUp() {
@@ -138,7 +141,7 @@ void Robot::startGame() {
         tapOn("btnFacebook");
         tapSocial(fmt::format("user_{}", player));
     }
-    waitUntil([] { return engine().isInGame(); }, "the town");
+    waitUntil([] { return engine().stage().isInGame(); }, "the town");
 }
 
 void Robot::startFarming() {
@@ -146,7 +149,7 @@ void Robot::startFarming() {
     closePopUps();
     GameMgr& game = profile().gameMgr();
     game.startMission(*game.getMissionMgr().getAvailableMissions().at(0));
-    engine().getPopupMgr().removeAll();
+    engine().popups().getPopupMgr().removeAll();
     play(2 * MORE_THAN_A_TICK);
     closePopUps();
 }
@@ -222,7 +225,7 @@ void Robot::giveUp(const std::string& reason) {
     std::vector<std::string> state;
     if (!EventLoop::getInstance().isActive()) state.emplace_back("inactive");
     if (!Display::getInstance().isStarted()) state.emplace_back("display stopped");
-    if (engine().getPopupMgr().isModal()) state.emplace_back("modal");
+    if (engine().popups().getPopupMgr().isModal()) state.emplace_back("modal");
     throw Error("{}; popups: [{}]{}; see {}", reason, join(popUps(), ", "),
                 state.empty() ? "" : "; " + join(state, ", "), shoot("failure").string());
 }
@@ -310,7 +313,7 @@ void Robot::tapField(int i, int j) {
 }
 
 void Robot::tapBuilding(std::string_view decorId) {
-    const SpritesMgr& view = engine().LvlD()->getSpMgr();
+    const SpritesMgr& view = engine().map().LvlD()->getSpMgr();
     for (int a = 0; a < view.diagMapWidth(); ++a) {
         for (int b = 0; b < view.diagMapHeight(); ++b) {
             const auto cell = view.getCellAtIJ(CellDalle::ijDiag2ij({static_cast<double>(a), static_cast<double>(b)}));
@@ -321,7 +324,7 @@ void Robot::tapBuilding(std::string_view decorId) {
 }
 
 void Robot::tapCell(Point ij) {
-    SpritesMgr& view = engine().LvlD()->getSpMgr();
+    SpritesMgr& view = engine().map().LvlD()->getSpMgr();
     view.scrollTo(CellDalle::ij2xy(ij));
     const auto cell = view.getCellAtIJ(ij);
     const auto tile = std::dynamic_pointer_cast<DalleDecorInteractive>(cell->decor());

@@ -1,4 +1,4 @@
-/// How the map and the interface reach the engine: it installs itself as each host of this folder.
+/// How the map and the interface reach the engine: it installs a part of its own as each host of this folder.
 #pragma once
 
 #include <string_view>

@@ -12,11 +12,7 @@ class AssetsMgr;
 
 namespace vostrane {
 
-class CellDalle;
-class LvlDParser;
-class MenuInGameMgr;
-
-/// The engine installs itself with `installSingleton<MapHost>`; tests of one screen install support::FakeMap.
+/// The engine installs its EngineMap as this host; tests of one screen install support::FakeMap.
 class MapHost {
 public:
     static MapHost& getInstance() { return installedHost<MapHost>("MapHost"); }
@@ -26,22 +22,16 @@ public:
     /// The catalogue of the map, whose pictures the interface borrows.
     virtual AssetsMgr& mapAssets() = 0;
 
-    /// Null until the map's parsing begins.
-    virtual LvlDParser* LvlD() = 0;
-
-    /// The map's layers for the floating experience texts and for the context menu; null like `LvlD`.
+    /// The map's layers for the floating experience texts and for the context menu; null until the map's parsing
+    /// begins.
     virtual std::shared_ptr<Sprite> getXPContainer() = 0;
     virtual std::shared_ptr<Sprite> getMenuContainer() = 0;
-
-    /// Null until the game screen opens.
-    virtual MenuInGameMgr* getMenuInGameMgr() = 0;
 
     /// False while the map is dragged or a modal popup shows.
     virtual bool isMenuInGameAllowed() const = 0;
 
-    /// For the map, which lies below the menu: MenuInGameMgr's `askClick` and `askOver`.
-    virtual void askMenuClick(const std::shared_ptr<CellDalle>& cell) = 0;
-    virtual bool askMenuOver(const std::shared_ptr<CellDalle>& cell) = 0;
+    /// Closes the context menu, if it is open.
+    virtual void closeContextMenu() = 0;
 
     /// Removes the floating experience texts, then closes the context menu.
     virtual void clearMapOverlays() = 0;

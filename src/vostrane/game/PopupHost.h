@@ -9,7 +9,7 @@
 
 namespace vostrane {
 
-/// The engine installs itself with `installSingleton<PopupHost>`; tests of one screen install support::FakePopups.
+/// The engine installs its EnginePopups as this host; tests of one screen install support::FakePopups.
 class PopupHost {
 public:
     static PopupHost& getInstance() { return installedHost<PopupHost>("PopupHost"); }

@@ -10,7 +10,7 @@ namespace vostrane {
 
 class MissionDatas;
 
-/// The engine installs itself with `installSingleton<RouteHost>`; tests of one screen install support::FakeRoutes.
+/// The engine installs its EngineRoutes as this host; tests of one screen install support::FakeRoutes.
 class RouteHost {
 public:
     static RouteHost& getInstance() { return installedHost<RouteHost>("RouteHost"); }

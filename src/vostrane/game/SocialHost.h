@@ -7,7 +7,7 @@
 
 namespace vostrane {
 
-/// The engine installs itself with `installSingleton<SocialHost>`; tests of one screen install support::FakeSocial.
+/// The engine installs its EngineSocial as this host; tests of one screen install support::FakeSocial.
 class SocialHost {
 public:
     static SocialHost& getInstance() { return installedHost<SocialHost>("SocialHost"); }

@@ -7,7 +7,7 @@
 
 namespace vostrane {
 
-/// The engine installs itself with `installSingleton<StageHost>`; tests of one screen install support::FakeStage.
+/// The engine installs its EngineStage as this host; tests of one screen install support::FakeStage.
 class StageHost {
 public:
     static StageHost& getInstance() { return installedHost<StageHost>("StageHost"); }

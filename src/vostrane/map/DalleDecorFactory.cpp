@@ -1,7 +1,7 @@
 #include "vostrane/map/DalleDecorFactory.h"
 
-#include "vostrane/game/MapHost.h"
 #include "vostrane/map/CellDalle.h"
+#include "vostrane/map/TownHost.h"
 
 namespace vostrane {
 
@@ -11,7 +11,7 @@ void DalleDecorFactory::buildAsset(const std::string& assetId) {
 }
 
 void DalleDecorFactory::askClick(const Touch& touch) {
-    if (checkClickOnTarget(touch.position)) MapHost::getInstance().askMenuOver(shared(&cell()));
+    if (checkClickOnTarget(touch.position)) TownHost::getInstance().askMenuOver(shared(&cell()));
 }
 
 }  // namespace vostrane

@@ -2,11 +2,11 @@
 
 #include "ostrel/assets/AssetsMgr.h"
 #include "platform/core/Error.h"
-#include "vostrane/game/MapHost.h"
 #include "vostrane/map/CellDalleField.h"
 #include "vostrane/map/PlayerGame.h"
 #include "vostrane/map/SpritesMgr.h"
 #include "vostrane/map/TileIds.h"
+#include "vostrane/map/TownHost.h"
 
 namespace vostrane {
 
@@ -64,7 +64,7 @@ void DalleDecorField::setMouseOverEffect(bool on) {
 }
 
 void DalleDecorField::askClick(const Touch& /*touch*/) {
-    if (isIdle()) MapHost::getInstance().askMenuClick(shared(&cell()));
+    if (isIdle()) TownHost::getInstance().askMenuClick(shared(&cell()));
 }
 
 }  // namespace vostrane

@@ -73,7 +73,7 @@ void FieldMgr::launchDisplay() {
 void FieldMgr::spawnTruck(const FieldDatas& field) {
     const auto factory = _game.getGame().getFactories().getFactoryIJ(destinationOf(field));
     if (!factory || _cells.size() != NB_FIELDS) return;
-    _truck = _game.profile().host().spawnTruck(parkPoint(field.i(), field.j()), *factory);
+    _truck = _game.profile().mapViews().spawnTruck(parkPoint(field.i(), field.j()), *factory);
 }
 
 void FieldMgr::updateTruck() {

@@ -78,7 +78,7 @@ std::vector<ServerTime> FieldMgr::interpolate(ServerTime to) {
         }
     }
     launchAt(to);
-    if (firstEnd()) _game.profile().host().checkRunning();
+    if (firstEnd()) _game.profile().mapViews().checkRunning();
 
     // Steps end in the order of time, so that a vehicle is never handed on before it is really free.
     std::vector<ServerTime> ends;
@@ -143,7 +143,7 @@ void FieldMgr::launch(FieldDatas& field, ServerTime time) {
 
     const int xp = xpAtLevel(field.xpStep(), _game.level());
     _game.addXp(xp);
-    if (const auto cell = getCellFieldAtIJ(field.i(), field.j())) _game.profile().host().displayXp(cell, xp);
+    if (const auto cell = getCellFieldAtIJ(field.i(), field.j())) _game.profile().mapViews().displayXp(cell, xp);
 }
 
 void FieldMgr::finishStep(FieldDatas& field) {

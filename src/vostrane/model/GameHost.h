@@ -1,11 +1,11 @@
-/// What the model asks of the game around it: popups, the context menu, the traffic, the debug switches.
+/// What the model asks of the game around it: its switches and popups. The map is MapViewHost.
 #pragma once
 
 #include <memory>
 #include <vector>
 
 #include "platform/core/Callback.h"
-#include "vostrane/model/MapViews.h"
+#include "vostrane/Namespace.h"
 
 namespace vostrane {
 
@@ -38,14 +38,6 @@ public:
     /// These two open an alert, with a choice or without, on top and modal, then play the sound "_Warning".
     virtual void askConfirmation(const std::string& /*text*/, const Callback<>& /*onOk*/) {}
     virtual void showWarning(const std::string& /*text*/) {}
-
-    /// Steps are running: the context menu may want to show them.
-    virtual void checkRunning() {}
-
-    virtual void displayXp(const std::shared_ptr<FieldCell>& /*cell*/, int /*xp*/) {}
-
-    /// Both points are in diagonal coordinates.
-    virtual std::shared_ptr<FarmTruck> spawnTruck(Point /*park*/, Point /*factory*/) { return nullptr; }
 };
 
 }  // namespace vostrane

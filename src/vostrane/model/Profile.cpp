@@ -32,6 +32,7 @@ bool isNextUpgrade(const ItemDesc& item, const GameProfileMgr& inventory) {
 
 Profile::Profile() {
     setHost(nullptr);
+    setMapViews(nullptr);
     setServer(nullptr);
     setAchievements(nullptr);
 }
@@ -224,6 +225,10 @@ void Profile::useItem(std::string_view itemId, double quantity) {
 
 void Profile::setHost(std::shared_ptr<GameHost> host) {
     _host = host ? std::move(host) : std::make_shared<GameHost>();
+}
+
+void Profile::setMapViews(std::shared_ptr<MapViewHost> mapViews) {
+    _mapViews = mapViews ? std::move(mapViews) : std::make_shared<MapViewHost>();
 }
 
 void Profile::setServer(std::shared_ptr<ServerHost> server) {

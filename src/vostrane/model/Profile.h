@@ -8,6 +8,7 @@
 #include "vostrane/model/GameHost.h"
 #include "vostrane/model/GameMgr.h"
 #include "vostrane/model/GiftDatas.h"
+#include "vostrane/model/MapViewHost.h"
 #include "vostrane/model/ProfileRecords.h"
 #include "vostrane/model/ServerHost.h"
 
@@ -84,10 +85,12 @@ public:
     void applyPurchase(const ItemDesc& item, ServerTime time);
     void useItem(std::string_view itemId, double quantity);
 
-    /// Never null: by default a host that does nothing, a server that takes no commands, and achievements with an
+    /// Never null: by default hosts that do nothing, a server that takes no commands, and achievements with an
     /// empty catalogue.
     GameHost& host() const { return *_host; }
     void setHost(std::shared_ptr<GameHost> host);
+    MapViewHost& mapViews() const { return *_mapViews; }
+    void setMapViews(std::shared_ptr<MapViewHost> mapViews);
     ServerHost& server() const { return *_server; }
     void setServer(std::shared_ptr<ServerHost> server);
     AchievementRules& achievements() const { return *_achievements; }
@@ -119,6 +122,7 @@ private:
     std::vector<GiftDatas> _unusedGifts;
     std::unique_ptr<GameMgr> _gameMgr;
     std::shared_ptr<GameHost> _host;
+    std::shared_ptr<MapViewHost> _mapViews;
     std::shared_ptr<ServerHost> _server;
     std::shared_ptr<AchievementRules> _achievements;
 };

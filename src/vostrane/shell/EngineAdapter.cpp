@@ -3,8 +3,6 @@
 #include "ostrel/system/VlemTracker.h"
 #include "platform/core/Log.h"
 #include "vostrane/game/SoundMgrVostrane.h"
-#include "vostrane/gui/hud/XpGUIMgr.h"
-#include "vostrane/gui/menu/MenuInGameMgr.h"
 #include "vostrane/gui/missions/MissionDetailsPopUp.h"
 #include "vostrane/gui/missions/MissionListPopUp.h"
 #include "vostrane/gui/notices/AlertNoChoicePopUp.h"
@@ -12,16 +10,15 @@
 #include "vostrane/gui/quiz/QuizzQuestionPopUp.h"
 #include "vostrane/gui/session/SuccessPopUp.h"
 #include "vostrane/gui/session/TutoPopUp.h"
-#include "vostrane/map/CellDalle.h"
-#include "vostrane/map/LvlDParser.h"
-#include "vostrane/map/MobileMgr.h"
-#include "vostrane/map/Truck.h"
 #include "vostrane/net/RemoteClient.h"
 #include "vostrane/player/MyProfile.h"
 #include "vostrane/protocol/RemoteClientMethods.h"
 #include "vostrane/shell/DebugTools.h"
+#include "vostrane/shell/EnginePopups.h"
+#include "vostrane/shell/EngineRoutes.h"
+#include "vostrane/shell/EngineSocial.h"
+#include "vostrane/shell/EngineStage.h"
 #include "vostrane/shell/Routing.h"
-#include "vostrane/shell/VostraneEngine.h"
 #include "vostrane/shell/VostraneGameEngine.h"
 
 namespace vostrane {
@@ -46,11 +43,11 @@ void reportDisplayed(const AchievementDatas& achievement) {
 }  // namespace
 
 bool EngineAdapter::isInGame() const {
-    return _engine.isInGame();
+    return _engine.stage().isInGame();
 }
 
 bool EngineAdapter::isAutoPilotActivated() const {
-    return _engine.isAutoPilotActivated();
+    return _engine.stage().isAutoPilotActivated();
 }
 
 bool EngineAdapter::isNoInterpolationActivated() const {
@@ -58,69 +55,47 @@ bool EngineAdapter::isNoInterpolationActivated() const {
 }
 
 bool EngineAdapter::hasAnyPopUp() const {
-    return _engine.hasAnyPopUp();
+    return _engine.popups().hasAnyPopUp();
 }
 
 bool EngineAdapter::hasMissionPopUp() const {
-    return _engine.hasWaitingPopUp(popUpClass<MissionListPopUp>) ||
-           _engine.hasWaitingPopUp(popUpClass<MissionDetailsPopUp>);
+    return _engine.popups().hasWaitingPopUp(popUpClass<MissionListPopUp>) ||
+           _engine.popups().hasWaitingPopUp(popUpClass<MissionDetailsPopUp>);
 }
 
 Callback<> EngineAdapter::addPopupWaitForServer() {
-    return _engine.addPopupWaitForServer();
+    return _engine.popups().addPopupWaitForServer();
 }
 
 void EngineAdapter::addPopUpNetworkError() {
-    _engine.addPopUpNetworkError();
+    _engine.popups().addPopUpNetworkError();
 }
 
 void EngineAdapter::openMissionList(const std::vector<std::shared_ptr<MissionDatas>>& missions) {
     // The game offers the list again at a later tick.
-    tellView("mission list", [&] { _engine.addPopUp(makePopUp<MissionListPopUp>(missions), QUEUED, MODAL); });
+    tellView("mission list", [&] { _engine.popups().addPopUp(makePopUp<MissionListPopUp>(missions), QUEUED, MODAL); });
 }
 
 void EngineAdapter::openMissionDetails(const std::shared_ptr<MissionDatas>& mission) {
-    tellView("mission details", [&] { _engine.openMissionDetailsPopUp(mission, QUEUED, MODAL); });
+    tellView("mission details", [&] { _engine.routes().openMissionDetailsPopUp(mission, QUEUED, MODAL); });
 }
 
 void EngineAdapter::openTutoPopUp(const StepTutoDatas& step) {
-    if (const auto popup = makeTutoPopUp(step)) _engine.addPopUp(popup, QUEUED, MODAL);
+    if (const auto popup = makeTutoPopUp(step)) _engine.popups().addPopUp(popup, QUEUED, MODAL);
 }
 
 void EngineAdapter::askConfirmation(const std::string& text, const Callback<>& onOk) {
-    _engine.openAlertChoice(text)->addEventListener(AlertEvent::CHOICE_OK, this, [onOk] { onOk(); });
+    _engine.popups().openAlertChoice(text)->addEventListener(AlertEvent::CHOICE_OK, this, [onOk] { onOk(); });
     SoundMgrVostrane::play(SoundMgrVostrane::SND_WARNING);
 }
 
 void EngineAdapter::showWarning(const std::string& text) {
-    _engine.addPopUp(makePopUp<AlertNoChoicePopUp>(text), TOP, MODAL);
+    _engine.popups().addPopUp(makePopUp<AlertNoChoicePopUp>(text), TOP, MODAL);
     SoundMgrVostrane::play(SoundMgrVostrane::SND_WARNING);
 }
 
-// The model calls these three in the middle of its own work, which must go on whatever the map does.
-
-void EngineAdapter::checkRunning() {
-    if (MenuInGameMgr* menu = _engine.getMenuInGameMgr())
-        tellView("view: context menu", [menu] { menu->checkRunning(); });
-}
-
-void EngineAdapter::displayXp(const std::shared_ptr<FieldCell>& cell, int xp) {
-    XpGUIMgr* texts = VostraneEngine::getInstance().getXpGUIMgr();
-    if (texts && cell) {
-        tellView("view: floating text", [&] { texts->displayXp(dynamic_cast<const CellDalle&>(*cell), xp); });
-    }
-}
-
-std::shared_ptr<FarmTruck> EngineAdapter::spawnTruck(Point park, Point factory) {
-    std::shared_ptr<FarmTruck> truck;
-    if (_engine.isInGame()) {
-        tellView("view: truck", [&] { truck = _engine.LvlD()->getSpMgr().mobileMgr().spawnTruck(park, factory); });
-    }
-    return truck;
-}
-
 void EngineAdapter::addAchievementPopUp(const AchievementDatas& achievement) {
-    _engine.addPopUp(makePopUp<SuccessPopUp>(achievement), QUEUED, MODAL);
+    _engine.popups().addPopUp(makePopUp<SuccessPopUp>(achievement), QUEUED, MODAL);
     reportDisplayed(achievement);
     VlemTracker::getInstance().trackEvent("Game", "Achievements", achievement.name());
 }
@@ -129,7 +104,7 @@ void EngineAdapter::addSuccessTuto(const AchievementDatas& achievement) {
     const auto resetTutorial = [] { MyProfile::getInstance().gameMgr().getTutoMgr().reset(); };
     if (const auto popup = makeTutoPopUp(achievement)) {
         popup->addEventListener(ModuleEvent::CLOSE, this, resetTutorial);
-        _engine.addPopUp(popup, QUEUED, MODAL);
+        _engine.popups().addPopUp(popup, QUEUED, MODAL);
     } else {
         // As if it had been shown and closed: the next step would otherwise never come.
         resetTutorial();
@@ -173,14 +148,14 @@ void EngineAdapter::prepare(const Data& data) {
 QuizzView EngineAdapter::openQuizzQuestion(const QuizzQuestion& question) {
     auto popup = takePrepared<QuizzQuestionPopUp>(question);
     if (!popup) popup = makePopUp<QuizzQuestionPopUp>(question);
-    _engine.addPopUp(popup, TOP, NOT_MODAL, popUpClass<QuizzQuestionPopUp>);
+    _engine.popups().addPopUp(popup, TOP, NOT_MODAL, popUpClass<QuizzQuestionPopUp>);
     return {.close = {popup.get(), &PopUp::close}, .showBilan = {}};
 }
 
 QuizzView EngineAdapter::openQuizzBilan(const std::shared_ptr<QuizzStep>& quiz) {
     auto popup = takePrepared<QuizzBilanPopUp>(quiz);
     if (!popup) popup = makePopUp<QuizzBilanPopUp>(quiz);
-    _engine.addPopUp(popup, TOP, NOT_MODAL, popUpClass<QuizzQuestionPopUp>);
+    _engine.popups().addPopUp(popup, TOP, NOT_MODAL, popUpClass<QuizzQuestionPopUp>);
     return {.close = {popup.get(), &PopUp::close}, .showBilan = {popup.get(), &QuizzBilanPopUp::showBilan}};
 }
 
@@ -197,7 +172,7 @@ void EngineAdapter::dropPreparedQuizz() {
 }
 
 void EngineAdapter::publishQuiz() {
-    _engine.publishQuiz();
+    _engine.social().publishQuiz();
 }
 
 }  // namespace vostrane

@@ -1,4 +1,4 @@
-/// Answers the model and the meta-game, which lie below the screen, with popups and with the map.
+/// Answers the model and the meta-game, which lie below the screen, with popups.
 #pragma once
 
 #include "platform/core/Object.h"
@@ -29,9 +29,6 @@ public:
     void openTutoPopUp(const StepTutoDatas& step) override;
     void askConfirmation(const std::string& text, const Callback<>& onOk) override;
     void showWarning(const std::string& text) override;
-    void checkRunning() override;
-    void displayXp(const std::shared_ptr<FieldCell>& cell, int xp) override;
-    std::shared_ptr<FarmTruck> spawnTruck(Point park, Point factory) override;
 
     void addAchievementPopUp(const AchievementDatas& achievement) override;
     void addSuccessTuto(const AchievementDatas& achievement) override;

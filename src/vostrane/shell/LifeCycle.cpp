@@ -1,4 +1,5 @@
 #include "vostrane/shell/LifeCycle.h"
+#include "vostrane/game/VostraneGameEngineEvent.h"
 
 #include "ostrel/assets/VlemTextureMgr.h"
 #include "platform/audio/Mixer.h"
@@ -6,6 +7,8 @@
 #include "vostrane/game/SoundMgrVostrane.h"
 #include "vostrane/gui/base/GUIMgr.h"
 #include "vostrane/gui/notices/RestoreContextLoader.h"
+#include "vostrane/shell/EnginePopups.h"
+#include "vostrane/shell/EngineStage.h"
 #include "vostrane/shell/ProfileRefresh.h"
 #include "vostrane/shell/Routing.h"
 #include "vostrane/shell/VostraneEngine.h"
@@ -41,7 +44,7 @@ void LifeCycle::follow() {
 
 void LifeCycle::onDeactivate() {
     _isPaused = true;
-    _engine.switchPause(true);
+    _engine.stage().switchPause(true);
     VostraneEngine::getInstance().pauseInterPolate();
     SoundMgrVostrane::setMute(true);
     useAmbientSound();
@@ -54,12 +57,12 @@ void LifeCycle::onActivate() {
 }
 
 void LifeCycle::onTexturesRestoring() {
-    if (!std::exchange(_showsRestorePopup, true)) _engine.addPopUp(create<RestoreContextLoader>(), TOP, MODAL);
+    if (!std::exchange(_showsRestorePopup, true)) _engine.popups().addPopUp(create<RestoreContextLoader>(), TOP, MODAL);
 }
 
 void LifeCycle::onTexturesRestored() {
     _isPaused = false;
-    _engine.switchPause(false);
+    _engine.stage().switchPause(false);
     VostraneEngine::getInstance().startInterPolate();
     _engine.dispatchEvent(VostraneGameEngineEvent(VostraneGameEngineEvent::APP_REACTIVATED));
 }
@@ -75,9 +78,9 @@ void LifeCycle::takeUpIfStranded() {
 
 void LifeCycle::onAppReactivated() {
     if (std::exchange(_showsRestorePopup, false)) {
-        _engine.getPopupMgr().removeAllPopupFromClass(popUpClass<RestoreContextLoader>);
+        _engine.popups().getPopupMgr().removeAllPopupFromClass(popUpClass<RestoreContextLoader>);
     }
-    if (!_engine.isInGame()) return;
+    if (!_engine.stage().isInGame()) return;
     _engine.profileRefresh().onReactivated();
     _engine.getGUIMgr()->refreshFriendsNav();
 }

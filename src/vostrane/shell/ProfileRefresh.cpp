@@ -15,6 +15,9 @@
 #include "vostrane/net/RemoteClient.h"
 #include "vostrane/player/MyProfile.h"
 #include "vostrane/protocol/RemoteClientMethods.h"
+#include "vostrane/shell/EngineMap.h"
+#include "vostrane/shell/EnginePopups.h"
+#include "vostrane/shell/EngineStage.h"
 #include "vostrane/shell/GamePackage.h"
 #include "vostrane/shell/SessionPopUps.h"
 #include "vostrane/shell/VostraneGameEngine.h"
@@ -43,11 +46,11 @@ void clearScreen(PopUpMgr& popUps) {
 }  // namespace
 
 void ProfileRefresh::onCloseDialog() {
-    if (!_engine.hasAnyPopUp()) refreshIfDue(MyProfile::getInstance().mustAskGifts());
+    if (!_engine.popups().hasAnyPopUp()) refreshIfDue(MyProfile::getInstance().mustAskGifts());
 }
 
 void ProfileRefresh::onReactivated() {
-    if (_engine.hasAnyPopUp()) {
+    if (_engine.popups().hasAnyPopUp()) {
         MyProfile::getInstance().setMustAskGifts(true);
     } else {
         refreshIfDue(true);
@@ -56,7 +59,7 @@ void ProfileRefresh::onReactivated() {
 
 void ProfileRefresh::refreshIfDue(bool giftsAreDue) {
     VlemTracker::getInstance().trackPage("Home");
-    if (!_engine.isInGame()) return;
+    if (!_engine.stage().isInGame()) return;
     if (mustUpdate()) {
         updateProfile();
     } else if (giftsAreDue) {
@@ -83,30 +86,30 @@ void ProfileRefresh::ask(std::string_view method, void (ProfileRefresh::*take)(c
         if (const auto error = failureOf([&] { (this->*take)(answer); })) refuse(method, *error);
     };
     RemoteClient& client = RemoteClient::getInstance();
-    client.whenDone(client.call(method, {}, {this, onAnswer}), _engine.addPopupWaitForServer());
+    client.whenDone(client.call(method, {}, {this, onAnswer}), _engine.popups().addPopupWaitForServer());
 }
 
 // The alert is one of a failed call: its closing takes the server's game again, all but the files.
 void ProfileRefresh::refuse(std::string_view method, const std::string& error) {
     if (method == RemoteClientMethods::UPDATE) _refusedUpdate = MyProfile::getInstance().getDayTimeSec();
-    _engine.addPopUpNetworkError(ExtendedLocale::text("IDS_DATA_REFUSED") + "\n" + error);
+    _engine.popups().addPopUpNetworkError(ExtendedLocale::text("IDS_DATA_REFUSED") + "\n" + error);
 }
 
 // Of an answer that fails, nothing is kept: its files are registered only once the profile has taken it.
 void ProfileRefresh::onUpdate(const Value& answer) {
-    const ServerFiles files = ServerFiles::check(answer, gamePackageNames(_engine.mapAssets()));
+    const ServerFiles files = ServerFiles::check(answer, gamePackageNames(_engine.map().mapAssets()));
     MyProfile::getInstance().update(answer, files.catalogues()->gains);
     files.registerFiles();
     if (_isOutOfStep) takeServerGame(answer);
-    clearScreen(_engine.getPopupMgr());
-    SessionPopUps::showDailyGain(_engine);
-    SessionPopUps::showGifts(_engine);
+    clearScreen(_engine.popups().getPopupMgr());
+    SessionPopUps::showDailyGain(_engine.popups());
+    SessionPopUps::showGifts(_engine.popups());
 }
 
 void ProfileRefresh::onGifts(const Value& answer) {
     takeGifts(answer);
-    clearScreen(_engine.getPopupMgr());
-    SessionPopUps::showGifts(_engine);
+    clearScreen(_engine.popups().getPopupMgr());
+    SessionPopUps::showGifts(_engine.popups());
 }
 
 void ProfileRefresh::takeGifts(const Value& answer) {
@@ -118,26 +121,26 @@ void ProfileRefresh::resynchronise() {
     _isOutOfStep = true;
     const auto finish = [this] {
         // The alert may have swept away the popup on whose closing the tutorial waits.
-        _engine.getPopupMgr().removeAllPopupFromClass(popUpClass<TutoPopUp>);
+        _engine.popups().getPopupMgr().removeAllPopupFromClass(popUpClass<TutoPopUp>);
         MyProfile::getInstance().gameMgr().getTutoMgr().reset();
     };
     const auto onAnswer = [this, finish](const Value& answer) {
         const auto takeAnswer = [&] {
             takeGifts(answer);
-            SessionPopUps::showGifts(_engine);
+            SessionPopUps::showGifts(_engine.popups());
         };
         if (!failureOf(takeAnswer)) _engine.getGUIMgr()->restoreFriendsNav();
         finish();
     };
     RemoteClient& client = RemoteClient::getInstance();
     const int call = client.callQuietly(RemoteClientMethods::GET_GIFTS, {this, onAnswer}, {this, finish});
-    client.whenDone(call, _engine.addPopupWaitForServer());
+    client.whenDone(call, _engine.popups().addPopupWaitForServer());
 }
 
 /// Of the popups that wait in the queue, those go that speak of the game as it was.
 void ProfileRefresh::takeServerGame(const Value& answer) {
     MyProfile& profile = MyProfile::getInstance();
-    PopUpMgr& popUps = _engine.getPopupMgr();
+    PopUpMgr& popUps = _engine.popups().getPopupMgr();
     if (profile.resynchronise(answer)) {
         popUps.removeAllPopupFromClass(popUpClass<MissionListPopUp>);
         popUps.removeAllPopupFromClass(popUpClass<MissionDetailsPopUp>);

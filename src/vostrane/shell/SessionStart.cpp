@@ -1,4 +1,5 @@
 #include "vostrane/shell/SessionStart.h"
+#include "vostrane/game/VostraneGameEngineEvent.h"
 
 #include "ostrel/lang/ExtendedLocale.h"
 #include "ostrel/loader/MobileSaveMgr.h"
@@ -16,6 +17,8 @@
 #include "vostrane/net/RemoteClient.h"
 #include "vostrane/player/MyProfile.h"
 #include "vostrane/protocol/RemoteClientMethods.h"
+#include "vostrane/shell/EngineMap.h"
+#include "vostrane/shell/EnginePopups.h"
 #include "vostrane/shell/GamePackage.h"
 #include "vostrane/shell/PreloadScreen.h"
 #include "vostrane/shell/Routing.h"
@@ -132,7 +135,7 @@ void SessionStart::takeLateLogin() {
     if (const auto popup = _startError.lock()) {
         // Its closing would log out and ask again.
         popup->removeEventListeners(this);
-        _engine.getPopupMgr().removePopup(popup);
+        _engine.popups().getPopupMgr().removePopup(popup);
     }
     startAgain();
     showLoadingText();
@@ -141,7 +144,7 @@ void SessionStart::takeLateLogin() {
 
 void SessionStart::onInitAnswer(const Value& answer) {
     try {
-        ServerFiles::check(answer, gamePackageNames(_engine.mapAssets())).registerFiles();
+        ServerFiles::check(answer, gamePackageNames(_engine.map().mapAssets())).registerFiles();
         localUser().setId_facebook(answer["profile"]["idFacebook"].toText());
         registerSavedDatas();
         readServerCatalogues();
@@ -186,7 +189,7 @@ void SessionStart::showStartError(const RemoteClientError& error) {
                                : makePopUp<AlertNoChoicePopUp>(AlertMessage{.txt = message, .error = true});
     popup->addEventListener(ModuleEvent::CLOSE, this, &SessionStart::retryConnect);
     _startError = popup;
-    _engine.addPopUp(popup, TOP, MODAL);
+    _engine.popups().addPopUp(popup, TOP, MODAL);
 }
 
 void SessionStart::retryConnect() {
@@ -202,11 +205,11 @@ void SessionStart::retryConnect() {
 void SessionStart::startAgain() {
     _onSuccess = {this, [this] {
                       // Before the launch, because removing the notice does not advance the queue of popups.
-                      _engine.getPopupMgr().removeAll();
+                      _engine.popups().getPopupMgr().removeAll();
                       _engine.launch();
                   }};
     _onFailure = {this, [this](const RemoteClientError& error) {
-                      _engine.getPopupMgr().removeAll();
+                      _engine.popups().getPopupMgr().removeAll();
                       showStartError(error);
                   }};
     addPopupLoadLevel();
@@ -222,7 +225,7 @@ void SessionStart::logout(Callback<> onLoggedOut) {
 void SessionStart::addPopupLoadLevel() {
     const auto popup = create<PopupLoadLevel>();
     _loadLevelPopup = popup;
-    _engine.addPopUp(popup, TOP, MODAL);
+    _engine.popups().addPopUp(popup, TOP, MODAL);
 }
 
 void SessionStart::showLoadingText() const {

@@ -10,6 +10,8 @@
 #include "vostrane/map/LvlDParser.h"
 #include "vostrane/model/GUIGameEvent.h"
 #include "vostrane/player/MyProfile.h"
+#include "vostrane/shell/EngineMap.h"
+#include "vostrane/shell/EnginePopups.h"
 #include "vostrane/shell/VostraneGameEngine.h"
 
 namespace vostrane {
@@ -17,7 +19,7 @@ namespace vostrane {
 void VostraneEngine::launch() {
     VostraneGameEngine& engine = VostraneGameEngine::getInstance();
     const auto gui = shared(engine.getGUIMgr());
-    engine.LvlD()->activeScroll();
+    engine.map().LvlD()->activeScroll();
     _menu = create<MenuInGameMgr>();
     _menu->initialize(gui->getMenuContainer(), gui);
     _xpTexts = create<XpGUIMgr>();
@@ -56,11 +58,11 @@ void VostraneEngine::interpolate() {
     guard("tick: HUD", [&engine] { engine.getGUIMgr()->update(); });
     // A mission list or a result that waited behind a removed popup would otherwise never show.
     guard("tick: popup queue", [&engine] {
-        engine.getPopupMgr().resumeQueue();
-        engine.closeIdleWaitNotices();
+        engine.popups().getPopupMgr().resumeQueue();
+        engine.popups().closeIdleWaitNotices();
     });
     guard("tick: autopilot", [&engine] {
-        if (!engine.getPopupMgr().isModal()) MyProfile::getInstance().gameMgr().askNewAction();
+        if (!engine.popups().getPopupMgr().isModal()) MyProfile::getInstance().gameMgr().askNewAction();
     });
 }
 

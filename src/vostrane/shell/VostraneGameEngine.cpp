@@ -13,10 +13,7 @@
 #include "platform/display/Display.h"
 #include "vostrane/game/SoundMgrVostrane.h"
 #include "vostrane/gui/base/GUIMgr.h"
-#include "vostrane/gui/base/MyPopup.h"
 #include "vostrane/gui/base/MyScreenMgr.h"
-#include "vostrane/gui/hud/XpGUIMgr.h"
-#include "vostrane/gui/menu/MenuInGameMgr.h"
 #include "vostrane/map/LvlDParser.h"
 #include "vostrane/model/GUIGameEvent.h"
 #include "vostrane/net/RemoteClientEvent.h"
@@ -24,12 +21,16 @@
 #include "vostrane/shell/Backdrop.h"
 #include "vostrane/shell/DebugTools.h"
 #include "vostrane/shell/EngineAdapter.h"
+#include "vostrane/shell/EngineMap.h"
+#include "vostrane/shell/EnginePopups.h"
+#include "vostrane/shell/EngineRoutes.h"
+#include "vostrane/shell/EngineSocial.h"
+#include "vostrane/shell/EngineStage.h"
 #include "vostrane/shell/LifeCycle.h"
 #include "vostrane/shell/PreloadScreen.h"
 #include "vostrane/shell/ProfileRefresh.h"
 #include "vostrane/shell/SessionPopUps.h"
 #include "vostrane/shell/SessionStart.h"
-#include "vostrane/shell/SocialActions.h"
 #include "vostrane/shell/VostraneEngine.h"
 
 namespace vostrane {
@@ -45,7 +46,7 @@ constexpr std::uint32_t BACKGROUND = 0x8CC653;
 }  // namespace
 
 VostraneGameEngine& VostraneGameEngine::getInstance() {
-    return dynamic_cast<VostraneGameEngine&>(StageHost::getInstance());
+    return dynamic_cast<VostraneGameEngine&>(StageHost::getInstance().root());
 }
 
 VostraneGameEngine::VostraneGameEngine() = default;
@@ -55,13 +56,18 @@ VostraneGameEngine::~VostraneGameEngine() {
 }
 
 void VostraneGameEngine::onCreated() {
-    const auto self = shared(this);
-    installSingleton<StageHost>(self);
-    installSingleton<PopupHost>(self);
-    installSingleton<RouteHost>(self);
-    installSingleton<SocialHost>(self);
-    installSingleton<MapHost>(self);
-    _assets = create<AssetsMgr>(VlemLoader::getXml("assets.xml"));
+    _popups = create<EnginePopups>(*this);
+    _debugTools = std::make_unique<DebugTools>(*_popups);
+    _stage = std::make_shared<EngineStage>(*this, *_debugTools);
+    _routes = std::make_shared<EngineRoutes>(*_popups);
+    _social = create<EngineSocial>(*this);
+    _mapHost = std::make_shared<EngineMap>(create<AssetsMgr>(VlemLoader::getXml("assets.xml")), *_popups, *_stage);
+    installSingleton<StageHost>(_stage);
+    installSingleton<PopupHost>(_popups);
+    installSingleton<RouteHost>(_routes);
+    installSingleton<SocialHost>(_social);
+    installSingleton<MapHost>(_mapHost);
+    installSingleton<TownHost>(_mapHost);
     Display& display = Display::getInstance();
     display.stage().setColor(BACKGROUND);
     display.clock().add(AssetJugglerMgr::getInstance().mainJuggler());
@@ -70,10 +76,9 @@ void VostraneGameEngine::onCreated() {
     _session = std::make_unique<SessionStart>(*this);
     _profileRefresh = std::make_unique<ProfileRefresh>(*this);
     _lifeCycle = std::make_unique<LifeCycle>(*this);
-    _social = std::make_unique<SocialActions>(*this);
-    _debugTools = std::make_unique<DebugTools>(*this);
     const auto host = create<EngineAdapter>(*this);
     MyProfile::getInstance().setHost(host);
+    MyProfile::getInstance().setMapViews(_mapHost);
     installMetaGame(host);
     VlemTracker::getInstance().initialize(Config::text("GATracker"));
 }
@@ -83,7 +88,7 @@ void VostraneGameEngine::mallocInGameAssets(Callback<> onAllocated) {
     VlemTemplatesMgr::getInstance().setTemplateScale(TEMPLATE_SCALE);
     VlemTemplatesMgr::getInstance().loadTemplates(VlemLoader::getXml("export_templates.plist"));
     SkeletalMgr::getInstance().loadSkeleton("vehicle_db");
-    _assets->mallocAssets(this);
+    _mapHost->mapAssets().mallocAssets(this);
 }
 
 void VostraneGameEngine::onMallocAssetsProgress(int done, int total) {
@@ -106,21 +111,23 @@ void VostraneGameEngine::buildContainer() {
     addChild(_gameContainer);
     _guiMgr = create<GUIMgr>("GUIMgr");
     _screenMgr = create<MyScreenMgr>(*_screenContainer);
-    _popupMgr = create<MyPopupMgr>(*_popupContainer);
-    _popupMgr->addEventListener(PopUpMgrEvent::MODAL_OFF, _profileRefresh.get(), &ProfileRefresh::onCloseDialog);
-    _popupMgr->addEventListener(PopUpMgrEvent::MODAL_ON, this, [this] { setModal(true); });
-    _popupMgr->addEventListener(PopUpMgrEvent::MODAL_OFF, this, [this] { setModal(false); });
+    _popups->build(*_popupContainer);
+    MyPopupMgr& popupMgr = _popups->getPopupMgr();
+    popupMgr.addEventListener(PopUpMgrEvent::MODAL_OFF, _profileRefresh.get(), &ProfileRefresh::onCloseDialog);
+    popupMgr.addEventListener(PopUpMgrEvent::MODAL_ON, this, [this] { _popups->setModal(true); });
+    popupMgr.addEventListener(PopUpMgrEvent::MODAL_OFF, this, [this] { _popups->setModal(false); });
 }
 
 void VostraneGameEngine::buildMap(Callback<> onBuilt) {
     EventLoop::getInstance().addEventListener(UncaughtErrorEvent::UNCAUGHT_ERROR, this,
                                               &VostraneGameEngine::onMapError);
-    _map = create<LvlDParser>(VlemLoader::getXml("lvlD.xml"), *_assets);
+    _map = create<LvlDParser>(VlemLoader::getXml("lvlD.xml"), _mapHost->mapAssets());
+    _mapHost->showTown(_map);
     _map->addEventListener(LvlDParserEvent::LVLDPARSER_MAP_GENERATE, this, [this, onBuilt = std::move(onBuilt)] {
         _map->removeEventListeners(this);
         EventLoop::getInstance().removeEventListeners(this);
         if (_backdrop) std::exchange(_backdrop, nullptr)->removeFromParent();
-        _inGame = true;
+        _stage->enterGame();
         onBuilt();
     });
     _gameContainer->addChild(_map);
@@ -153,15 +160,15 @@ void VostraneGameEngine::start(const std::optional<RemoteClientError>& error) {
 void VostraneGameEngine::launch() {
     GUIDispatcher& bus = GUIDispatcher::getInstance();
     bus.addEventListener(RemoteClientEvent::FAILED, this, [this](RemoteClientEvent& failure) {
-        addPopUpNetworkError(failure.datas.isText() ? std::optional(failure.datas.asText()) : std::nullopt);
+        _popups->addPopUpNetworkError(failure.datas.isText() ? std::optional(failure.datas.asText()) : std::nullopt);
     });
-    bus.addEventListener(RemoteClientEvent::FULL_STACK, this, &VostraneGameEngine::onNetworkBusy);
-    bus.addEventListener(GUIGameEvent::UPDATE_LVL_PLAYER, this, &VostraneGameEngine::onLvlUpPlayer);
+    bus.addEventListener(RemoteClientEvent::FULL_STACK, this, [this] { _popups->showNetworkBusy(); });
+    bus.addEventListener(GUIGameEvent::UPDATE_LVL_PLAYER, this, [this] { _popups->showLevelUp(); });
     _lifeCycle->follow();
     _guiContainer->addChildAt(_guiMgr, 0);
     _guiMgr->initialize();
     openGameScreen();
-    SessionPopUps::showSessionsGainsPopUp(*this);
+    SessionPopUps::showSessionsGainsPopUp(*_popups);
 }
 
 void VostraneGameEngine::openGameScreen() {
@@ -170,9 +177,9 @@ void VostraneGameEngine::openGameScreen() {
 }
 
 void VostraneGameEngine::destroy() {
-    _popupMgr->removeAllEventListeners();
+    _popups->getPopupMgr().removeAllEventListeners();
     _screenMgr->destroy();
-    _popupMgr->destroy();
+    _popups->getPopupMgr().destroy();
 }
 
 std::shared_ptr<Screen> VostraneGameEngine::getCurrentScreen() const {
@@ -182,82 +189,6 @@ std::shared_ptr<Screen> VostraneGameEngine::getCurrentScreen() const {
 void VostraneGameEngine::setEnabled(bool enabled) {
     _guiMgr->setTouchable(enabled);
     _screenMgr->setTouchable(enabled);
-}
-
-void VostraneGameEngine::setModal(bool isModal) {
-    _popupMgr->setModal(isModal);
-    switchPause(isModal);
-}
-
-void VostraneGameEngine::switchPause(bool pause) {
-    if (_inGame) dispatchEvent(VostraneGameEngineEvent(VostraneGameEngineEvent::SWITCH_PAUSE, pause));
-}
-
-void VostraneGameEngine::muteSound() {
-    SoundMgrVostrane::setMute(!SoundMgrVostrane::isMute());
-}
-
-bool VostraneGameEngine::isAutoPilotActivated() const {
-    return _debugTools->isAutoPilotActivated();
-}
-
-bool VostraneGameEngine::hasAnyPopUp() const {
-    return _popupMgr->hasPopUpofClass(popUpClass<MyPopup>);
-}
-
-void VostraneGameEngine::addPopUp(const PopUpPtr& popup, bool isTop, bool isModal, PopUpClass singletonClass) {
-    if (_inGame) clearMapOverlays();
-    _popupMgr->addPopUp(popup,
-                        {.isTop = isTop, .isModal = isModal, .forceRemoveClass = singletonClass, .center = false});
-}
-
-void VostraneGameEngine::recoverFromError() {
-    _profileRefresh->resynchronise();
-}
-
-void VostraneGameEngine::publishSuccess(const std::string& achievementId, const std::string& analyticsLabel) {
-    SocialActions::publish(achievementId, analyticsLabel);
-}
-
-void VostraneGameEngine::inviteFriends() {
-    _social->inviteFriends();
-}
-
-void VostraneGameEngine::inviteFriend(const std::string& friendId) {
-    _social->inviteFriend(friendId);
-}
-
-void VostraneGameEngine::showFriendsButton() {
-    _guiMgr->showFriendsButton();
-}
-
-std::shared_ptr<Sprite> VostraneGameEngine::getXPContainer() {
-    return _map ? shared(&_map->getSpMgr().getXPContainer()) : nullptr;
-}
-
-std::shared_ptr<Sprite> VostraneGameEngine::getMenuContainer() {
-    return _map ? shared(&_map->getSpMgr().getMenuContainer()) : nullptr;
-}
-
-MenuInGameMgr* VostraneGameEngine::getMenuInGameMgr() {
-    return VostraneEngine::getInstance().getMenuInGameMgr();
-}
-
-bool VostraneGameEngine::isMenuInGameAllowed() const {
-    return !(_map && _map->isScrolling()) && !_popupMgr->isModal();
-}
-
-void VostraneGameEngine::askMenuClick(const std::shared_ptr<CellDalle>& cell) {
-    if (MenuInGameMgr* menu = getMenuInGameMgr()) menu->askClick(cell);
-}
-
-bool VostraneGameEngine::askMenuOver(const std::shared_ptr<CellDalle>& cell) {
-    return getMenuInGameMgr() && getMenuInGameMgr()->askOver(cell);
-}
-
-void VostraneGameEngine::clearMapOverlays() {
-    if (XpGUIMgr* texts = VostraneEngine::getInstance().getXpGUIMgr()) texts->removeAll();
-    if (MenuInGameMgr* menu = getMenuInGameMgr()) menu->askClose();
 }
 
 }  // namespace vostrane

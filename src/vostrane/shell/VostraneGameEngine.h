@@ -3,15 +3,11 @@
 
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "ostrel/assets/INotifyMallocAssets.h"
 #include "ostrel/shell/GameRoot.h"
-#include "vostrane/game/MapHost.h"
-#include "vostrane/game/PopupHost.h"
-#include "vostrane/game/RouteHost.h"
-#include "vostrane/game/SocialHost.h"
-#include "vostrane/game/StageHost.h"
-#include "vostrane/gui/base/MyPopupMgr.h"
+#include "vostrane/Namespace.h"
 #include "vostrane/net/RemoteClientError.h"
 
 namespace platform {
@@ -27,22 +23,21 @@ class ScreenMgr;
 namespace vostrane {
 
 class DebugTools;
+class EngineMap;
+class EnginePopups;
+class EngineRoutes;
+class EngineSocial;
+class EngineStage;
 class GUIMgr;
 class LifeCycle;
+class LvlDParser;
 class ProfileRefresh;
 class SessionStart;
-class SocialActions;
 
-/// It owns the layers (map, HUD, screens, popups) and leaves the rest to its parts: SessionStart logs in,
+/// It owns the layers (map, HUD, screens, popups) and runs the start-up; each host of the map and the interface is a
+/// part of its own: EngineStage, EnginePopups, EngineRoutes, EngineSocial and EngineMap. SessionStart logs in,
 /// ProfileRefresh keeps the profile current, LifeCycle follows the application, and VostraneEngine ticks.
-/// Which popup opens with what is in PopUpRoutes.cpp.
-class VostraneGameEngine final : public GameRoot,
-                                 public StageHost,
-                                 public PopupHost,
-                                 public RouteHost,
-                                 public SocialHost,
-                                 public MapHost,
-                                 public INotifyMallocAssets {
+class VostraneGameEngine final : public GameRoot, public INotifyMallocAssets {
 public:
     /// Throws before the display list has made it.
     static VostraneGameEngine& getInstance();
@@ -71,11 +66,17 @@ public:
     ProfileRefresh& profileRefresh() const { return *_profileRefresh; }
     DebugTools& debugTools() const { return *_debugTools; }
 
+    /// The hosts, each installed as the one of its kind.
+    EngineStage& stage() const { return *_stage; }
+    EnginePopups& popups() const { return *_popups; }
+    EngineRoutes& routes() const { return *_routes; }
+    EngineSocial& social() const { return *_social; }
+    EngineMap& map() const { return *_mapHost; }
+
     /// Null before `buildContainer`.
     GUIMgr* getGUIMgr() const { return _guiMgr.get(); }
     std::shared_ptr<Screen> getCurrentScreen() const;
     void setEnabled(bool enabled);
-    void setModal(bool isModal);
 
     /// Who launched the session: in this game, the engine itself.
     VostraneGameEngine& SavLauncher() { return *this; }
@@ -85,70 +86,19 @@ public:
     void refreshAfterError() {}
     void logAction(std::string_view /*text*/) {}
 
-    /// Whether a popup is queued or shown.
-    bool hasAnyPopUp() const;
-
-    /// Opens the wait notice; what it answers closes that very notice.
-    Callback<> addPopupWaitForServer();
-    /// Each wait notice leaves with its call; should its closing have failed, it goes once no call is left.
-    void closeIdleWaitNotices();
-
-    // StageHost.
-
-    Sprite& root() override { return *this; }
-    bool isInGame() const override { return _inGame; }
-    void switchPause(bool pause) override;
-    void muteSound() override;
-    bool isAutoPilotActivated() const override;
-
-    // PopupHost.
-
-    void addPopUp(const PopUpPtr& popup, bool isTop = false, bool isModal = false,
-                  PopUpClass singletonClass = nullptr) override;
-    void closeCurrentPopUp() override { _popupMgr->removeCurrent(); }
-    MyPopupMgr& getPopupMgr() override { return *_popupMgr; }
-    PopUpPtr openAlertChoice(const std::string& message, bool isModal = true) override;
-    void addPopUpNetworkError(const std::optional<std::string>& message = {}, bool isWarning = false) override;
-    void recoverFromError() override;
-
-    // RouteHost.
-
-    void openProfileScreen() override;
-    void openProfile(const std::string& friendId) override;
-    void openGiftPopUp() override;
-    void openShopScreen(const std::string& sector = {}) override;
-    void openRealsPopUp() override;
-    void openMissionDetailsPopUp(const std::shared_ptr<MissionDatas>& mission, bool isTop, bool isModal) override;
-    void launchQuizz(bool cheatMode = false) override;
-
-    // SocialHost.
-
-    void publishSuccess(const std::string& achievementId, const std::string& analyticsLabel) override;
-    void inviteFriends() override;
-    void inviteFriend(const std::string& friendId) override;
-    void showFriendsButton() override;
-
-    // MapHost.
-
-    AssetsMgr& mapAssets() override { return *_assets; }
-    LvlDParser* LvlD() override { return _map.get(); }
-    std::shared_ptr<Sprite> getXPContainer() override;
-    std::shared_ptr<Sprite> getMenuContainer() override;
-    MenuInGameMgr* getMenuInGameMgr() override;
-    bool isMenuInGameAllowed() const override;
-    void askMenuClick(const std::shared_ptr<CellDalle>& cell) override;
-    bool askMenuOver(const std::shared_ptr<CellDalle>& cell) override;
-    void clearMapOverlays() override;
-
 private:
     void onCreated() override;
     void onMapError(UncaughtErrorEvent& event);
-    void onNetworkBusy();
-    void onLvlUpPlayer();
 
-    /// Declared first: the map's pictures come from it.
-    std::shared_ptr<AssetsMgr> _assets;
     Callback<> _onAssetsAllocated;
+
+    /// Declared first: the pictures of the map and of what shows over it come from its catalogue.
+    std::shared_ptr<EngineMap> _mapHost;
+    std::unique_ptr<DebugTools> _debugTools;
+    std::shared_ptr<EngineStage> _stage;
+    std::shared_ptr<EnginePopups> _popups;
+    std::shared_ptr<EngineRoutes> _routes;
+    std::shared_ptr<EngineSocial> _social;
 
     std::shared_ptr<Sprite> _gameContainer;
     std::shared_ptr<Sprite> _guiContainer;
@@ -159,16 +109,10 @@ private:
     std::shared_ptr<LvlDParser> _map;
     std::shared_ptr<GUIMgr> _guiMgr;
     std::shared_ptr<ScreenMgr> _screenMgr;
-    std::shared_ptr<MyPopupMgr> _popupMgr;
-    /// The last alert of a failed call, while it may still be waiting or shown.
-    std::weak_ptr<PopUp> _networkAlert;
-    bool _inGame = false;
 
     std::unique_ptr<SessionStart> _session;
     std::unique_ptr<ProfileRefresh> _profileRefresh;
     std::unique_ptr<LifeCycle> _lifeCycle;
-    std::unique_ptr<SocialActions> _social;
-    std::unique_ptr<DebugTools> _debugTools;
 };
 
 }  // namespace vostrane

@@ -166,7 +166,7 @@ TEST_F(TrafficTest, TheTruckGoesFullComesBackEmptyAndFollowsPurchases) {
 }
 
 TEST_F(TrafficTest, InTheTownTheTruckShuttlesBetweenEverySubFieldAndEveryFactory) {
-    struct Host : GameHost {
+    struct Host : MapViewHost {
         std::shared_ptr<FarmTruck> spawnTruck(Point from, Point to) override {
             park = from;
             factory = to;
@@ -180,7 +180,7 @@ TEST_F(TrafficTest, InTheTownTheTruckShuttlesBetweenEverySubFieldAndEveryFactory
     buildTown();
     const auto host = std::make_shared<Host>();
     host->traffic = &traffic();
-    MyProfile::getInstance().setHost(host);
+    MyProfile::getInstance().setMapViews(host);
 
     for (const auto& field : game->getField().getAllFieldDatas()) {
         for (const auto* type : {"factory_sucre", "factory_E10", "factory_E85"}) {

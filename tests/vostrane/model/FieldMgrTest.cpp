@@ -36,7 +36,7 @@ struct FakeTruck final : FarmTruck {
     bool dismissed = false;
 };
 
-struct MapHost final : GameHost {
+struct FakeMapViews final : MapViewHost {
     std::shared_ptr<FarmTruck> spawnTruck(Point park, Point factory) override {
         truck = std::make_shared<FakeTruck>();
         truck->park = park;
@@ -51,7 +51,7 @@ struct MapHost final : GameHost {
 
 class FieldMgrTest : public RulesTest {
 public:
-    FieldMgrTest() { profile.setHost(host); }
+    FieldMgrTest() { profile.setMapViews(host); }
 
     /// Sub-field (i, j) lies at (10 + j, 20 + i). The cells arrive in reverse.
     void addCells(int count = 36) {
@@ -63,7 +63,7 @@ public:
         factories().addFactoryCell(distillery, Factory::TYPE_E10);
     }
 
-    std::shared_ptr<MapHost> host = std::make_shared<MapHost>();
+    std::shared_ptr<FakeMapViews> host = std::make_shared<FakeMapViews>();
     std::vector<std::shared_ptr<FakeField>> cells;
     std::shared_ptr<FakeFactory> distillery = std::make_shared<FakeFactory>(Point{3, 4});
 };

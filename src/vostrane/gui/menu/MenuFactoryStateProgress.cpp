@@ -2,10 +2,10 @@
 
 #include "ostrel/assets/AssetInstance.h"
 #include "platform/core/Error.h"
-#include "vostrane/game/MapHost.h"
 #include "vostrane/gui/base/Buttons.h"
 #include "vostrane/gui/base/PercentText.h"
 #include "vostrane/map/CellDalleFactory.h"
+#include "vostrane/map/TownHost.h"
 #include "vostrane/model/Factory.h"
 
 namespace vostrane {
@@ -62,7 +62,7 @@ void MenuFactoryStateProgress::showActivity(bool isWorking) {
 }
 
 void MenuFactoryStateProgress::offerUpgrade() {
-    MapHost::getInstance().askMenuClick(cell());
+    TownHost::getInstance().askMenuClick(cell());
 }
 
 }  // namespace vostrane

@@ -2,7 +2,6 @@
 
 #include "platform/core/Error.h"
 #include "vostrane/game/MapHost.h"
-#include "vostrane/gui/menu/MenuInGameMgr.h"
 
 namespace vostrane {
 
@@ -15,7 +14,7 @@ void MenuInGameState::onBuilt() {
 }
 
 void MenuInGameState::closeMenu() {
-    if (MenuInGameMgr* menu = MapHost::getInstance().getMenuInGameMgr()) menu->askClose();
+    MapHost::getInstance().closeContextMenu();
 }
 
 }  // namespace vostrane

@@ -1,8 +1,8 @@
 #include "vostrane/gui/menu/MenuSubFieldStateInter.h"
 
-#include "vostrane/game/MapHost.h"
 #include "vostrane/game/SoundMgrVostrane.h"
 #include "vostrane/map/LvlDParser.h"
+#include "vostrane/map/TownHost.h"
 #include "vostrane/model/GameMgr.h"
 #include "vostrane/player/MyProfile.h"
 
@@ -25,7 +25,7 @@ void MenuSubFieldStateInter::fill() {
     if (mcTitle) mcTitle->setText(field().title());
 
     const Vehicles& owned = MyProfile::getInstance().gameMgr().getGame().getVehicles();
-    _vehicles.initMenu(owned.getVehicles(field().step()), MapHost::getInstance().LvlD()->getSpMgr(), *mcPicto);
+    _vehicles.initMenu(owned.getVehicles(field().step()), TownHost::getInstance().LvlD()->getSpMgr(), *mcPicto);
     if (mcPicto->numChildren() > 0) mcPicto->getChildAt(0)->setY(VEHICLES_Y);
 }
 

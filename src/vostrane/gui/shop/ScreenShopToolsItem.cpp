@@ -1,7 +1,7 @@
 #include "vostrane/gui/shop/ScreenShopToolsItem.h"
 
-#include "vostrane/game/MapHost.h"
 #include "vostrane/map/LvlDParser.h"
+#include "vostrane/map/TownHost.h"
 #include "vostrane/model/ToolStep.h"
 #include "vostrane/model/Vehicles.h"
 
@@ -18,7 +18,7 @@ bool ScreenShopToolsItem::isNextModel() const {
 void ScreenShopToolsItem::displayItem(Sprite& container) {
     std::vector<Vehicle> convoy = vehicles().getVehicles(stepOfTool(item()));
     if (!convoy.empty()) convoy.back().askUpgrade(item().upgrade);
-    _curTractor.initMenu(convoy, MapHost::getInstance().LvlD()->getSpMgr(), container);
+    _curTractor.initMenu(convoy, TownHost::getInstance().LvlD()->getSpMgr(), container);
     if (looksLocked()) _curTractor.applyTint(UNAVAILABLE_TINT);
 }
 

@@ -1,12 +1,14 @@
-#include "vostrane/shell/SocialActions.h"
+#include "vostrane/shell/EngineSocial.h"
 
 #include "ostrel/lang/ExtendedLocale.h"
 #include "ostrel/system/VlemTracker.h"
-#include "vostrane/game/PopupHost.h"
 #include "vostrane/game/SoundMgrVostrane.h"
+#include "vostrane/gui/base/GUIMgr.h"
 #include "vostrane/gui/notices/AlertNoChoicePopUp.h"
 #include "vostrane/meta/VostraneStreamMgr.h"
+#include "vostrane/shell/EnginePopups.h"
 #include "vostrane/shell/Routing.h"
+#include "vostrane/shell/VostraneGameEngine.h"
 #include "vostrane/viral/FacebookMgrVostrane.h"
 
 namespace vostrane {
@@ -17,28 +19,33 @@ constexpr std::string_view INVITE_TITLE = "IDS_INVITE_DIALOG_TITLE";
 
 }  // namespace
 
-void SocialActions::publish(const std::string& postCode, const std::string& analyticsLabel) {
+void EngineSocial::publishSuccess(const std::string& postCode, const std::string& analyticsLabel) {
     SoundMgrVostrane::play(SoundMgrVostrane::SND_SHARE);
     VlemTracker::getInstance().trackEvent("Social", "Publish", analyticsLabel);
     FacebookMgrVostrane::getInstance().openFeedDialog(VostraneStreamMgr::getInstance().createStreamFB(postCode));
 }
 
-void SocialActions::inviteFriends() {
+void EngineSocial::inviteFriends() {
     FacebookMgrVostrane::getInstance().inviteUnregisteredFriends(
-        ExtendedLocale::text(INVITE_MESSAGE), {this, &SocialActions::onInvited}, ExtendedLocale::text(INVITE_TITLE));
+        ExtendedLocale::text(INVITE_MESSAGE), {this, &EngineSocial::onInvited}, ExtendedLocale::text(INVITE_TITLE));
 }
 
-void SocialActions::inviteFriend(const std::string& friendId) {
+void EngineSocial::inviteFriend(const std::string& friendId) {
     FacebookMgrVostrane::getInstance().inviteUnregisteredFriend(friendId, ExtendedLocale::text(INVITE_MESSAGE),
-                                                                {this, &SocialActions::onInvited},
+                                                                {this, &EngineSocial::onInvited},
                                                                 ExtendedLocale::text(INVITE_TITLE));
 }
 
-void SocialActions::onInvited(const Value& result, const std::string& /*error*/) {
+void EngineSocial::onInvited(const Value& result, const std::string& /*error*/) {
     const int recipients = static_cast<int>(result["to"].size());
     if (!result["request"].toBool() || recipients == 0) return;
-    _popups.addPopUp(makePopUp<AlertNoChoicePopUp>(ExtendedLocale::text("IDS_CONFIRM_SENT_INVIT")), QUEUED, MODAL);
+    _engine.popups().addPopUp(makePopUp<AlertNoChoicePopUp>(ExtendedLocale::text("IDS_CONFIRM_SENT_INVIT")), QUEUED,
+                              MODAL);
     VlemTracker::getInstance().trackEvent("Social", "Invit", recipients > 1 ? "multiple" : "one", recipients);
+}
+
+void EngineSocial::showFriendsButton() {
+    _engine.getGUIMgr()->showFriendsButton();
 }
 
 }  // namespace vostrane
