@@ -35,7 +35,10 @@ void TweenClock::onFrame() {
         const double passed = static_cast<double>(now - std::exchange(_entries[index].lastTime, now)) / 1000;
         if (!playable) continue;
         // One tween whose step or completion throws stops none of the others; its owner hears.
-        const auto source = [&playable] { return "tween " + qualifiedClassName(typeid(*playable)); };
+        const auto source = [&playable] {
+            const Playable& tween = *playable;
+            return "tween " + qualifiedClassName(typeid(tween));
+        };
         guard("tween", source, playable->owner(), [&] { playable->setCurrentTime(playable->currentTime() + passed); });
     }
     std::erase_if(_entries, [](const Entry& entry) { return !entry.playable || !entry.playable->isActive(); });
