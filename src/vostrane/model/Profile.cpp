@@ -91,9 +91,8 @@ void Profile::readDocument(const Xml& document, const SharedCatalogues& catalogu
         if (std::string_view(error.what()).starts_with(document.source())) throw;
         throw Error("{}: {}", document.source(), error.what());
     }
-    _records = ProfileRecords(document.child("records"), catalogues->lite);
-
     _gameMgr = std::move(game);
+    takeRecords(ProfileRecords(document.child("records"), catalogues->lite));
     _descript = document;
     _coins = coinsOf(document);
     _unusedGifts = unusedGiftsOf(document);
@@ -103,6 +102,11 @@ void Profile::readTotals(const Value& answer) {
     _totalCodes = answer["totalCodes"].toInt();
     _totalReceivedGifts = answer["totalReceivedGifts"].toInt();
     _totalSentGifts = answer["totalSentGifts"].toInt();
+}
+
+void Profile::takeRecords(ProfileRecords records) {
+    _records = std::move(records);
+    gameMgr().countFactoryProducts();
 }
 
 Xml Profile::toDocument() const {

@@ -42,6 +42,9 @@ public:
 
     ProfileRecords& records() { return _records; }
     const ProfileRecords& records() const { return _records; }
+    /// Takes records read from a document. Their product totals leave out what the factories have made since the last
+    /// confirmed mission, which the factories add again at once: the totals never wait for the next tick.
+    void takeRecords(ProfileRecords records);
 
     /// The gifts of beets that still wait to be sent to a factory.
     std::vector<GiftDatas>& unusedGifts() { return _unusedGifts; }

@@ -99,7 +99,7 @@ void MyProfile::update(const Value& answer, const Gains& gains) {
     } else {
         setCoins(coinsOf(refresh.document));
         setTicket(answer["nbTicket"].toInt());
-        records() = std::move(newRecords);
+        takeRecords(std::move(newRecords));
     }
     readTotals(answer);
     takeQuizzAndGains(refresh, answer);
@@ -120,8 +120,8 @@ bool MyProfile::resynchronise(const Value& answer) {
     stored.initialize(answer, catalogues());
     if (gameMgr().awaitsResultOf(stored.gameMgr())) return false;
 
-    records() = stored.records();
     gameMgr().reload(stored.descript().child("profile"));
+    takeRecords(stored.records());
     setCoins(stored.coins());
     if (answer.has("nbTicket")) {
         setTicket(stored.ticket());

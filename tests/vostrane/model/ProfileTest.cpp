@@ -67,6 +67,18 @@ TEST_F(ProfileTest, AMalformedDocumentIsNamedAndChangesNothing) {
     }
 }
 
+TEST_F(ProfileTest, TheProductTotalsCountWhatTheFactoriesHoldAsSoonAsTheDocumentIsRead) {
+    profile.records().fix({{"sucre", 10}});
+    begin("mission_0", 1000);
+    factories().addGiftBetteraves(Factory::TYPE_SUCRE, 20, 1000);
+    profile.applyPurchase(item("fact_sucre_1"), 1050);
+    ASSERT_GT(factories().getFactory(Product::Sugar).getProduct(), 0);
+
+    Profile copy;
+    copy.readDocument(Xml::parse(profile.toDocument().toString()), catalogues);
+    EXPECT_EQ(copy.records().getProducts(), profile.records().getProducts());
+}
+
 TEST_F(ProfileTest, ForbiddenPurchasesAreExplained) {
     game().addXp(101);
     profile.setCoins(99);

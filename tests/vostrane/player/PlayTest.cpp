@@ -196,6 +196,21 @@ TEST_F(PlayTest, AnUpdateAfterADeliveryThatTheFarmHasYetToPlayCountsItOnce) {
     EXPECT_FALSE(game().getValidatingMission());
 }
 
+TEST_F(PlayTest, AnUpdateKeepsWhatTheFactoriesHaveMadeInTheProductTotals) {
+    account.gameMgr().addXp(1);
+    start("m1");
+    for (Profile* each : std::initializer_list<Profile*>{&player, &account}) {
+        each->gameMgr().getGame().getFactories().addGiftBetteraves(Factory::TYPE_SUCRE, 10, now());
+    }
+    play(30);
+    const ProfileRecords::Products made = player.records().getProducts();
+    ASSERT_GT(made.at("sucre"), 0);
+
+    player.update(profileAnswer());
+    EXPECT_EQ(player.records().getProducts(), made);
+    expectAgreement();
+}
+
 TEST_F(PlayTest, AnOrderThatIsNotConfirmedIsUndone) {
     const struct {
         const char* answer;
