@@ -160,8 +160,10 @@ Milliseconds MyProfile::getDayTimeMs() const {
     return monotonicTime() - _initTimeStampOffset;
 }
 
+// Each answer of "Init" or "Update" reads the server's clock again, which may set this one back into a second that the
+// game has played already. The present second never goes back: what the player does is never older than what they saw.
 ServerTime MyProfile::getDayTimeSec() const {
-    return saturate((getDayTimeMs() + SECOND / 2) / SECOND);
+    return std::max(saturate((getDayTimeMs() + SECOND / 2) / SECOND), _lastInterpolateTimestamp);
 }
 
 int MyProfile::getMonth() const {
@@ -172,7 +174,10 @@ void MyProfile::interpolate() {
     interpolateTo(getDayTimeSec());
 }
 
+// The server starts a confirmed order at the second after the order's own, whenever its answer arrives. So the game
+// plays no later second while an order awaits its answer: else it would start the order later than the server.
 void MyProfile::interpolateTo(ServerTime now) {
+    if (const auto ordered = gameMgr().getField().firstAwaitedOrder()) now = std::min(now, *ordered);
     if (now <= _lastInterpolateTimestamp) return;
 
     // Seconds without a tick are played as the server plays them. In one leap the farm would start its orders late and

@@ -211,6 +211,23 @@ TEST_F(PlayTest, AnUpdateKeepsWhatTheFactoriesHaveMadeInTheProductTotals) {
     expectAgreement();
 }
 
+// The server starts a confirmed order at the second after the order's, and its answer may come after that second.
+TEST_F(PlayTest, AConfirmedOrderTakesTheServersCounterAndClickThoughItsAnswerComesLate) {
+    prepareSowing();
+    start();
+    const ServerTime ordered = player.getDayTimeSec();
+    scripted["FieldAskNextStep"] = Value::map({{"counter", 42}, {"click", ordered + 1}, {"i", 0}, {"j", 0}});
+    web->hold();
+    farm().nextStep(0, 0, {.semence = "semence_0"});
+    advance(2500);
+    player.interpolate();
+    web->release();
+    exchange();
+    play(1);
+    EXPECT_EQ(field().start(), ordered + 1);
+    EXPECT_EQ(player.toDocument().child("profile").child("inventory").child("field").attribute("counter"), "42");
+}
+
 TEST_F(PlayTest, AnOrderThatIsNotConfirmedIsUndone) {
     const struct {
         const char* answer;
