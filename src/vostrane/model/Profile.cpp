@@ -1,5 +1,7 @@
 #include "vostrane/model/Profile.h"
 
+#include <algorithm>
+
 #include "platform/core/Json.h"
 #include "vostrane/model/DataFiles.h"
 #include "vostrane/model/GUIGameEvent.h"
@@ -107,6 +109,14 @@ void Profile::readTotals(const Value& answer) {
 void Profile::takeRecords(ProfileRecords records) {
     _records = std::move(records);
     gameMgr().countFactoryProducts();
+}
+
+bool Profile::useGift(std::string_view idRequest, std::string_view factory, ServerTime time) {
+    const auto gift = std::ranges::find(_unusedGifts, idRequest, &GiftDatas::idRequest);
+    if (gift == _unusedGifts.end()) return false;
+    gameMgr().getGame().getFactories().addGiftBetteraves(factory, gift->nb, time);
+    _unusedGifts.erase(gift);
+    return true;
 }
 
 Xml Profile::toDocument() const {

@@ -48,6 +48,9 @@ public:
 
     /// The gifts of beets that still wait to be sent to a factory.
     std::vector<GiftDatas>& unusedGifts() { return _unusedGifts; }
+    /// Sends the beets of the unused gift with this request id to the factory of that type key, and the gift is used.
+    /// False, and nothing done, when no unused gift has that id.
+    bool useGift(std::string_view idRequest, std::string_view factory, ServerTime time);
 
     const std::string& idUser() const { return _idUser; }
     const std::string& idFacebook() const { return _idFacebook; }

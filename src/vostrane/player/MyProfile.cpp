@@ -31,6 +31,15 @@ GiftLists readGiftLists(const Value& answer, const Catalogues& catalogues) {
     return {readGifts(answer["gifts"]["received"], catalogues), readGifts(answer["gifts"]["sent"], catalogues)};
 }
 
+/// The server hands the tickets of the gifts it delivers to the player at once, as it does the stock's items.
+int ticketsAmong(const std::vector<GiftDatas>& received) {
+    int tickets = 0;
+    for (const GiftDatas& gift : received) {
+        if (gift.type == ItemsMgr::ITEM_TICKET) tickets = sum(tickets, gift.nb);
+    }
+    return tickets;
+}
+
 Xml stockOf(const Xml& document) {
     return document.child("profile").requireChild("inventory").child("stock");
 }
@@ -96,6 +105,7 @@ void MyProfile::update(const Value& answer, const Gains& gains) {
     if (gameMgr().getValidatingMission()) {
         // The server's figures may hold the mission's pay already, and its confirmation is about to add that here.
         addCoins(sum(answer["gains"]["dailybase"].toInt(), answer["gains"]["dailyfan"].toInt()));
+        addTickets(ticketsAmong(refresh.gifts.received));
     } else {
         setCoins(coinsOf(refresh.document));
         setTicket(answer["nbTicket"].toInt());
@@ -112,6 +122,7 @@ void MyProfile::updateGifts(const Value& answer) {
     const Xml document = documentOf(answer);
     GiftLists gifts = readGiftLists(answer, *catalogues());
     gameMgr().getGame().getStock().initialize(stockOf(document));
+    addTickets(ticketsAmong(gifts.received));
     takeGifts(std::move(gifts), document);
 }
 

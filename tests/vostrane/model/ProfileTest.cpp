@@ -79,6 +79,14 @@ TEST_F(ProfileTest, TheProductTotalsCountWhatTheFactoriesHoldAsSoonAsTheDocument
     EXPECT_EQ(copy.records().getProducts(), profile.records().getProducts());
 }
 
+TEST_F(ProfileTest, AnUnusedGiftIsSentToItsFactoryOnce) {
+    profile.unusedGifts().push_back({.idRequest = "r1", .from = "1002", .type = "betterave", .nb = 30});
+    EXPECT_TRUE(profile.useGift("r1", Factory::TYPE_E85, 1000));
+    EXPECT_FALSE(profile.useGift("r1", Factory::TYPE_E85, 1001));
+    EXPECT_TRUE(profile.unusedGifts().empty());
+    EXPECT_EQ(factories().getFactory(Product::E85).getWaitingBatches(), (std::vector<BeetBatch>{{1000, 30}}));
+}
+
 TEST_F(ProfileTest, ForbiddenPurchasesAreExplained) {
     game().addXp(101);
     profile.setCoins(99);

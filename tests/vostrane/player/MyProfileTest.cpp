@@ -124,6 +124,18 @@ TEST_F(MyProfileTest, ThePresentSecondNeverGoesBackBehindOneThatHasBeenPlayed) {
     EXPECT_EQ(player.getDayTimeSec(), played + 1);
 }
 
+TEST_F(MyProfileTest, TicketsReceivedAsGiftsAreThePlayersAtOnce) {
+    account.setTicket(3);
+    logIn();
+    account.addTickets(2);
+    Value answer = profileAnswer();
+    answer.set("gifts", parseJson(R"({"received": [
+        {"idRequest": "r1", "from": "1002", "to": "1001", "type": "TICKET", "tick": 5, "nb": 2},
+        {"idRequest": "r2", "from": "1003", "to": "1001", "type": "sucre", "tick": 5, "nb": 4}]})"));
+    player.updateGifts(answer);
+    EXPECT_EQ(player.ticket(), 5);
+}
+
 TEST_F(MyProfileTest, TicketsExpireWithTheMonth) {
     account.setTicket(9);
     logIn();
