@@ -233,10 +233,13 @@ TEST_F(MissionsTest, TheMissionUnderWayShowsItsProgressAndCanBeGivenUpForItsPric
     waitUntilGone("AlertPopUpStandard");
     EXPECT_TRUE(missions().hasActiveMission());
 
+    const ServerTime limit = missions().getMaxTime();
     tapOn("btnAbandon");
     tapOn("AlertPopUpStandard/btnYes");
     waitForState("_Lose");
     EXPECT_EQ(profile().coins(), coins - mission.getGainsCoins());
+    // The server ends a run that is given up at once, not at its limit, and the mission's history takes its end.
+    EXPECT_LT(missions().findDoneMission(mission.getId())->end(), limit);
     shoot("mission-lost");
     tapOn("btnYes");
 
