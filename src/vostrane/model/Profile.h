@@ -62,6 +62,9 @@ public:
     int ticket() const { return _ticket; }
     void setTicket(int ticket);
     void addTickets(int tickets) { setTicket(sum(_ticket, tickets)); }
+    /// The tickets of a mission won at `time`. Tickets expire with the month, and the server's account expires them
+    /// itself once they are paid; the player's profile pays none that a month already over has taken.
+    virtual void addTicketsWonAt(ServerTime /*time*/, int tickets) { addTickets(tickets); }
 
     int totalCodes() const { return _totalCodes; }
     int totalSentGifts() const { return _totalSentGifts; }

@@ -40,6 +40,11 @@ int ticketsAmong(const std::vector<GiftDatas>& received) {
     return tickets;
 }
 
+/// The run that a profile document has under way, by its unique id; empty for none.
+std::string runUnderWayIn(const Xml& document) {
+    return document.child("profile").child("missions").child("current").child("mission").child("unique").text();
+}
+
 Xml stockOf(const Xml& document) {
     return document.child("profile").requireChild("inventory").child("stock");
 }
@@ -102,10 +107,15 @@ void MyProfile::update(const Value& answer, const Gains& gains) {
     interpolateTo(refresh.tick);
     gameMgr().getGame().getStock().initialize(stock);
 
-    if (gameMgr().getValidatingMission()) {
+    // The server may also have settled a run that this game has yet to see end.
+    const MissionsMgr& missions = gameMgr().getMissionMgr();
+    const bool isSettledThere =
+        missions.hasActiveMission() && missions.getCurrentMission()->getUnique() != runUnderWayIn(refresh.document);
+    if (gameMgr().getValidatingMission() || isSettledThere) {
         // The server's figures may hold the mission's pay already, and its confirmation is about to add that here.
         addCoins(sum(answer["gains"]["dailybase"].toInt(), answer["gains"]["dailyfan"].toInt()));
         addTickets(ticketsAmong(refresh.gifts.received));
+        records().takeGamingTime(newRecords);
     } else {
         setCoins(coinsOf(refresh.document));
         setTicket(answer["nbTicket"].toInt());
@@ -219,6 +229,12 @@ void MyProfile::checkAndDoRetrieveTickets() {
     _currentMonth = month;
     _isNewPeriod = true;
     resetPeriod();
+}
+
+void MyProfile::addTicketsWonAt(ServerTime time, int tickets) {
+    const LocalTime won = LocalTime::fromEpoch(time * SECOND);
+    const LocalTime present = LocalTime::fromEpoch(getDayTimeMs());
+    if (std::pair(won.year, won.month) == std::pair(present.year, present.month)) addTickets(tickets);
 }
 
 void MyProfile::resetPeriod() {

@@ -165,15 +165,48 @@ TEST_F(PlayTest, AnUpdateBetweenAWinAndItsCheckDoesNotPayItTwice) {
     ASSERT_TRUE(game().getValidatingMission());
 
     account.addCoins(7);
+    account.records().updateGamingTime(500);
     Value answer = profileAnswer();
     answer.set("gains", Value::map({{"dailybase", 7}}));
     player.update(answer);
+    EXPECT_EQ(player.records().getGamingTime(), 500) << "the session counts anew from the server's total";
     checkResult();
     EXPECT_EQ(player.coins(), account.coins());
     EXPECT_EQ(player.ticket(), account.ticket());
 }
 
 // The farm here has not played the delivery yet when the records that count it arrive.
+TEST_F(PlayTest, AnUpdateAfterTheServerHasSettledARunThatGoesOnHereDoesNotPayItTwice) {
+    start();
+    account.gameMgr().getGame().getStock().add("sucre", 10);
+    player.update(profileAnswer());
+    ASSERT_FALSE(game().getValidatingMission());
+    // The next order learns that the mission is won.
+    scripted["FieldAskNextStep"] = parseJson(R"({"warning": "mission already won"})");
+    farm().nextStep(0, 0, {});
+    exchange();
+    play(2);
+    checkResult();
+    EXPECT_FALSE(game().getValidatingMission());
+    EXPECT_EQ(player.coins(), account.coins());
+    EXPECT_EQ(player.ticket(), account.ticket());
+}
+
+// The server pays them, then lets them expire with the month in which the run ended.
+TEST_F(PlayTest, AWinConfirmedInALaterMonthPaysNoTickets) {
+    account.gameMgr().getGame().getStock().add("sucre", 10);
+    start();
+    play(2);
+    ASSERT_TRUE(game().getValidatingMission());
+
+    clock->advance(Milliseconds{40} * 86'400'000);
+    play(1);
+    checkResult();
+    EXPECT_FALSE(game().getValidatingMission());
+    EXPECT_EQ(player.ticket(), 0);
+    EXPECT_GT(player.coins(), 80) << "the rest is paid";
+}
+
 TEST_F(PlayTest, AnUpdateAfterADeliveryThatTheFarmHasYetToPlayCountsItOnce) {
     const Xml successes = Xml::parse(R"(<s><success id="betterave1" rule="15" gain="20"/></s>)");
     account.achievements().readCatalogue(successes);
