@@ -192,6 +192,22 @@ TEST_F(PlayTest, AnUpdateAfterTheServerHasSettledARunThatGoesOnHereDoesNotPayItT
     EXPECT_EQ(player.ticket(), account.ticket());
 }
 
+// The server settles the run before it takes the gift, and its result knows nothing of the beets.
+TEST_F(PlayTest, BeetsSentToAFactoryWhileAResultAwaitsItsCheckStay) {
+    account.gameMgr().getGame().getStock().add("sucre", 10);
+    start();
+    play(2);
+    ASSERT_TRUE(game().getValidatingMission());
+    profileAnswer();
+    for (Profile* each : std::initializer_list<Profile*>{&player, &account}) {
+        each->gameMgr().getGame().getFactories().addGiftBetteraves(Factory::TYPE_SUCRE, 10, now());
+    }
+    checkResult();
+    EXPECT_FALSE(game().getValidatingMission());
+    EXPECT_EQ(game().getGame().getFactories().getFactory(Product::Sugar).getAllBetteraves(), 10);
+    expectAgreement();
+}
+
 // The server pays them, then lets them expire with the month in which the run ended.
 TEST_F(PlayTest, AWinConfirmedInALaterMonthPaysNoTickets) {
     account.gameMgr().getGame().getStock().add("sucre", 10);
