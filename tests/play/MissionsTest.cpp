@@ -289,6 +289,7 @@ TEST_F(MissionsTest, AMissionThatEndsWhileTheGameIsClosedIsShownOnceOnReturn) {
     const int coins = profile().coins();
     restartGame(3600 * SECOND);
     waitForPopUp("SuccessPopUp");
+    EXPECT_THAT(profile().achievements().getOfflineSuccess(), IsEmpty()) << "shown, and so seen, as the server has it";
     closePopUpsBefore("MissionDetailsPopUp");
     waitForState("_Win");
     EXPECT_EQ(litStars("missionStates"), 3);
