@@ -92,12 +92,10 @@ Value useGift(Call& call) {
     const std::string& id = call.args["id"].id();
     const std::string& factory = call.args["factory"].id();
     if (!productOfFactory(factory)) throw Refusal("there is no factory \"{}\"", factory);
-    Account& account = call.account();
-    std::vector<GiftDatas>& unused = account.profile().unusedGifts();
-    const auto gift = std::ranges::find(unused, id, &GiftDatas::idRequest);
-    if (gift == unused.end()) throw Refusal("there is no unused gift \"{}\"", id);
-    account.game().getGame().getFactories().addGiftBetteraves(factory, gift->nb, account.time());
-    unused.erase(gift);
+    // At the second that the game gave, so that the beets join the factory at the same second on both sides.
+    const Arguments time = call.args["time"];
+    Account& account = time.isAbsent() ? call.account() : call.accountAt(time);
+    if (!account.profile().useGift(id, factory, account.time())) throw Refusal("there is no unused gift \"{}\"", id);
     return true;
 }
 

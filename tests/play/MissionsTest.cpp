@@ -260,10 +260,13 @@ TEST_F(MissionsTest, TheMissionUnderWayShowsItsProgressAndCanBeGivenUpForItsPric
     waitUntilGone("AlertPopUpStandard");
     EXPECT_TRUE(missions().hasActiveMission());
 
+    const ServerTime limit = missions().getMaxTime();
     tapOn("btnAbandon");
     tapOn("AlertPopUpStandard/btnYes");
     waitForState("_Lose");
     EXPECT_EQ(profile().coins(), coins - mission.getGainsCoins());
+    // The server ends a run that is given up at once, not at its limit, and the mission's history takes its end.
+    EXPECT_LT(missions().findDoneMission(mission.getId())->end(), limit);
     shoot("mission-lost");
     tapOn("btnYes");
 
@@ -314,6 +317,7 @@ TEST_F(MissionsTest, AMissionThatEndsWhileTheGameIsClosedIsShownOnceOnReturn) {
     const Texts before = earnedTrophies();
     restartGame(3600 * SECOND);
     waitForPopUp("SuccessPopUp");
+    EXPECT_THAT(profile().achievements().getOfflineSuccess(), IsEmpty()) << "shown, and so seen, as the server has it";
     Texts shown;
     const auto closeUntil = [&](std::string_view name) {
         while (waitUntil([this] { return !popUps().empty() && sees(popUps().back() + "_inter"); }, name),

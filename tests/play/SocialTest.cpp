@@ -334,6 +334,7 @@ TEST_F(SocialTest, GiftedBeetsReachAFriendsFactory) {
     };
     EXPECT_NEAR(beetsAt(Product::E85), 10, 1);
     EXPECT_EQ(beetsAt(Product::Sugar) + beetsAt(Product::E10), 0);
+    EXPECT_TRUE(profile().unusedGifts().empty()) << "the gift is used";
     waitUntilGone("GiftFactoryPopUp");
     startMission("mission_2");
     EXPECT_NEAR(beetsAt(Product::E85), 10, 1);

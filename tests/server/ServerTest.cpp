@@ -250,9 +250,14 @@ TEST_F(ServerTest, AGiftArrivesOnceAndAFriendGetsOneADay) {
     EXPECT_EQ(call("GetGifts")["gifts"]["received"].size(), 2U);
     EXPECT_EQ(call("GetGifts")["gifts"]["received"].size(), 0U);
     EXPECT_EQ(storedText("profile/inventory/stock/*[@id='semence_1']"), "5");
-    EXPECT_EQ(call("UseGift", R"({"id": "b", "factory": "factory_E85"})"), true);
-    EXPECT_TRUE(call("UseGift", R"({"id": "b", "factory": "factory_E85"})").has("error"));
-    EXPECT_EQ(parseJson(storedText("profile/inventory/factories/E85"))["betterave"][0]["nb"], 10);
+    // At the second that the game gave, which its rounding may put ahead of the server's.
+    const ServerTime used = static_cast<ServerTime>(clock->epoch() / 1000) + 1;
+    const std::string useB = fmt::format(R"({{"id": "b", "factory": "factory_E85", "time": {}}})", used);
+    EXPECT_EQ(call("UseGift", useB), true);
+    EXPECT_TRUE(call("UseGift", useB).has("error"));
+    const Value batch = parseJson(storedText("profile/inventory/factories/E85"))["betterave"][0];
+    EXPECT_EQ(batch["nb"], 10);
+    EXPECT_EQ(batch["start"], used);
     EXPECT_EQ(stored()["totalReceivedGifts"], 2);
 }
 

@@ -193,6 +193,13 @@ void Factory::correct(ServerTime end) {
     _product = std::max(0.0, _product - beets * ratio());
 }
 
+void Factory::fix(FactoryQueue queue) {
+    for (const BeetBatch& batch : _queue.batches) {
+        if (batch.start > queue.from) queue.batches.push_back(batch);
+    }
+    _queue = std::move(queue);
+}
+
 void Factory::reset(ServerTime from) {
     _product = 0;
     _queue.from = from;

@@ -102,7 +102,8 @@ public:
 
     /// The end of a mission: the product goes, the batches stay.
     void reset(ServerTime from);
-    void fix(FactoryQueue queue) { _queue = std::move(queue); }
+    /// Takes the server's queue, the factory as a run left it at its end: batches delivered here since stay.
+    void fix(FactoryQueue queue);
     void startMission(ServerTime time) { _queue.from = time; }
     void jumpTime(int seconds);
 

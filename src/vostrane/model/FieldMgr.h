@@ -70,6 +70,9 @@ public:
     /// Undoes the player's orders that still await their answer.
     void undoFieldStep();
 
+    /// The second of the earliest order that awaits its answer, if any.
+    std::optional<ServerTime> firstAwaitedOrder() const;
+
     /// The autopilot: gives one order for the player, if there is one to give.
     void askNewAction();
 

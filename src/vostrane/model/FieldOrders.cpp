@@ -94,6 +94,12 @@ void FieldMgr::undoFieldStep() {
     }
 }
 
+std::optional<ServerTime> FieldMgr::firstAwaitedOrder() const {
+    std::optional<ServerTime> first;
+    for (const auto& pending : _pendingOrders) first = std::min(first.value_or(pending->time), pending->time);
+    return first;
+}
+
 void FieldMgr::undo(const PendingOrder& pending) {
     FieldDatas& field = *getFieldDatas(pending.order.i, pending.order.j);
     FieldState state = pending.before;

@@ -111,6 +111,13 @@ void GameMgr::addProduct(std::string_view type, double quantity, bool replace) {
     if (type == ProfileRecords::PRODUCT_BETTERAVES) _profile.achievements().checkBetteraves(records.getProduct(type));
 }
 
+void GameMgr::countFactoryProducts() {
+    for (const Product product : PRODUCTS) {
+        const Factory& factory = _inventory.getFactories().getFactory(product);
+        addProduct(factory.getProductType(), factory.getProduct(), true);
+    }
+}
+
 void GameMgr::addField() {
     _profile.records().addField();
 }

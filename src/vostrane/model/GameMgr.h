@@ -73,6 +73,8 @@ public:
     Value getProductsObj() const;
 
     void addProduct(std::string_view type, double quantity, bool replace = false);
+    /// Each product's record becomes its baseline plus what its factory has made, as the factory sets it.
+    void countFactoryProducts();
     void addField();
 
     /// One tick: advances an active mission to `to`, within its time limit, then offers the popups that are due.

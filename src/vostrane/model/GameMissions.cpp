@@ -90,7 +90,7 @@ void GameMgr::onConfirmWonMission(const MissionDatasWon& won, const MissionCheck
     _profile.achievements().checkWonMission(won);
     for (const Product product : PRODUCTS) _inventory.getStock().add(namesOf(product).id, won.getOffsets()[product]);
     addXp(won.getGainsXp());
-    _profile.addTickets(won.getGainsTickets());
+    _profile.addTicketsWonAt(won.end(), won.getGainsTickets());
     _profile.addCoins(won.getGainsCoins());
 }
 

@@ -94,9 +94,8 @@ void Profile::readDocument(const Xml& document, const SharedCatalogues& catalogu
         if (std::string_view(error.what()).starts_with(document.source())) throw;
         throw Error("{}: {}", document.source(), error.what());
     }
-    _records = ProfileRecords(document.child("records"), catalogues->lite);
-
     _gameMgr = std::move(game);
+    takeRecords(ProfileRecords(document.child("records"), catalogues->lite));
     _descript = document;
     _coins = coinsOf(document);
     _unusedGifts = unusedGiftsOf(document);
@@ -106,6 +105,19 @@ void Profile::readTotals(const Value& answer) {
     _totalCodes = answer["totalCodes"].toInt();
     _totalReceivedGifts = answer["totalReceivedGifts"].toInt();
     _totalSentGifts = answer["totalSentGifts"].toInt();
+}
+
+void Profile::takeRecords(ProfileRecords records) {
+    _records = std::move(records);
+    gameMgr().countFactoryProducts();
+}
+
+bool Profile::useGift(std::string_view idRequest, std::string_view factory, ServerTime time) {
+    const auto gift = std::ranges::find(_unusedGifts, idRequest, &GiftDatas::idRequest);
+    if (gift == _unusedGifts.end()) return false;
+    gameMgr().getGame().getFactories().addGiftBetteraves(factory, gift->nb, time);
+    _unusedGifts.erase(gift);
+    return true;
 }
 
 Xml Profile::toDocument() const {

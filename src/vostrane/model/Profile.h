@@ -43,9 +43,15 @@ public:
 
     ProfileRecords& records() { return _records; }
     const ProfileRecords& records() const { return _records; }
+    /// Takes records read from a document. Their product totals leave out what the factories have made since the last
+    /// confirmed mission, which the factories add again at once: the totals never wait for the next tick.
+    void takeRecords(ProfileRecords records);
 
     /// The gifts of beets that still wait to be sent to a factory.
     std::vector<GiftDatas>& unusedGifts() { return _unusedGifts; }
+    /// Sends the beets of the unused gift with this request id to the factory of that type key, and the gift is used.
+    /// False, and nothing done, when no unused gift has that id.
+    bool useGift(std::string_view idRequest, std::string_view factory, ServerTime time);
 
     const std::string& idUser() const { return _idUser; }
     const std::string& idFacebook() const { return _idFacebook; }
@@ -57,6 +63,9 @@ public:
     int ticket() const { return _ticket; }
     void setTicket(int ticket);
     void addTickets(int tickets) { setTicket(sum(_ticket, tickets)); }
+    /// The tickets of a mission won at `time`. Tickets expire with the month, and the server's account expires them
+    /// itself once they are paid; the player's profile pays none that a month already over has taken.
+    virtual void addTicketsWonAt(ServerTime /*time*/, int tickets) { addTickets(tickets); }
 
     int totalCodes() const { return _totalCodes; }
     int totalSentGifts() const { return _totalSentGifts; }

@@ -51,6 +51,11 @@ public:
 
     /// Sets the seconds played in this session.
     void updateGamingTime(int seconds) { _gamingTime = seconds; }
+    /// Takes the total of records read from a document, whose second starts this session's count anew.
+    void takeGamingTime(const ProfileRecords& stored) {
+        _totalTime = stored.getGamingTime();
+        _gamingTime = 0;
+    }
     int getGamingTime() const { return sum(_totalTime, _gamingTime); }
 
     /// With `replace`, `nb` is all that was made since the records were read or fixed.

@@ -32,6 +32,20 @@ GiftLists readGiftLists(const Value& answer, const Catalogues& catalogues) {
     return {readGifts(answer["gifts"]["received"], catalogues), readGifts(answer["gifts"]["sent"], catalogues)};
 }
 
+/// The server hands the tickets of the gifts it delivers to the player at once, as it does the stock's items.
+int ticketsAmong(const std::vector<GiftDatas>& received) {
+    int tickets = 0;
+    for (const GiftDatas& gift : received) {
+        if (gift.type == ItemsMgr::ITEM_TICKET) tickets = sum(tickets, gift.nb);
+    }
+    return tickets;
+}
+
+/// The run that a profile document has under way, by its unique id; empty for none.
+std::string runUnderWayIn(const Xml& document) {
+    return document.child("profile").child("missions").child("current").child("mission").child("unique").text();
+}
+
 Xml stockOf(const Xml& document) {
     return document.child("profile").requireChild("inventory").child("stock");
 }
@@ -94,13 +108,19 @@ void MyProfile::update(const Value& answer, const Gains& gains) {
     interpolateTo(refresh.tick);
     gameMgr().getGame().getStock().initialize(stock);
 
-    if (gameMgr().getValidatingMission()) {
+    // The server may also have settled a run that this game has yet to see end.
+    const MissionsMgr& missions = gameMgr().getMissionMgr();
+    const bool isSettledThere =
+        missions.hasActiveMission() && missions.getCurrentMission()->getUnique() != runUnderWayIn(refresh.document);
+    if (gameMgr().getValidatingMission() || isSettledThere) {
         // The server's figures may hold the mission's pay already, and its confirmation is about to add that here.
         addCoins(sum(answer["gains"]["dailybase"].toInt(), answer["gains"]["dailyfan"].toInt()));
+        addTickets(ticketsAmong(refresh.gifts.received));
+        records().takeGamingTime(newRecords);
     } else {
         setCoins(coinsOf(refresh.document));
         setTicket(answer["nbTicket"].toInt());
-        records() = std::move(newRecords);
+        takeRecords(std::move(newRecords));
     }
     readTotals(answer);
     takeQuizzAndGains(refresh, answer);
@@ -113,10 +133,7 @@ void MyProfile::updateGifts(const Value& answer) {
     const Xml document = documentOf(answer);
     GiftLists gifts = readGiftLists(answer, *catalogues());
     gameMgr().getGame().getStock().initialize(stockOf(document));
-    // The server counts a gift of tickets as it hands it over, and this answer tells the count in no other way.
-    for (const GiftDatas& gift : gifts.received) {
-        if (gift.type == ItemsMgr::ITEM_TICKET) addTickets(gift.nb);
-    }
+    addTickets(ticketsAmong(gifts.received));
     takeGifts(std::move(gifts), document);
 }
 
@@ -125,8 +142,8 @@ bool MyProfile::resynchronise(const Value& answer) {
     stored.initialize(answer, catalogues());
     if (gameMgr().awaitsResultOf(stored.gameMgr())) return false;
 
-    records() = stored.records();
     gameMgr().reload(stored.descript().child("profile"));
+    takeRecords(stored.records());
     setCoins(stored.coins());
     if (answer.has("nbTicket")) {
         setTicket(stored.ticket());
@@ -165,8 +182,10 @@ Milliseconds MyProfile::getDayTimeMs() const {
     return monotonicTime() - _initTimeStampOffset;
 }
 
+// Each answer of "Init" or "Update" reads the server's clock again, which may set this one back into a second that the
+// game has played already. The present second never goes back: what the player does is never older than what they saw.
 ServerTime MyProfile::getDayTimeSec() const {
-    return saturate((getDayTimeMs() + SECOND / 2) / SECOND);
+    return std::max(saturate((getDayTimeMs() + SECOND / 2) / SECOND), _lastInterpolateTimestamp);
 }
 
 int MyProfile::getMonth() const {
@@ -177,7 +196,10 @@ void MyProfile::interpolate() {
     interpolateTo(getDayTimeSec());
 }
 
+// The server starts a confirmed order at the second after the order's own, whenever its answer arrives. So the game
+// plays no later second while an order awaits its answer: else it would start the order later than the server.
 void MyProfile::interpolateTo(ServerTime now) {
+    if (const auto ordered = gameMgr().getField().firstAwaitedOrder()) now = std::min(now, *ordered);
     if (now <= _lastInterpolateTimestamp) return;
 
     // Seconds without a tick are played as the server plays them. In one leap the farm would start its orders late and
@@ -208,6 +230,12 @@ void MyProfile::checkAndDoRetrieveTickets() {
     _currentMonth = month;
     _isNewPeriod = true;
     resetPeriod();
+}
+
+void MyProfile::addTicketsWonAt(ServerTime time, int tickets) {
+    const LocalTime won = LocalTime::fromEpoch(time * SECOND);
+    const LocalTime present = LocalTime::fromEpoch(getDayTimeMs());
+    if (std::pair(won.year, won.month) == std::pair(present.year, present.month)) addTickets(tickets);
 }
 
 void MyProfile::resetPeriod() {

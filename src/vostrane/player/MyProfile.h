@@ -87,6 +87,7 @@ public:
     void buyTicket();
 
     void announce(std::string_view eventType, const Value& datas = {}) override;
+    void addTicketsWonAt(ServerTime time, int tickets) override;
 
     void cheatGain(int total) { setCoins(total); }
     void doBuyItem(int price) { setCoins(difference(coins(), price)); }

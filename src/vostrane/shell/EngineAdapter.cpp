@@ -32,8 +32,10 @@ std::shared_ptr<TutoPopUp> makeTutoPopUp(const TutoDatas& datas) {
     return popup;
 }
 
+/// The server notes the achievement as seen when it hears of it, and so do the records here.
 void reportDisplayed(const AchievementDatas& achievement) {
-    const MyProfile& profile = MyProfile::getInstance();
+    MyProfile& profile = MyProfile::getInstance();
+    profile.records().displaySuccess(achievement.id());
     const double beets = profile.records().getProduct(ProfileRecords::PRODUCT_BETTERAVES);
     RemoteClient::getInstance().call(
         RemoteClientMethods::DISPLAY_SUCCESS,
@@ -109,7 +111,6 @@ void EngineAdapter::addSuccessTuto(const AchievementDatas& achievement) {
         // As if it had been shown and closed: the next step would otherwise never come.
         resetTutorial();
     }
-    MyProfile::getInstance().records().displaySuccess(achievement.id());
     reportDisplayed(achievement);
     VlemTracker::getInstance().trackEvent("Game", "Tuto", achievement.id());
 }

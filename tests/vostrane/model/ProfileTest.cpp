@@ -67,6 +67,26 @@ TEST_F(ProfileTest, AMalformedDocumentIsNamedAndChangesNothing) {
     }
 }
 
+TEST_F(ProfileTest, TheProductTotalsCountWhatTheFactoriesHoldAsSoonAsTheDocumentIsRead) {
+    profile.records().fix({{"sucre", 10}});
+    begin("mission_0", 1000);
+    factories().addGiftBetteraves(Factory::TYPE_SUCRE, 20, 1000);
+    profile.applyPurchase(item("fact_sucre_1"), 1050);
+    ASSERT_GT(factories().getFactory(Product::Sugar).getProduct(), 0);
+
+    Profile copy;
+    copy.readDocument(Xml::parse(profile.toDocument().toString()), catalogues);
+    EXPECT_EQ(copy.records().getProducts(), profile.records().getProducts());
+}
+
+TEST_F(ProfileTest, AnUnusedGiftIsSentToItsFactoryOnce) {
+    profile.unusedGifts().push_back({.idRequest = "r1", .from = "1002", .type = "betterave", .nb = 30});
+    EXPECT_TRUE(profile.useGift("r1", Factory::TYPE_E85, 1000));
+    EXPECT_FALSE(profile.useGift("r1", Factory::TYPE_E85, 1001));
+    EXPECT_TRUE(profile.unusedGifts().empty());
+    EXPECT_EQ(factories().getFactory(Product::E85).getWaitingBatches(), (std::vector<BeetBatch>{{1000, 30}}));
+}
+
 TEST_F(ProfileTest, ForbiddenPurchasesAreExplained) {
     game().addXp(101);
     profile.setCoins(99);

@@ -110,6 +110,32 @@ TEST_F(MyProfileTest, AnUpdateIsDueFromMidnightUntilADailyGainArrives) {
     EXPECT_FALSE(player.mustUpdateProfile());
 }
 
+// Each answer reads the server's clock again, down to its whole second, which may lie before one already played here.
+TEST_F(MyProfileTest, ThePresentSecondNeverGoesBackBehindOneThatHasBeenPlayed) {
+    logIn();
+    clock->advance(600);
+    player.interpolate();
+    const ServerTime played = player.getDayTimeSec();
+    ASSERT_EQ(played, now() + 1) << "the game's clock rounds to the nearest second";
+
+    player.update(profileAnswer());
+    EXPECT_EQ(player.getDayTimeSec(), played);
+    clock->advance(1500);
+    EXPECT_EQ(player.getDayTimeSec(), played + 1);
+}
+
+TEST_F(MyProfileTest, TicketsReceivedAsGiftsAreThePlayersAtOnce) {
+    account.setTicket(3);
+    logIn();
+    account.addTickets(2);
+    Value answer = profileAnswer();
+    answer.set("gifts", parseJson(R"({"received": [
+        {"idRequest": "r1", "from": "1002", "to": "1001", "type": "TICKET", "tick": 5, "nb": 2},
+        {"idRequest": "r2", "from": "1003", "to": "1001", "type": "sucre", "tick": 5, "nb": 4}]})"));
+    player.updateGifts(answer);
+    EXPECT_EQ(player.ticket(), 5);
+}
+
 TEST_F(MyProfileTest, TicketsExpireWithTheMonth) {
     account.setTicket(9);
     logIn();

@@ -165,15 +165,64 @@ TEST_F(PlayTest, AnUpdateBetweenAWinAndItsCheckDoesNotPayItTwice) {
     ASSERT_TRUE(game().getValidatingMission());
 
     account.addCoins(7);
+    account.records().updateGamingTime(500);
     Value answer = profileAnswer();
     answer.set("gains", Value::map({{"dailybase", 7}}));
     player.update(answer);
+    EXPECT_EQ(player.records().getGamingTime(), 500) << "the session counts anew from the server's total";
     checkResult();
     EXPECT_EQ(player.coins(), account.coins());
     EXPECT_EQ(player.ticket(), account.ticket());
 }
 
 // The farm here has not played the delivery yet when the records that count it arrive.
+TEST_F(PlayTest, AnUpdateAfterTheServerHasSettledARunThatGoesOnHereDoesNotPayItTwice) {
+    start();
+    account.gameMgr().getGame().getStock().add("sucre", 10);
+    player.update(profileAnswer());
+    ASSERT_FALSE(game().getValidatingMission());
+    // The next order learns that the mission is won.
+    scripted["FieldAskNextStep"] = parseJson(R"({"warning": "mission already won"})");
+    farm().nextStep(0, 0, {});
+    exchange();
+    play(2);
+    checkResult();
+    EXPECT_FALSE(game().getValidatingMission());
+    EXPECT_EQ(player.coins(), account.coins());
+    EXPECT_EQ(player.ticket(), account.ticket());
+}
+
+// The server settles the run before it takes the gift, and its result knows nothing of the beets.
+TEST_F(PlayTest, BeetsSentToAFactoryWhileAResultAwaitsItsCheckStay) {
+    account.gameMgr().getGame().getStock().add("sucre", 10);
+    start();
+    play(2);
+    ASSERT_TRUE(game().getValidatingMission());
+    profileAnswer();
+    for (Profile* each : std::initializer_list<Profile*>{&player, &account}) {
+        each->gameMgr().getGame().getFactories().addGiftBetteraves(Factory::TYPE_SUCRE, 10, now());
+    }
+    checkResult();
+    EXPECT_FALSE(game().getValidatingMission());
+    EXPECT_EQ(game().getGame().getFactories().getFactory(Product::Sugar).getAllBetteraves(), 10);
+    expectAgreement();
+}
+
+// The server pays them, then lets them expire with the month in which the run ended.
+TEST_F(PlayTest, AWinConfirmedInALaterMonthPaysNoTickets) {
+    account.gameMgr().getGame().getStock().add("sucre", 10);
+    start();
+    play(2);
+    ASSERT_TRUE(game().getValidatingMission());
+
+    clock->advance(Milliseconds{40} * 86'400'000);
+    play(1);
+    checkResult();
+    EXPECT_FALSE(game().getValidatingMission());
+    EXPECT_EQ(player.ticket(), 0);
+    EXPECT_GT(player.coins(), 80) << "the rest is paid";
+}
+
 TEST_F(PlayTest, AnUpdateAfterADeliveryThatTheFarmHasYetToPlayCountsItOnce) {
     const Xml successes = Xml::parse(R"(<s><success id="betterave1" rule="15" gain="20"/></s>)");
     account.achievements().readCatalogue(successes);
@@ -194,6 +243,38 @@ TEST_F(PlayTest, AnUpdateAfterADeliveryThatTheFarmHasYetToPlayCountsItOnce) {
     EXPECT_FALSE(player.records().hasSuccess("betterave1"));
     EXPECT_EQ(player.coins(), account.coins());
     EXPECT_FALSE(game().getValidatingMission());
+}
+
+TEST_F(PlayTest, AnUpdateKeepsWhatTheFactoriesHaveMadeInTheProductTotals) {
+    account.gameMgr().addXp(1);
+    start("m1");
+    for (Profile* each : std::initializer_list<Profile*>{&player, &account}) {
+        each->gameMgr().getGame().getFactories().addGiftBetteraves(Factory::TYPE_SUCRE, 10, now());
+    }
+    play(30);
+    const ProfileRecords::Products made = player.records().getProducts();
+    ASSERT_GT(made.at("sucre"), 0);
+
+    player.update(profileAnswer());
+    EXPECT_EQ(player.records().getProducts(), made);
+    expectAgreement();
+}
+
+// The server starts a confirmed order at the second after the order's, and its answer may come after that second.
+TEST_F(PlayTest, AConfirmedOrderTakesTheServersCounterAndClickThoughItsAnswerComesLate) {
+    prepareSowing();
+    start();
+    const ServerTime ordered = player.getDayTimeSec();
+    scripted["FieldAskNextStep"] = Value::map({{"counter", 42}, {"click", ordered + 1}, {"i", 0}, {"j", 0}});
+    web->hold();
+    farm().nextStep(0, 0, {.semence = "semence_0"});
+    advance(2500);
+    player.interpolate();
+    web->release();
+    exchange();
+    play(1);
+    EXPECT_EQ(field().start(), ordered + 1);
+    EXPECT_EQ(player.toDocument().child("profile").child("inventory").child("field").attribute("counter"), "42");
 }
 
 TEST_F(PlayTest, AnOrderThatIsNotConfirmedIsUndone) {

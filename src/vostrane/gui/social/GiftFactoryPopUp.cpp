@@ -18,9 +18,11 @@ void GiftFactoryPopUp_inter::initButtons() {
 
 void GiftFactoryPopUp_inter::sendTo(std::string_view factory) {
     MyProfile& profile = MyProfile::getInstance();
-    profile.gameMgr().getGame().getFactories().addGiftBetteraves(factory, gift().nb, profile.getDayTimeSec());
-    RemoteClient::getInstance().call(RemoteClientMethods::USE_GIFT,
-                                     Value::map({{"id", gift().idRequest}, {"factory", factory}}));
+    const ServerTime now = profile.getDayTimeSec();
+    if (profile.useGift(gift().idRequest, factory, now)) {
+        RemoteClient::getInstance().call(RemoteClientMethods::USE_GIFT,
+                                         Value::map({{"id", gift().idRequest}, {"factory", factory}, {"time", now}}));
+    }
     close();
 }
 
