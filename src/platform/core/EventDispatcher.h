@@ -50,7 +50,7 @@ public:
 
     /// Adding the same method of the same owner twice keeps one listener.
     template <class T, class Method>
-    requires std::is_member_function_pointer_v<Method>
+        requires std::is_member_function_pointer_v<Method>
     void addEventListener(std::string_view type, T* owner, Method method, int priority = 0) {
         add(type, owner, keyOf(method), priority, [owner, method]([[maybe_unused]] Event& event) {
             if constexpr (std::is_invocable_v<Method, T*>) {
@@ -63,7 +63,7 @@ public:
 
     /// A lambda is removed by `removeEventListeners`, or with its owner.
     template <class Lambda>
-    requires std::is_class_v<Lambda>
+        requires std::is_class_v<Lambda>
     void addEventListener(std::string_view type, const Owner& owner, Lambda lambda, int priority = 0) {
         add(type, owner, MethodKey{}, priority, [handler = std::move(lambda)]([[maybe_unused]] Event& event) mutable {
             if constexpr (std::is_invocable_v<Lambda&>) {
