@@ -340,6 +340,34 @@ TEST_F(MissionsTest, AMissionThatEndsWhileTheGameIsClosedIsShownOnceOnReturn) {
     EXPECT_EQ(profile().coins(), coins + 150 + 50 + 80);
 }
 
+// "Main verte" counts the beets delivered: the truck that brings the hundredth tonne arrives while the game is closed.
+TEST_F(MissionsTest, ATrophyThatADeliveryEarnsWhileTheGameIsClosedIsShownOnReturn) {
+    startAs("1005");
+    growBeets(2, 2);
+    while (field(2, 3).step() != StepsMgr::STEP_TRANSPORT || field(2, 3).deprecated()) {
+        orderStep(2, 3);
+        finishStep(2, 3);
+    }
+    const double beets = profile().records().getProduct(ProfileRecords::PRODUCT_BETTERAVES);
+    ASSERT_LT(beets, 100);
+    orderStep(2, 3, "choiceSucre");
+    closePopUps();
+    ASSERT_FALSE(profile().records().hasSuccess("betterave1"));
+
+    restartGame(3600 * SECOND);
+    Texts shown;
+    while (waitUntil([this] { return !popUps().empty() && sees(popUps().back() + "_inter"); }, "the mission's end"),
+           popUps().back() != "MissionDetailsPopUp") {
+        if (popUps().back() == "SuccessPopUp") {
+            shown.push_back(textOf("TrophyTemplate"));
+            shoot("trophy-of-a-delivery-while-closed");
+        }
+        closePopUp();
+    }
+    EXPECT_EQ(profile().records().getProduct(ProfileRecords::PRODUCT_BETTERAVES), 100);
+    EXPECT_THAT(shown, ElementsAre(HasSubstr("Main verte")));
+}
+
 TEST_F(MissionsTest, TheListShowsTheBestWinsHidesSpareLinesAndIgnoresTheCloseRequest) {
     launchParameters["DEV_FB_ID"] = "1004";
     startGame();
