@@ -9,7 +9,6 @@
 #include "vostrane/map/CellDalle.h"
 #include "vostrane/map/DalleDecor.h"
 #include "vostrane/model/GUIGameEvent.h"
-#include <fmt/ranges.h>
 #include "vostrane/model/GameTexts.h"
 #include "vostrane/player/MyProfile.h"
 #include "vostrane/shell/VostraneGameEngine.h"
@@ -389,7 +388,6 @@ TEST_F(MissionsTest, TheListShowsTheBestWinsHidesSpareLinesAndIgnoresTheCloseReq
     EXPECT_THAT(popUps(), ElementsAre("MissionListPopUp"));
 }
 
-
 // The player ploughs on and taps a plot as fast as a person does, which lies where the tip's "Compris !" comes.
 TEST_F(MissionsTest, ATipThatOpensBetweenTwoTapsTakesNeitherAndOneTapClosesIt) {
     startGame();
@@ -402,7 +400,9 @@ TEST_F(MissionsTest, ATipThatOpensBetweenTwoTapsTakesNeitherAndOneTapClosesIt) {
     readLesson("IDS_TUTO_STEP0_ACTIVE", "Tuto_step0");
 
     const auto plot = [] {
-        return std::dynamic_pointer_cast<CellDalle>(game().getField().getCellFieldAtIJ(3, 3))->decor()->localToGlobal({});
+        return std::dynamic_pointer_cast<CellDalle>(game().getField().getCellFieldAtIJ(3, 3))
+            ->decor()
+            ->localToGlobal({});
     };
     drag(plot(), button, 10);
     constexpr int FRAMES_DOWN = 2;

@@ -92,9 +92,9 @@ TEST_F(PopUps, ItsControlsTakeNoFingerThatLandsBeforeTheyHaveSettled) {
     int taps = 0;
     const auto content = popup->labelAs<InteractiveLabel>();
     content->child<VlemButton>("btnOk")->addTappedListener({content.get(), [&] {
-                                                                 ++taps;
-                                                                 content->close();
-                                                             }});
+                                                                ++taps;
+                                                                content->close();
+                                                            }});
     draw();
     EXPECT_FALSE(popup->takesTaps());
     tap(Point{90, 50});
