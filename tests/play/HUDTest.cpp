@@ -5,6 +5,7 @@
 #include "support/Robot.h"
 #include "vostrane/gui/hud/XpGUIMgr.h"
 #include "vostrane/map/CellDalleField.h"
+#include "vostrane/map/DalleDecorAgrishop.h"
 #include "vostrane/map/DalleDecorFactory.h"
 #include "vostrane/map/LvlDParser.h"
 #include "vostrane/meta/QuizzMgr.h"
@@ -121,6 +122,28 @@ protected:
         tap(*box->child("btnClose"));
     }
 
+    /// The top of the shop's building, in map units, and the plots of the farm's lowest rows.
+    static constexpr double SIGN_HEIGHT = 88;
+    static constexpr int MOST_PLOTS_A_DRAG_AWAY = 6;
+
+    static std::shared_ptr<DalleDecorAgrishop> shopTile() {
+        const SpritesMgr& view = engine().LvlD()->getSpMgr();
+        for (int a = 0; a < view.diagMapWidth(); ++a) {
+            for (int b = 0; b < view.diagMapHeight(); ++b) {
+                const auto cell =
+                    view.getCellAtIJ(CellDalle::ijDiag2ij({static_cast<double>(a), static_cast<double>(b)}));
+                if (const auto shop = std::dynamic_pointer_cast<DalleDecorAgrishop>(cell ? cell->decor() : nullptr))
+                    return shop;
+            }
+        }
+        throw Error("the town has no shop");
+    }
+
+    static double pixelsPerUnit() {
+        const SpritesMgr& view = engine().LvlD()->getSpMgr();
+        return view.localToGlobal({0, 1}).y - view.localToGlobal({0, 0}).y;
+    }
+
     static std::shared_ptr<DalleDecorFactory> factoryTile(Product product) {
         const Point place = game().getGame().getFactories().getFactoryIJ(namesOf(product).factoryType).value();
         const auto cell = engine().map().LvlD()->getSpMgr().getCellAtIJ(CellDalle::ijDiag2ij(place));
@@ -139,12 +162,28 @@ TEST_P(HUDScreenTest, LeavesTheFarmAndItsMenusInView) {
         EXPECT_TRUE(screen.contains(centerOf(*part))) << part->name();
     }
 
-    // Every sub-field, with the largest box, and every factory, tapped where they stand when the game opens.
+    // Every sub-field, with the largest box, and every factory, tapped where they stand when the game opens. Where the
+    // screen is too squat for the whole farm beside the shop's sign, the lowest plots are a drag away.
+    SpritesMgr& view = engine().LvlD()->getSpMgr();
+    const Point start{view.midX(), view.midY()};
+    int underTheBar = 0;
     for (const auto& field : game().getField().getAllFieldDatas()) {
         SCOPED_TRACE(field->id());
         field->fix({.step = 1, .end = profile().getDayTimeSec()});
-        tap(cellAt(field->i(), field->j())->decor()->localToGlobal({}));
+        const auto plot = cellAt(field->i(), field->j())->decor();
+        const DisplayObject* hit = stage().hitTest(plot->localToGlobal({}), true);
+        if (hit && hit->isWithin(*engine().LvlD())) {
+            tap(plot->localToGlobal({}));
+        } else {
+            ++underTheBar;
+            tapField(field->i(), field->j());
+        }
         expectUncovered({"mcPicto", "btnClose", "choiceItem1", "choiceItem4"});
+        view.scrollTo(start);
+    }
+    EXPECT_LE(underTheBar, MOST_PLOTS_A_DRAG_AWAY);
+    if (height * 4 >= width * 3) {
+        EXPECT_EQ(underTheBar, 0) << "on a screen of 4:3 or taller the whole farm shows";
     }
 
     for (const Product product : PRODUCTS) {
@@ -153,6 +192,14 @@ TEST_P(HUDScreenTest, LeavesTheFarmAndItsMenusInView) {
         tapOn("btnUpgrade");
         expectUncovered({"mcItem", "btnClose", "btnBuy"});
     }
+
+    // The shop's sign, at the top of the building, is clear of the counters and opens the shop.
+    const Rect shop = shopTile()->hitArea()->boundsIn(stage());
+    const Point sign{shop.center().x, shop.top() + std::min(shop.height, SIGN_HEIGHT * pixelsPerUnit()) / 2};
+    const DisplayObject* top = stage().hitTest(sign, true);
+    EXPECT_TRUE(top && top->isWithin(*shopTile())) << "the shop's sign lies under the interface";
+    tap(sign);
+    waitForPopUp("PopUpShop");
 }
 
 // The popups lie above the HUD, so where the screen is short they come down to clear its counters.

@@ -6,6 +6,8 @@
 #include "ostrel/system/GUIDispatcher.h"
 #include "platform/core/Text.h"
 #include "support/Robot.h"
+#include "vostrane/map/CellDalle.h"
+#include "vostrane/map/DalleDecor.h"
 #include "vostrane/model/GUIGameEvent.h"
 #include "vostrane/model/GameTexts.h"
 #include "vostrane/player/MyProfile.h"
@@ -343,6 +345,34 @@ TEST_F(MissionsTest, AMissionThatEndsWhileTheGameIsClosedIsShownOnceOnReturn) {
     EXPECT_EQ(profile().coins(), coins + 150 + 50 + 80);
 }
 
+// "Main verte" counts the beets delivered: the truck that brings the hundredth tonne arrives while the game is closed.
+TEST_F(MissionsTest, ATrophyThatADeliveryEarnsWhileTheGameIsClosedIsShownOnReturn) {
+    startAs("1005");
+    growBeets(2, 2);
+    while (field(2, 3).step() != StepsMgr::STEP_TRANSPORT || field(2, 3).deprecated()) {
+        orderStep(2, 3);
+        finishStep(2, 3);
+    }
+    const double beets = profile().records().getProduct(ProfileRecords::PRODUCT_BETTERAVES);
+    ASSERT_LT(beets, 100);
+    orderStep(2, 3, "choiceSucre");
+    closePopUps();
+    ASSERT_FALSE(profile().records().hasSuccess("betterave1"));
+
+    restartGame(3600 * SECOND);
+    Texts shown;
+    while (waitUntil([this] { return !popUps().empty() && sees(popUps().back() + "_inter"); }, "the mission's end"),
+           popUps().back() != "MissionDetailsPopUp") {
+        if (popUps().back() == "SuccessPopUp") {
+            shown.push_back(textOf("TrophyTemplate"));
+            shoot("trophy-of-a-delivery-while-closed");
+        }
+        closePopUp();
+    }
+    EXPECT_EQ(profile().records().getProduct(ProfileRecords::PRODUCT_BETTERAVES), 100);
+    EXPECT_THAT(shown, ElementsAre(HasSubstr("Main verte")));
+}
+
 TEST_F(MissionsTest, TheListShowsTheBestWinsHidesSpareLinesAndIgnoresTheCloseRequest) {
     launchParameters["DEV_FB_ID"] = "1004";
     startGame();
@@ -362,6 +392,59 @@ TEST_F(MissionsTest, TheListShowsTheBestWinsHidesSpareLinesAndIgnoresTheCloseReq
     GUIDispatcher::getInstance().dispatchEvent(GUIGameEvent(GUIGameEvent::CLOSE_DIALOG));
     play(SECOND);
     EXPECT_THAT(popUps(), ElementsAre("MissionListPopUp"));
+}
+
+// The player ploughs on and taps a plot as fast as a person does, which lies where the tip's "Compris !" comes.
+TEST_F(MissionsTest, ATipThatOpensBetweenTwoTapsTakesNeitherAndOneTapClosesIt) {
+    startGame();
+    closePopUps();
+    startMission("mission_0");
+    waitForPopUp("TutoPopUp");
+    const Point button = centerOf(*find("TutoPopUp/btnClose"));
+    closePopUp();
+    orderStep(2, 2);
+    readLesson("IDS_TUTO_STEP0_ACTIVE", "Tuto_step0");
+
+    const auto plot = [] {
+        return std::dynamic_pointer_cast<CellDalle>(game().getField().getCellFieldAtIJ(3, 3))
+            ->decor()
+            ->localToGlobal({});
+    };
+    drag(plot(), button, 10);
+    constexpr int FRAMES_DOWN = 2;
+    const auto tapThePlot = [&] {
+        const Point at = plot();
+        press(at);
+        stepFrames(FRAMES_DOWN);
+        release(at);
+        stepFrames(FRAMES_DOWN);
+    };
+    for (int count = 0; popUps().empty(); ++count) {
+        ASSERT_LT(count, 1000) << "no tip came";
+        tapThePlot();
+        advance(SECOND / 4);
+    }
+    const PopUpPtr tip = engine().getPopupMgr().currentPopUps().back();
+    ASSERT_EQ(tip->getAssetId(), "TutoPopUp");
+
+    // Through its opening, and the first taps once its button shows: a person cannot yet have read it.
+    const auto isShown = [&] { return tip->touchable() && tip->suffix() == Module::LABEL_INTER; };
+    int tapsOnTheShownTip = 0;
+    for (int count = 0; count < 100 && tapsOnTheShownTip < 2; ++count) {
+        if (isShown()) {
+            ++tapsOnTheShownTip;
+            ASSERT_TRUE(find("TutoPopUp/btnClose")->boundsIn(stage()).contains(plot()));
+        }
+        tapThePlot();
+    }
+    EXPECT_EQ(tapsOnTheShownTip, 2);
+    EXPECT_TRUE(isShown()) << "a tap meant for the plot closed the tip";
+    shoot("tutorial-tip-between-taps");
+
+    play(SECOND);
+    tapOn("TutoPopUp/btnClose");
+    play(SECOND);
+    EXPECT_FALSE(tip->stage()) << "one tap of its button left the tip open";
 }
 
 }  // namespace

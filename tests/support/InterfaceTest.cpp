@@ -128,6 +128,10 @@ void InterfaceTest::finishTransitions() {
     stepFrames(FRAMES_OF_A_TRANSITION);
 }
 
+void InterfaceTest::waitUntilItTakesTaps(const PopUp& popup) {
+    for (int frame = 0; frame < FRAMES_OF_A_TRANSITION && !popup.takesTaps(); ++frame) stepFrames();
+}
+
 std::shared_ptr<GUIContainer> InterfaceTest::node(std::string_view path) const {
     std::shared_ptr<GUIContainer> found;
     for (const std::string& name : split(path, "/")) {

@@ -21,17 +21,20 @@ public:
     /// Also gives the shell the map's catalogue, for screens that borrow its pictures.
     void loadMapAssets();
 
-    /// Makes a popup, gives it its data, shows it as a top, modal one, and waits until it is interactive.
+    /// Makes a popup, gives it its data, shows it as a top, modal one, and waits until it takes taps.
     template <class Popup, class... Data>
     std::shared_ptr<Popup> open(Data&&... data) {
         auto popup = platform::create<Popup>();
         popup->initialize(std::forward<Data>(data)...);
         shell->popups->addPopUp(popup, true, true, nullptr);
         finishTransitions();
+        waitUntilItTakesTaps(*popup);
         return popup;
     }
 
     void finishTransitions();
+    /// Or, at the most, for as long as a transition lasts.
+    void waitUntilItTakesTaps(const ostrel::PopUp& popup);
 
     /// The topmost node of that name on the stage; "row2/btnGo" looks for each name below the one before. Throws when
     /// there is none.

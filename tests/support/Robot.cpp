@@ -94,7 +94,7 @@ PopUpPtr topPopUp() {
 }
 
 bool isOpen(const PopUpPtr& popup) {
-    return popup && popup->touchable() && popup->suffix() == Module::LABEL_INTER;
+    return popup && popup->takesTaps();
 }
 
 }  // namespace

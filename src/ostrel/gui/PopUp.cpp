@@ -30,6 +30,21 @@ void PopUp::hide() {
     std::exchange(_onClosed, {})();
 }
 
+void PopUp::ready() {
+    _shownAt = monotonicTime();
+    Module::ready();
+}
+
+DisplayObject* PopUp::hitTest(Point point, bool forTouch) {
+    DisplayObject* hit = Module::hitTest(point, forTouch);
+    const bool isSettling = _shownAt && monotonicTime() - *_shownAt < SETTLING_TIME;
+    return hit && forTouch && isSettling ? this : hit;
+}
+
+bool PopUp::takesTaps() const {
+    return _shownAt && monotonicTime() - *_shownAt >= SETTLING_TIME && touchable() && suffix() == LABEL_INTER;
+}
+
 void PopUp::onOwnWorkFailed() {
     if (!_onClosed || std::exchange(_isLeaving, true)) return;
     log::warning("{} leaves, as work of its own failed", qualifiedClassName(typeid(*this)));

@@ -1,22 +1,36 @@
 /// A module made for one use, which PopUpMgr shows and destroys.
 #pragma once
 
+#include <optional>
+
 #include "ostrel/gui/Module.h"
+#include "platform/core/Clock.h"
 
 namespace ostrel {
 
 /// Built from the GUI asset that bears the name of its class. Sends ModuleEvent::CLOSE when it has closed.
 ///
+/// Its controls take no finger that lands before a person could have seen them: for `SETTLING_TIME` after the content
+/// shows, a finger that lands on the popup reaches the popup itself and nothing on it. So a popup that opens by itself
+/// while the player taps what it covers, as the tutorial's do, takes none of those taps for an answer.
+///
 /// A popup never stays on the screen because a step of its own failed: when its opening, its content or its closing
 /// throws, the error is reported and the popup is gone at once, as if it had closed.
 class PopUp : public Module {
 public:
+    /// A person's quickest answer to what appears.
+    static constexpr Milliseconds SETTLING_TIME = 300;
+
     PopUp() = default;
 
     void launch() override;
     void close() override;
     /// Sends CLOSE, then tells the manager as a plain call: a listener that fails cannot leave it shown.
     void hide() override;
+    void ready() override;
+    DisplayObject* hitTest(Point point, bool forTouch = false) override;
+    /// Whether a finger that lands now reaches its controls: its content shows, takes touches and has settled.
+    bool takesTaps() const;
 
     /// The manager's own hook, told once.
     void setOnClosed(Callback<> onClosed) { _onClosed = std::move(onClosed); }
@@ -48,6 +62,8 @@ private:
     void runOrLeave(std::string_view stepName, Step&& step);
 
     Callback<> _onClosed;
+    /// When the content last showed, on the loop's clock.
+    std::optional<Milliseconds> _shownAt;
     bool _isLeaving = false;
     bool _isTop = false;
     bool _isModal = false;

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ostrel/display/DepthMgr.h"
 #include "ostrel/display/StaticSprite.h"
@@ -77,6 +78,10 @@ public:
     /// Once the level is complete. The ground and the roads are drawn from then on as they are at this moment.
     void setInitialView();
 
+    /// Once the interface lies over the town: moves the view up or down as little as it takes for the farm and the shop
+    /// to lie clear of those areas, in stage pixels, as the head-up display's counters and the friends bar.
+    void keepStartClearOf(const std::vector<Rect>& covered);
+
     /// Moves the map with the finger: both points are in the coordinates of the view's parent, where a map unit is
     /// whatever the display scale makes it. Moves too small to shift the view by a whole unit add up until they do.
     void dragTo(Point from, Point to);
@@ -124,6 +129,12 @@ private:
     void addToDecor(DisplayObject& item, double depth);
     void removeFromLayer(DisplayObject& item);
 
+    /// On the stage: the farm's and the shop's boxes, whole, and as far as a finger must reach them.
+    struct KeptInView {
+        std::vector<Rect> whole;
+        std::vector<Rect> reach;
+    };
+    KeptInView keptInView() const;
     bool isInLevel(Point ij) const;
     /// What to take from a to bring the position into the first `period` columns from the level's left edge.
     double wrapShift(Point ij, int period) const;

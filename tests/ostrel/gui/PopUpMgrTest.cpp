@@ -85,6 +85,32 @@ TEST_F(PopUps, AClassToRemoveDropsQueuedPopupsAndClosesShownOnes) {
     EXPECT_TRUE(stepUntil([&] { return queued->touchable() && queued->suffix() == "_inter"; }));
 }
 
+// A person cannot have meant a finger that lands as the controls appear for them; one that lands after taps once.
+TEST_F(PopUps, ItsControlsTakeNoFingerThatLandsBeforeTheyHaveSettled) {
+    const auto popup = add<Dialog>({.center = false});
+    ASSERT_TRUE(stepUntil([&] { return popup->touchable() && popup->suffix() == Module::LABEL_INTER; }));
+    int taps = 0;
+    const auto content = popup->labelAs<InteractiveLabel>();
+    content->child<VlemButton>("btnOk")->addTappedListener({content.get(), [&] {
+                                                                ++taps;
+                                                                content->close();
+                                                            }});
+    draw();
+    EXPECT_FALSE(popup->takesTaps());
+    tap(Point{90, 50});
+    stepFrames();
+    EXPECT_EQ(taps, 0);
+    EXPECT_TRUE(popup->parent());
+
+    ASSERT_TRUE(stepUntil([&] { return popup->takesTaps(); }));
+    press(Point{90, 50});
+    pointer(TouchPhase::Began, Point{90, 50}, 1);
+    release(Point{90, 50});
+    pointer(TouchPhase::Ended, Point{90, 50}, 1);
+    EXPECT_TRUE(stepUntil([&] { return !popup->parent(); }));
+    EXPECT_EQ(taps, 1);
+}
+
 TEST_F(PopUps, ThePopupScaleAppliesBeforeTheCentring) {
     popups->setScaleX(0.5);
     popups->setScaleY(0.5);
@@ -96,7 +122,7 @@ TEST_F(PopUps, ThePopupScaleAppliesBeforeTheCentring) {
 TEST_F(PopUps, AThousandOpeningsLeaveEveryCountWhereTheFirstLeftIt) {
     const auto openAndTapClose = [this] {
         const auto popup = add<Dialog>({.center = false});
-        ASSERT_TRUE(stepUntil([&] { return popup->touchable(); }));
+        ASSERT_TRUE(stepUntil([&] { return popup->takesTaps(); }));
         const auto content = popup->labelAs<InteractiveLabel>();
         content->child<VlemButton>("btnOk")->addTappedListener({content.get(), &InteractiveLabel::close});
         draw();

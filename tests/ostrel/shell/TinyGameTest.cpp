@@ -134,12 +134,12 @@ public:
 
     std::uint32_t colorAt(Point point) { return pixel(static_cast<int>(point.x), static_cast<int>(point.y)); }
 
-    /// The colours that a point shows from now until the popup on top is ready, or none is left.
+    /// The colours that a point shows from now until the popup on top takes taps, or none is left.
     std::vector<std::uint32_t> colorsDuringTransitions(Point point) {
         std::vector<std::uint32_t> colors;
         stepUntil([&] {
             if (const auto color = colorAt(point); colors.empty() || color != colors.back()) colors.push_back(color);
-            return shown().empty() || shown().back()->touchable();
+            return shown().empty() || shown().back()->takesTaps();
         });
         return colors;
     }

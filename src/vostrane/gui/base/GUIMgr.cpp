@@ -1,6 +1,7 @@
 #include "vostrane/gui/base/GUIMgr.h"
 
 #include "vostrane/game/MapHost.h"
+#include "vostrane/map/LvlDParser.h"
 
 namespace vostrane {
 namespace {
@@ -24,6 +25,11 @@ void GUIMgr::initialize() {
     _menuContainer = MapHost::getInstance().getMenuContainer();
     btnMore->setVisible(false);
     btnMore->addTappedListener({this, &GUIMgr::onOpenFriends});
+    if (LvlDParser* map = MapHost::getInstance().LvlD(); map && stage()) {
+        std::vector<Rect> covered;
+        for (const Rect& area : coveredAreas()) covered.push_back(globalMatrix().transformBounds(area));
+        map->getSpMgr().keepStartClearOf(covered);
+    }
 }
 
 void GUIMgr::update() {
