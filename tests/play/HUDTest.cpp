@@ -127,7 +127,7 @@ protected:
     static constexpr int MOST_PLOTS_A_DRAG_AWAY = 6;
 
     static std::shared_ptr<DalleDecorAgrishop> shopTile() {
-        const SpritesMgr& view = engine().LvlD()->getSpMgr();
+        const SpritesMgr& view = engine().map().LvlD()->getSpMgr();
         for (int a = 0; a < view.diagMapWidth(); ++a) {
             for (int b = 0; b < view.diagMapHeight(); ++b) {
                 const auto cell =
@@ -140,7 +140,7 @@ protected:
     }
 
     static double pixelsPerUnit() {
-        const SpritesMgr& view = engine().LvlD()->getSpMgr();
+        const SpritesMgr& view = engine().map().LvlD()->getSpMgr();
         return view.localToGlobal({0, 1}).y - view.localToGlobal({0, 0}).y;
     }
 
@@ -164,7 +164,7 @@ TEST_P(HUDScreenTest, LeavesTheFarmAndItsMenusInView) {
 
     // Every sub-field, with the largest box, and every factory, tapped where they stand when the game opens. Where the
     // screen is too squat for the whole farm beside the shop's sign, the lowest plots are a drag away.
-    SpritesMgr& view = engine().LvlD()->getSpMgr();
+    SpritesMgr& view = engine().map().LvlD()->getSpMgr();
     const Point start{view.midX(), view.midY()};
     int underTheBar = 0;
     for (const auto& field : game().getField().getAllFieldDatas()) {
@@ -172,7 +172,7 @@ TEST_P(HUDScreenTest, LeavesTheFarmAndItsMenusInView) {
         field->fix({.step = 1, .end = profile().getDayTimeSec()});
         const auto plot = cellAt(field->i(), field->j())->decor();
         const DisplayObject* hit = stage().hitTest(plot->localToGlobal({}), true);
-        if (hit && hit->isWithin(*engine().LvlD())) {
+        if (hit && hit->isWithin(*engine().map().LvlD())) {
             tap(plot->localToGlobal({}));
         } else {
             ++underTheBar;

@@ -424,7 +424,7 @@ TEST_F(MissionsTest, ATipThatOpensBetweenTwoTapsTakesNeitherAndOneTapClosesIt) {
         tapThePlot();
         advance(SECOND / 4);
     }
-    const PopUpPtr tip = engine().getPopupMgr().currentPopUps().back();
+    const PopUpPtr tip = engine().popups().getPopupMgr().currentPopUps().back();
     ASSERT_EQ(tip->getAssetId(), "TutoPopUp");
 
     // Through its opening, and the first taps once its button shows: a person cannot yet have read it.

@@ -92,7 +92,8 @@ SharedCatalogues Catalogues::read(const Files& files, bool lite) {
     catalogues->lite = lite;
     catalogues->params.init(parse("params.xml"));
     catalogues->items.initialize(parse("items.xml"));
-    if (!catalogues->items.getItemDesc(catalogues->params.GIFT_TYPE_LITE)) {
+    // Every gift of lite mode carries it.
+    if (lite && !catalogues->items.getItemDesc(catalogues->params.GIFT_TYPE_LITE)) {
         throw Error("params.xml: GIFT_TYPE_LITE names \"{}\", which is no item of items.xml",
                     catalogues->params.GIFT_TYPE_LITE);
     }

@@ -145,8 +145,6 @@ TEST(DataCheckTest, AValueOrderOrCountThatTheRulesCannotHoldIsRefusedByName) {
         {"params.xml", "0,60,230", "0,60,50", "<MAX_LEVELS> val: the threshold 50 comes after 60"},
         {"missions.xml", "<require><xp>0<", "<require><xp>1<", R"(<require> in <mission id="mission_1">: the level 0)"},
         {"items.xml", "<price>6</price><xp>1<", "<price>6</price><xp>5<", R"(<item id="semence_2">: the level 4)"},
-        {"params.xml", R"(<GIFT_TYPE_LITE val="TICKET"/>)", R"(<GIFT_TYPE_LITE val="BILLET"/>)",
-         R"(GIFT_TYPE_LITE names "BILLET", which is no item of items.xml)"},
         // Ids: each once in its category, steps numbered as the rules name them.
         {"items.xml", R"(<item id="tractor_2">)", R"(<item id="tractor_1">)", R"(the item "tractor_1" is given twice)"},
         {"missions.xml", R"(id="mission_1")", R"(id="mission_0")", R"(the mission "mission_0" is given twice)"},
@@ -180,6 +178,15 @@ TEST(DataCheckTest, ANewPlayerHasAMissionAndTheTrophiesShowEveryoneThatPays) {
         replaceAll(files["success.xml"], R"(<success id="mission1" rule="1" gain="50">)",
                    R"(<success id="mission100" rule="100" gain="40"/><success id="mission1" rule="1" gain="50">)");
     EXPECT_ERROR(check(files), R"(the achievement "winallsuccess" pays, and the trophies have places for 10 that pay)");
+}
+
+TEST(DataCheckTest, LiteModeNeedsAnItemForItsGifts) {
+    Files files = shippedFiles();
+    files["params.xml"] =
+        replaceAll(files["params.xml"], R"(<GIFT_TYPE_LITE val="TICKET"/>)", R"(<GIFT_TYPE_LITE val="BILLET"/>)");
+    EXPECT_NO_THROW(check(files)) << "no rule reads it outside lite mode";
+    const auto find = [&](std::string_view name) { return std::optional(files.at(std::string(name))); };
+    EXPECT_ERROR(Catalogues::read(find, true), R"(params.xml: GIFT_TYPE_LITE names "BILLET", which is no item)");
 }
 
 TEST(DataCheckTest, AQuizFitsItsPopups) {

@@ -2,6 +2,7 @@
 
 #include "vostrane/game/MapHost.h"
 #include "vostrane/map/LvlDParser.h"
+#include "vostrane/map/TownHost.h"
 
 namespace vostrane {
 namespace {
@@ -25,7 +26,7 @@ void GUIMgr::initialize() {
     _menuContainer = MapHost::getInstance().getMenuContainer();
     btnMore->setVisible(false);
     btnMore->addTappedListener({this, &GUIMgr::onOpenFriends});
-    if (LvlDParser* map = MapHost::getInstance().LvlD(); map && stage()) {
+    if (LvlDParser* map = TownHost::getInstance().LvlD(); map && stage()) {
         std::vector<Rect> covered;
         for (const Rect& area : coveredAreas()) covered.push_back(globalMatrix().transformBounds(area));
         map->getSpMgr().keepStartClearOf(covered);
