@@ -97,8 +97,9 @@ protected:
     /// From the frame that asks for the popup on.
     void timeOpening(const bench::PopUpVisit& visit) {
         Value frames = Value::list({timeFrame(visit.open)});
-        while (frames.size() < OPENING_FRAMES) frames.push(timeFrame([] {}));
+        // Checked at once: a wait notice with no call in flight is closed by the next second's tick.
         EXPECT_THAT(popUps(), testing::Contains(visit.popup));
+        while (frames.size() < OPENING_FRAMES) frames.push(timeFrame([] {}));
         openings.set(visit.popup + visit.variant, std::move(frames));
     }
 
