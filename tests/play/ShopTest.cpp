@@ -149,10 +149,7 @@ TEST_F(ShopTest, AModalAlertTakesEveryFinger) {
     EXPECT_THAT(popUps(), Contains("AlertNoChoicePopUp"));
     pointer(TouchPhase::Ended, cheap, OTHER_FINGER);
     stepFrames();
-    pointer(TouchPhase::Began, cheap);
-    pointer(TouchPhase::Began, centerOf(*find("mcRep0")), OTHER_FINGER);
-    pointer(TouchPhase::Ended, cheap);
-    pointer(TouchPhase::Ended, centerOf(*find("mcRep0")), OTHER_FINGER);
+    tapTogether(cheap, centerOf(*find("mcRep0")));
     play(500);
     shoot("shop-alert-takes-fingers");
     EXPECT_THAT(server.methodsCalled, testing::IsEmpty());
@@ -161,15 +158,11 @@ TEST_F(ShopTest, AModalAlertTakesEveryFinger) {
 
 // A purchase holds back its coins from the tap: the second tap sees them spent and is refused here, not by the server.
 TEST_F(ShopTest, TwoTapsInOneFrameSpendTheCoinsOnce) {
-    constexpr int OTHER_FINGER = 1;
     profile().setCoins(6);
     server.methodsCalled.clear();
     const int stock = goods().getStock().count("engrais_1");
     const Point card = centerOf(*find("mcRep1"));
-    pointer(TouchPhase::Began, card);
-    pointer(TouchPhase::Began, card, OTHER_FINGER);
-    pointer(TouchPhase::Ended, card);
-    pointer(TouchPhase::Ended, card, OTHER_FINGER);
+    tapTogether(card, card);
     waitUntilGone("PopupWaitForServer");
     EXPECT_THAT(server.methodsCalled, ElementsAre("BuyItem"));
     EXPECT_THAT(textOf("AlertNoChoicePopUp/txt"), testing::StartsWith("Tu n’as pas assez de pièces"));

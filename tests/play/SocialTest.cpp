@@ -355,7 +355,6 @@ TEST_F(SocialTest, GiftedBeetsReachAFriendsFactory) {
 
 // Two fingers on two factories in one frame: the first one takes the gift, the closing popup takes the other.
 TEST_F(SocialTest, AGiftGoesToOneFactoryHoweverManyFingersTapThem) {
-    constexpr int OTHER_FINGER = 1;
     sendBehindTheScenes(LEA, HUGO, "betterave");
     startAs(HUGO);
     closePopUpsUntil("GiftPopUp");
@@ -364,10 +363,7 @@ TEST_F(SocialTest, AGiftGoesToOneFactoryHoweverManyFingersTapThem) {
     play(500);
     const Point sugar = centerOf(*find("GiftFactoryPopUp/btnSugar"));
     const Point e85 = centerOf(*find("GiftFactoryPopUp/btnE85"));
-    pointer(TouchPhase::Began, sugar);
-    pointer(TouchPhase::Began, e85, OTHER_FINGER);
-    pointer(TouchPhase::Ended, sugar);
-    pointer(TouchPhase::Ended, e85, OTHER_FINGER);
+    tapTogether(sugar, e85);
     waitUntilGone("GiftFactoryPopUp");
     play(2000);
     EXPECT_EQ(callsOf("UseGift"), 1);

@@ -67,6 +67,14 @@ void ScreenTest::pointer(TouchPhase phase, Point position, int finger) {
     guarded([&] { Runtime::getInstance().input().pointer(finger, phase, position); });
 }
 
+void ScreenTest::tapTogether(Point first, Point second) {
+    constexpr int OTHER_FINGER = Touch::MOUSE_ID + 1;
+    pointer(TouchPhase::Began, first);
+    pointer(TouchPhase::Began, second, OTHER_FINGER);
+    pointer(TouchPhase::Ended, first);
+    pointer(TouchPhase::Ended, second, OTHER_FINGER);
+}
+
 void ScreenTest::press(Point position) {
     pointer(TouchPhase::Began, position);
 }

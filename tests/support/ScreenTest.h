@@ -58,6 +58,8 @@ public:
     /// The mouse unless another finger is named.
     void pointer(platform::TouchPhase phase, platform::Point position, int finger = platform::Touch::MOUSE_ID);
     void tap(platform::Point position);
+    /// Two fingers down, then both up, with no frame in between.
+    void tapTogether(platform::Point first, platform::Point second);
     /// Taps the middle of the object; whatever lies on top there gets the tap.
     void tap(const platform::DisplayObject& object) { tap(centerOf(object)); }
     /// One frame passes after each of the moves.
