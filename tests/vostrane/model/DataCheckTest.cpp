@@ -10,6 +10,10 @@
 namespace vostrane {
 namespace {
 
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::StartsWith;
+
 constexpr std::string_view TUTORIAL_POPUP = "net.korvel.vostrane.gui.TutoPopUp";
 
 /// A package that lacks only the names that begin with "missing".
@@ -37,6 +41,27 @@ void check(const Files& files) {
     checkCatalogues(*catalogues, Xml::parse(files.at("success.xml"), "success.xml"), PACKAGE);
 }
 
+/// One shipped file with its first `from` made `to`, and what the refusal must say.
+struct Edit {
+    const char* file;
+    const char* from;
+    const char* to;
+    const char* error;
+};
+
+/// The error of checking the shipped files with that edit; a failure when the file lacks `from`.
+std::string errorOfEdited(const Edit& edit) {
+    Files files = shippedFiles();
+    std::string& text = files.at(edit.file);
+    const std::size_t at = text.find(edit.from);
+    if (at == std::string::npos) {
+        ADD_FAILURE() << edit.file << " has no " << edit.from;
+        return {};
+    }
+    text.replace(at, std::string_view(edit.from).size(), edit.to);
+    return support::errorOf([&] { check(files); });
+}
+
 /// From `<item id="...">` to its end.
 std::string withoutItem(std::string items, std::string_view id) {
     const std::size_t start = items.find(fmt::format(R"(<item id="{}">)", id));
@@ -49,12 +74,7 @@ TEST(DataCheckTest, TheShippedFilesHoldTogether) {
 }
 
 TEST(DataCheckTest, ANameThatLeadsNowhereIsRefusedWithTheFileAndTheName) {
-    const struct {
-        const char* file;
-        const char* from;
-        const char* to;
-        const char* error;
-    } cases[] = {
+    const Edit cases[] = {
         {"items.xml", "<export>item_semence_0<", "<export>gui.missing_seed<",
          R"(items.xml: the item "semence_0" shows the picture "gui.missing_seed", which the package lacks)"},
         {"items.xml", "<export>item_E10<", "<export><", R"(items.xml: the item "E10" has no <export>)"},
@@ -76,13 +96,7 @@ TEST(DataCheckTest, ANameThatLeadsNowhereIsRefusedWithTheFileAndTheName) {
         {"success.xml", "TutoPopUp", "TutoPopup", R"(success.xml: the achievement "step0_active" names the class)"},
         {"success.xml", "<thumb>Tuto_step0<", "<thumb>missing<", R"(the achievement "step0_active" shows the picture)"},
     };
-    for (const auto& each : cases) {
-        Files files = shippedFiles();
-        std::string& text = files.at(each.file);
-        ASSERT_NE(text.find(each.from), std::string::npos) << each.from;
-        text.replace(text.find(each.from), std::string_view(each.from).size(), each.to);
-        EXPECT_ERROR(check(files), each.error);
-    }
+    for (const Edit& each : cases) EXPECT_THAT(errorOfEdited(each), HasSubstr(each.error));
 }
 
 TEST(DataCheckTest, EveryLevelOfAMachineCanBeReachedFromTheFirst) {
@@ -108,12 +122,7 @@ TEST(DataCheckTest, EveryLevelOfAMachineCanBeReachedFromTheFirst) {
 /// Each family of value that the rules cannot hold, on the shipped files: the refusal names the file, the element
 /// with the record it belongs to, and the value.
 TEST(DataCheckTest, AValueOrderOrCountThatTheRulesCannotHoldIsRefusedByName) {
-    const struct {
-        const char* file;
-        const char* from;
-        const char* to;
-        const char* error;
-    } cases[] = {
+    const Edit cases[] = {
         // Counts: coins, levels and quantities are whole, never negative, within 32 bits, and numbers at all.
         {"items.xml", "<price>6<", "<price>1e15<",
          R"(<price> in <item id="semence_1"> is "1e15", which is not a whole number from 0 to 2147483647)"},
@@ -158,13 +167,8 @@ TEST(DataCheckTest, AValueOrderOrCountThatTheRulesCannotHoldIsRefusedByName) {
            <shop><xp>9</xp></shop></item></tractor>)",
          "items.xml: <tractor> holds 5 items, and the shop shows 4"},
     };
-    for (const auto& each : cases) {
-        Files files = shippedFiles();
-        std::string& text = files.at(each.file);
-        ASSERT_NE(text.find(each.from), std::string::npos) << each.from;
-        text.replace(text.find(each.from), std::string_view(each.from).size(), each.to);
-        const std::string error = support::errorOf([&] { check(files); });
-        EXPECT_THAT(error, testing::AllOf(testing::StartsWith(each.file), testing::HasSubstr(each.error)));
+    for (const Edit& each : cases) {
+        EXPECT_THAT(errorOfEdited(each), AllOf(StartsWith(each.file), HasSubstr(each.error)));
     }
 }
 
