@@ -39,7 +39,8 @@ std::string lastPart(std::string_view dotted) {
 void checkLevels(const ItemsMgr& items, const std::vector<ItemDesc>& family, std::string_view familyName) {
     if (family.empty()) throw Error("{}: <{}> holds no item", ITEMS, familyName);
     for (const ItemDesc& item : family) {
-        if (item.upgrade < 0 || item.upgrade > 9) {
+        // The kind of <upgrade> holds it to a digit when it is there.
+        if (item.upgrade == ItemDesc::NO_UPGRADE) {
             throw Error("{}: the item \"{}\" of <{}> needs an upgrade from 0 to 9", ITEMS, item.id, familyName);
         }
         if (!item.id.ends_with(std::to_string(item.upgrade))) {
