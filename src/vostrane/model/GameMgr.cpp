@@ -132,8 +132,20 @@ void GameMgr::interpolate(ServerTime to) {
 void GameMgr::advance(ServerTime to) {
     if (!_missions.hasActiveMission()) return;
     to = std::min(to, _missions.getMaxTime());
-    for (const ServerTime stepEnd : _farm.interpolate(to)) _inventory.interpolate(stepEnd);
+    if (const auto farmTo = lastFarmSecond(to)) {
+        for (const ServerTime stepEnd : _farm.interpolate(*farmTo)) _inventory.interpolate(stepEnd);
+    }
     _inventory.interpolate(to);
+}
+
+/// A run that the factories win within a second ends at that second's start: the farm stops before the second in
+/// which they reach the goals, so that no step starts, and earns its experience, after the run's end. The beets that
+/// the farm would deliver in that second could make nothing before it ends. Empty when the run is won at its start.
+std::optional<ServerTime> GameMgr::lastFarmSecond(ServerTime to) const {
+    if (!_inventory.getFactories().wouldWinAt(to)) return to;
+    const ServerTime start = _missions.getCurrentMission()->getStart();
+    const ServerTime last = firstWinningSecond(start - 1, to) - 1;
+    return last >= start ? std::optional(last) : std::nullopt;
 }
 
 void GameMgr::catchUp(ServerTime from, ServerTime to) {

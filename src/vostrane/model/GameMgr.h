@@ -132,6 +132,7 @@ public:
 private:
     void advance(ServerTime to);
     ServerTime firstWinningSecond(ServerTime after, ServerTime until) const;
+    std::optional<ServerTime> lastFarmSecond(ServerTime to) const;
     void offerPopUps();
     void showResult(std::shared_ptr<MissionDatasEnd> run);
     bool awaitsConfirmation(const MissionDatasEnd& run) const;

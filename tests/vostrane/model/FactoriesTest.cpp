@@ -76,6 +76,30 @@ TEST_F(FactoriesTest, AWinEndsWhenTheGoalWasReached) {
     }
 }
 
+// The farm stops where the run ends. An order for the second in which the factories reach the goals waits for the
+// next mission, whether the game ticks up to that second or catches up past it, and earns its experience only then.
+TEST_F(FactoriesTest, NoStepStartsInTheSecondInWhichTheRunIsWon) {
+    for (const bool catchingUp : {false, true}) {
+        profile.readDocument(Profile::createDocument(*catalogues), catalogues);
+        begin("mission_0", 1000);
+        deliver(30, 1100);
+        field(0, 0).fix({.step = 0, .counter = 1, .click = 1149});
+        field(0, 1).fix({.step = 3, .counter = 2, .click = 1150});
+        if (catchingUp) {
+            game().catchUp(1000, 1200);
+        } else {
+            for (ServerTime second = 1001; !game().getValidatingMission(); ++second) game().interpolate(second);
+        }
+
+        const auto won = std::dynamic_pointer_cast<MissionDatasWon>(game().getValidatingMission());
+        ASSERT_TRUE(won) << catchingUp;
+        EXPECT_EQ(won->end(), 1150) << catchingUp;
+        EXPECT_TRUE(field(0, 0).inProgress()) << catchingUp;
+        EXPECT_FALSE(field(0, 1).inProgress()) << catchingUp;
+        EXPECT_EQ(game().xp(), field(0, 0).xpStep()) << catchingUp;
+    }
+}
+
 TEST_F(FactoriesTest, ALateTickStopsAtTheTimeLimit) {
     begin("mission_0", 1000);
     deliver(30, 2151);
