@@ -36,7 +36,7 @@ void FieldMgr::nextStep(int i, int j, const FieldChoiceDatas& choice, bool reset
     const FieldDatas& field = *getFieldDatas(i, j);
     const Value before = field.toObject();
     ServerHost& server = _game.profile().server();
-    const ServerTime now = server.now();
+    const ServerTime now = server.playToNow();
     const auto pending = std::make_shared<PendingOrder>(applyOrder({i, j, choice, reset}, now));
     _pendingOrders.push_back(pending);
 

@@ -18,10 +18,10 @@ void GameMgr::beginMission(const MissionDatas& mission, ServerTime time) {
 }
 
 void GameMgr::startMission(const MissionDatas& mission) {
+    ServerHost& server = _profile.server();
+    const ServerTime now = server.playToNow();
     if (_missions.hasActiveMission() || _validating) return;
 
-    ServerHost& server = _profile.server();
-    const ServerTime now = server.now();
     const Value request = Value::map({{"start", now}, {"id", mission.getId()}});
     beginMission(mission, now);
     server.startMission(request);
@@ -32,10 +32,10 @@ void GameMgr::giveUpMission() {
     // The server judges the call at the present second, which the last tick may not have reached. What it would refuse
     // is not done here either: giving up a mission that has just ended, or without the coins.
     ServerHost& server = _profile.server();
-    server.interpolate();
+    const ServerTime now = server.playToNow();
     if (!_missions.hasActiveMission() || _profile.coins() < _missions.getCurrentMission()->getGainsCoins()) return;
 
-    server.giveUpMission(server.now());
+    server.giveUpMission(now);
     onFailMission(true);
 }
 

@@ -21,6 +21,14 @@ public:
     /// Plays the game up to the present second, which the server judges a command at.
     virtual void interpolate() {}
 
+    /// The second of a command, once the game has played up to it: the server plays an account up to a call's second
+    /// before it acts on the call, so what the command changes must find the game where the server's finds it (a
+    /// mission over, a new month's tickets). Every command takes its time here.
+    ServerTime playToNow() {
+        interpolate();
+        return now();
+    }
+
     /// "FieldAskNextStep". `onAnswer` gets the server's answer, a refusal included.
     virtual void askNextStep(Value /*request*/, Answer /*onAnswer*/) {}
 

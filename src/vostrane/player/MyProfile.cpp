@@ -261,13 +261,14 @@ void MyProfile::resetPeriod() {
     setTicket(0);
 }
 
-Value MyProfile::purchaseRequest(const ItemDesc& item) const {
-    return Value::map({{"id", item.id}, {"time", getDayTimeSec()}, {"coins", coins()}});
+Value MyProfile::purchaseRequest(const ItemDesc& item, ServerTime time) const {
+    return Value::map({{"id", item.id}, {"time", time}, {"coins", coins()}});
 }
 
 // The rules are checked at the tap, with what purchases still on their way hold back: two taps in one frame cannot
 // both spend the same coins, nor buy the same upgrade twice.
 void MyProfile::buyItem(const ItemDesc& item, Callback<> callback) {
+    const ServerTime now = server().playToNow();
     if (!canBuyItem(item) || isPending(item)) return refusePurchase(item);
     const auto onBought = [this, item, callback = std::move(callback)] {
         applyPurchase(item, getDayTimeSec());
@@ -275,7 +276,7 @@ void MyProfile::buyItem(const ItemDesc& item, Callback<> callback) {
     };
     RemoteClient& client = RemoteClient::getInstance();
     reservePurchase(item);
-    const int request = client.call(RemoteClientMethods::BUY_ITEM, purchaseRequest(item), {this, onBought},
+    const int request = client.call(RemoteClientMethods::BUY_ITEM, purchaseRequest(item, now), {this, onBought},
                                     {this, [this] { host().addPopUpNetworkError(); }}, true);
     const Callback<> closeNotice = host().isInGame() ? host().addPopupWaitForServer() : Callback<>{};
     client.whenDone(request, {this, [this, item, closeNotice] {
@@ -301,8 +302,9 @@ void MyProfile::buyTicket() {
         return;
     }
     const auto onConfirmed = [this, item = *ticket] {
-        RemoteClient::getInstance().call(RemoteClientMethods::BUY_ITEM, purchaseRequest(item), {}, {}, true);
-        applyPurchase(item, getDayTimeSec());
+        const ServerTime now = server().playToNow();
+        RemoteClient::getInstance().call(RemoteClientMethods::BUY_ITEM, purchaseRequest(item, now), {}, {}, true);
+        applyPurchase(item, now);
     };
     host().askConfirmation(localise("IDS_BUY_TICKET"), {this, onConfirmed});
 }

@@ -105,7 +105,7 @@ private:
     void takeGifts(GiftLists gifts, const Xml& document);
     bool mayHoldPayOfRunIn(const Xml& document) const;
     void takeStock(const Xml& document, const std::vector<GiftDatas>& received);
-    Value purchaseRequest(const ItemDesc& item) const;
+    Value purchaseRequest(const ItemDesc& item, ServerTime time) const;
     void refusePurchase(const ItemDesc& item);
 
     std::shared_ptr<MetaGameHost> _metaGame;

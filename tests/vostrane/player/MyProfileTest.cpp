@@ -197,6 +197,23 @@ TEST_F(MyProfileTest, ATicketIsGrantedAsSoonAsThePlayerAgrees) {
     EXPECT_EQ(arguments["BuyItem"]["coins"], 20);
 }
 
+// The server plays an account up to a command's second before it acts on the command, and so does the game: a ticket
+// bought in a new month's first second, before any tick has seen that month, outlives the old month's tickets.
+TEST_F(MyProfileTest, ACommandActsOnceTheGameHasPlayedItsSecond) {
+    account.setTicket(9);
+    account.setCoins(20);
+    logIn();
+    clock->advance((20 * 24 + 15) * HOUR);
+    const auto second = now();
+    player.buyTicket();
+    host->confirm();
+    EXPECT_EQ(player.ticket(), 1);
+    play(1);
+    EXPECT_EQ(player.ticket(), 1);
+    exchange();
+    EXPECT_EQ(arguments["BuyItem"]["time"], second);
+}
+
 TEST_F(MyProfileTest, GainsArePaidOnceAndInTicketsInLiteMode) {
     for (const bool lite : {false, true}) {
         Config::set("lite", lite);

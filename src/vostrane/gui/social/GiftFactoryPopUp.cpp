@@ -18,7 +18,7 @@ void GiftFactoryPopUp_inter::initButtons() {
 
 void GiftFactoryPopUp_inter::sendTo(std::string_view factory) {
     MyProfile& profile = MyProfile::getInstance();
-    const ServerTime now = profile.getDayTimeSec();
+    const ServerTime now = profile.server().playToNow();
     if (profile.useGift(gift().idRequest, factory, now)) {
         RemoteClient::getInstance().call(RemoteClientMethods::USE_GIFT,
                                          Value::map({{"id", gift().idRequest}, {"factory", factory}, {"time", now}}));
