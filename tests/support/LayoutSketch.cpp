@@ -15,8 +15,8 @@ class Sketch final : public GUILabelContainer {
 public:
     Sketch(const std::string& assetId, std::vector<std::string> wantedStates)
         : GUILabelContainer(assetId), _states(std::move(wantedStates)) {
-        for (const Xml& entry : GUIAssetsMgr::getInstance().childrenList(assetId)) {
-            if (entry.hasAttribute("state")) _states.push_back(entry.attribute("state"));
+        for (const GUIEntry& entry : GUIAssetsMgr::getInstance().childrenList(assetId)) {
+            if (std::string state = entry.state(); !state.empty()) _states.push_back(std::move(state));
         }
     }
 

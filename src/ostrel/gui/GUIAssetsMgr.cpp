@@ -1,6 +1,7 @@
 #include "ostrel/gui/GUIAssetsMgr.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 
 #include "ostrel/assets/AssetInstance.h"
@@ -23,12 +24,9 @@ constexpr std::string_view STRUCTURE_ROOT = "gui";
 constexpr std::string_view MATRIX = "matrix";
 constexpr std::string_view FILTERS = "filters";
 
-/// Every child entry of every container, in document order.
-void forEachEntry(const Xml& structure, const std::function<void(const Xml&)>& visit) {
-    for (const Xml& container : structure.child("assets").children("asset")) {
-        for (const Xml& entry : container.child("assets").children("asset")) visit(entry);
-    }
-}
+/// The parts of an entry that few entries have, kept in its extras.
+constexpr std::array<std::string_view, 4> RARE_PARTS{"CSS", "rectangle", "colorTransform", FILTERS};
+constexpr std::string_view STATE = "state";
 
 void registerFrameworkClasses() {
     registerGUIClasses<GUIContainer, GUILabelContainer, Module>("net.korvel.ostrel.gui");
@@ -40,15 +38,15 @@ void registerFrameworkClasses() {
 /// its containers than a document may: each level of building is a level of the stack.
 class ConstructionMark {
 public:
-    ConstructionMark(std::vector<std::string>& marks, const Xml& entry) : _marks(marks) {
-        std::string id = entry.attribute("id");
-        if (std::ranges::find(marks, id) != marks.end()) {
-            throw Error("{}: the asset \"{}\" contains itself", entry.where(), id);
+    ConstructionMark(std::vector<std::string>& marks, const GUIEntry& entry, const std::function<std::string()>& where)
+        : _marks(marks) {
+        if (std::ranges::find(marks, entry.id) != marks.end()) {
+            throw Error("{}: the asset \"{}\" contains itself", where(), entry.id);
         }
         if (marks.size() >= static_cast<std::size_t>(MAX_DOCUMENT_DEPTH)) {
-            throw Error("{}: the asset \"{}\" lies deeper than {} containers", entry.where(), id, MAX_DOCUMENT_DEPTH);
+            throw Error("{}: the asset \"{}\" lies deeper than {} containers", where(), entry.id, MAX_DOCUMENT_DEPTH);
         }
-        marks.push_back(std::move(id));
+        marks.push_back(entry.id);
     }
     ConstructionMark(const ConstructionMark&) = delete;
     ConstructionMark& operator=(const ConstructionMark&) = delete;
@@ -80,51 +78,79 @@ GUIAssetsMgr::GUIAssetsMgr(const Xml& assets, Xml structure, double ratio) : Ass
     if (structure.name() != STRUCTURE_ROOT) {
         throw Error("{}: the root element is <{}>, not <{}>", structure.where(), structure.name(), STRUCTURE_ROOT);
     }
-    _structure = withPlacementsRead(structure);
+    _source = structure.source();
+    _structure = readEntries(structure);
     // Read once, where each node built would search its description's properties, its groups' and the catalogue's.
+    _buildData.reserve(getAllAssetDescs().size());
     for (const auto& desc : getAllAssetDescs()) {
         _buildData.push_back({desc->getData("type") == HIT_ZONE, desc->getData("class")});
-    }
-    for (const Xml& entry : _structure.child("assets").children("asset")) {
-        std::string id = entry.attribute("id");
-        // The first description of an id holds.
-        if (findContainer(id)) continue;
-        _containerIndex.insert(TextHash{}(id), _containers.size());
-        _containers.push_back({std::move(id), entry, entry.child("assets").children("asset")});
     }
 }
 
 GUIAssetsMgr::~GUIAssetsMgr() = default;
 
-// Matrices are more than half of the structure's elements. Read once, they take a tenth of the room that they took as
-// elements, and the structure, parsed again from its text without them, keeps no gaps where they were.
-Xml GUIAssetsMgr::withPlacementsRead(const Xml& structure) {
-    std::vector<std::optional<Matrix>> placements;
-    std::vector<const void*> matrices;
-    forEachEntry(structure, [&](const Xml& entry) {
-        const Xml matrix = entry.child(MATRIX);
-        try {
-            placements.push_back(matrix ? std::optional(readMatrix(matrix, _ratio)) : std::nullopt);
-            if (matrix) matrices.push_back(matrix.identity());
-        } catch (const Error&) {
-            placements.emplace_back();
-        }
-    });
-    std::ranges::sort(matrices);
-    const Xml pruned = structure.copyWithout(
-        [&](const Xml& element) { return std::ranges::binary_search(matrices, element.identity()); });
-    Xml compact = Xml::parse(pruned.toString(false), structure.source());
-    _placements.reserve(static_cast<std::size_t>(std::ranges::count_if(placements, &std::optional<Matrix>::has_value)));
-    auto placement = placements.begin();
-    forEachEntry(compact, [&](const Xml& entry) {
-        if (const auto& matrix = *placement++) _placements.add(entry, *matrix);
-    });
-    return compact;
+// The entries' elements, their matrices most of all, were more than half of the document's memory, and building a node
+// searched its entry's children for them. The few parts that only some entries have keep their elements, in a document
+// of their own; that and the structure, which keeps its text descriptions, are parsed again from their texts so that
+// they keep no gaps.
+Xml GUIAssetsMgr::readEntries(const Xml& structure) {
+    Xml extras = Xml::create("extras");
+    const std::vector<Xml> containers = structure.child("assets").children("asset");
+    _containers.reserve(containers.size());
+    for (const Xml& container : containers) readContainer(container, extras);
+    compactExtras(extras);
+    const void* entries = structure.child("assets").identity();
+    const Xml pruned = structure.copyWithout([&](const Xml& element) { return element.identity() == entries; });
+    return Xml::parse(pruned.toString(false), _source);
 }
 
-Matrix GUIAssetsMgr::placementOf(const Xml& entry) const {
-    if (const Matrix* placement = _placements.find(entry)) return *placement;
-    return readMatrix(entry.child(MATRIX), _ratio);
+void GUIAssetsMgr::readContainer(const Xml& container, Xml& extras) {
+    std::string id = container.attribute("id");
+    // The first description of an id holds.
+    if (findContainer(id)) return;
+    ContainerDesc desc{std::move(id), {}};
+    const std::vector<Xml> elements = container.child("assets").children("asset");
+    desc.children.reserve(elements.size());
+    for (const Xml& element : elements) desc.children.push_back(readEntry(element, extras));
+    _containerIndex.insert(TextHash{}(desc.id), _containers.size());
+    _containers.push_back(std::move(desc));
+}
+
+void GUIAssetsMgr::compactExtras(const Xml& extras) {
+    const std::vector<Xml> compact = Xml::parse(extras.toString(false), _source).children();
+    auto extra = compact.begin();
+    for (ContainerDesc& container : _containers) {
+        for (GUIEntry& entry : container.children) {
+            if (entry.extras) entry.extras = *extra++;
+        }
+    }
+}
+
+GUIEntry GUIAssetsMgr::readEntry(const Xml& element, Xml& extras) const {
+    GUIEntry entry{element.attribute("id"), element.child("name").text(), {}, element.line(), {}};
+    Xml rare;
+    const auto keepRare = [&] {
+        if (!rare) rare = extras.append("asset");
+        return rare;
+    };
+    if (const Xml matrix = element.child(MATRIX)) {
+        try {
+            entry.matrix = readMatrix(matrix, _ratio);
+        } catch (const Error&) {
+            // Given when its node is built.
+            keepRare().appendCopy(matrix);
+        }
+    }
+    for (const std::string_view part : RARE_PARTS) {
+        if (const Xml found = element.child(part)) keepRare().appendCopy(found);
+    }
+    if (element.hasAttribute(STATE)) keepRare().setAttribute(STATE, element.attribute(STATE));
+    entry.extras = rare;
+    return entry;
+}
+
+std::string GUIAssetsMgr::whereIs(const GUIEntry& entry) const {
+    return fmt::format("{}:{}", _source, entry.line);
 }
 
 // A popup's glowing texts would otherwise read their filters' attributes anew each time the popup is built: a fifth of
@@ -132,20 +158,22 @@ Matrix GUIAssetsMgr::placementOf(const Xml& entry) const {
 void GUIAssetsMgr::readTextFilters() {
     _textFilters.clear();
     _textFiltersRatio = Constants::getInstance().GameRatio;
-    forEachEntry(_structure, [&](const Xml& entry) {
-        const Xml filters = entry.child(FILTERS);
-        if (filters.children().empty() || !_textPool.contains(entry.attribute("id"))) return;
-        try {
-            _textFilters.add(entry, readFilters(filters, _textFiltersRatio));
-        } catch (const Error&) {
-            // Read again, and reported, when its node is built.
+    for (const ContainerDesc& container : _containers) {
+        for (const GUIEntry& entry : container.children) {
+            const Xml filters = entry.extras.child(FILTERS);
+            if (filters.children().empty() || !_textPool.contains(entry.id)) continue;
+            try {
+                _textFilters.add(filters, readFilters(filters, _textFiltersRatio));
+            } catch (const Error&) {
+                // Read again, and reported, when its node is built.
+            }
         }
-    });
+    }
 }
 
-Filters GUIAssetsMgr::textFiltersOf(const Xml& entry, const Xml& filters) const {
+Filters GUIAssetsMgr::textFiltersOf(const Xml& filters) const {
     const double ratio = Constants::getInstance().GameRatio;
-    if (const Filters* read = _textFilters.find(entry); read && ratio == _textFiltersRatio) return *read;
+    if (const Filters* read = _textFilters.find(filters); read && ratio == _textFiltersRatio) return *read;
     return readFilters(filters, ratio);
 }
 
@@ -154,33 +182,37 @@ const GUIAssetsMgr::ContainerDesc* GUIAssetsMgr::findContainer(std::string_view 
     return place ? &_containers[*place] : nullptr;
 }
 
-Xml GUIAssetsMgr::getContainerDesc(std::string_view id) const {
-    const ContainerDesc* found = findContainer(id);
-    return found ? found->entry : Xml();
-}
-
-const std::vector<Xml>& GUIAssetsMgr::childrenList(std::string_view parentId) const {
-    static const std::vector<Xml> NONE;
+const std::vector<GUIEntry>& GUIAssetsMgr::childrenList(std::string_view parentId) const {
+    static const std::vector<GUIEntry> NONE;
     const ContainerDesc* found = findContainer(parentId);
     return found ? found->children : NONE;
 }
 
-Xml GUIAssetsMgr::getInstanceDesc(std::string_view parentId, std::string_view childId) const {
-    return getContainerDesc(parentId).child("assets").childWith("asset", "id", childId);
+std::vector<std::string> GUIAssetsMgr::containerIds() const {
+    std::vector<std::string> ids;
+    ids.reserve(_containers.size());
+    for (const ContainerDesc& container : _containers) ids.push_back(container.id);
+    return ids;
+}
+
+const GUIEntry* GUIAssetsMgr::findEntry(std::string_view parentId, std::string_view childId) const {
+    const std::vector<GUIEntry>& entries = childrenList(parentId);
+    const auto found = std::ranges::find(entries, childId, &GUIEntry::id);
+    return found == entries.end() ? nullptr : &*found;
 }
 
 bool GUIAssetsMgr::contains(std::string_view parentId, std::string_view childId) const {
-    return static_cast<bool>(getInstanceDesc(parentId, childId));
+    return findEntry(parentId, childId) != nullptr;
 }
 
 std::optional<std::string> GUIAssetsMgr::findChildBySuffix(std::string_view parentId, std::string_view suffix) const {
-    for (const Xml& entry : childrenList(parentId)) {
-        if (std::string id = entry.attribute("id"); id.ends_with(suffix)) return id;
+    for (const GUIEntry& entry : childrenList(parentId)) {
+        if (entry.id.ends_with(suffix)) return entry.id;
     }
     return std::nullopt;
 }
 
-std::shared_ptr<GUIContainer> GUIAssetsMgr::buildAsset(GUIContainer& parent, const Xml& entry) {
+std::shared_ptr<GUIContainer> GUIAssetsMgr::buildAsset(GUIContainer& parent, const GUIEntry& entry) {
     auto node = prepareAsset(parent, entry);
     attach(parent, node);
     return node;
@@ -202,19 +234,18 @@ const GUIAssetsMgr::BuildData& GUIAssetsMgr::requireBuildData(std::string_view i
     return *data;
 }
 
-std::shared_ptr<GUIContainer> GUIAssetsMgr::prepareAsset(GUIContainer& parent, const Xml& entry) {
-    const std::string id = entry.attribute("id");
-    const BuildData& data = requireBuildData(id);
+std::shared_ptr<GUIContainer> GUIAssetsMgr::prepareAsset(GUIContainer& parent, const GUIEntry& entry) {
+    const BuildData& data = requireBuildData(entry.id);
     std::shared_ptr<GUIContainer> node;
     if (data.isText) {
-        node = takeTextNode(id, entry);
+        node = takeTextNode(entry.id, entry);
     } else {
-        const ConstructionMark mark(_underConstruction, entry);
-        node = instanciateAsset(id);
+        const ConstructionMark mark(_underConstruction, entry, [&] { return whereIs(entry); });
+        node = instanciateAsset(entry.id);
     }
     setAssetProperties(node, entry, parent);
     node->setContainer(parent);
-    if (data.isHitZone) node->setHitZone(entry.child("rectangle"));
+    if (data.isHitZone) node->setHitZone(entry.extras.child("rectangle"));
     return node;
 }
 
@@ -231,11 +262,13 @@ std::shared_ptr<GUIContainer> GUIAssetsMgr::instanciateAsset(const std::string& 
     return node;
 }
 
-void GUIAssetsMgr::setAssetProperties(const std::shared_ptr<GUIContainer>& node, const Xml& entry,
+void GUIAssetsMgr::setAssetProperties(const std::shared_ptr<GUIContainer>& node, const GUIEntry& entry,
                                       GUIContainer& parent) {
-    node->setMatrix(placementOf(entry));
-    if (const Xml anchors = entry.child("CSS")) setCSSPosition(*node, anchors);
-    node->setName(entry.child("name").text());
+    // Only a matrix that cannot be read is kept; reading it again gives its error.
+    if (const Xml unread = entry.extras.child(MATRIX)) readMatrix(unread, _ratio);
+    node->setMatrix(entry.matrix);
+    if (const Xml anchors = entry.extras.child("CSS")) setCSSPosition(*node, anchors);
+    node->setName(entry.name);
     parent.fillSlot(node);
 }
 
@@ -249,15 +282,15 @@ void GUIAssetsMgr::setCSSPosition(GUIContainer& node, const Xml& anchors) {
     copy("bottom", node.css().bottom);
 }
 
-std::shared_ptr<GUITextContainer> GUIAssetsMgr::takeTextNode(const std::string& textClass, const Xml& entry) {
+std::shared_ptr<GUITextContainer> GUIAssetsMgr::takeTextNode(const std::string& textClass, const GUIEntry& entry) {
     auto node = getNextFreeTextField(textClass);
-    if (const Xml colorTransform = entry.child("colorTransform"); !colorTransform.children().empty()) {
+    if (const Xml colorTransform = entry.extras.child("colorTransform"); !colorTransform.children().empty()) {
         node->setColorTransform(colorTransform);
     } else {
         node->clearColorTransform();
     }
-    if (const Xml filters = entry.child(FILTERS); !filters.children().empty()) {
-        node->setFilters(textFiltersOf(entry, filters));
+    if (const Xml filters = entry.extras.child(FILTERS); !filters.children().empty()) {
+        node->setFilters(textFiltersOf(filters));
     } else {
         node->clearFilters();
     }

@@ -12,6 +12,7 @@
 
 #include "ostrel/assets/AssetsMgr.h"
 #include "ostrel/gui/GUIClasses.h"
+#include "ostrel/gui/GUIEntry.h"
 #include "ostrel/utils/TextHash.h"
 #include "platform/canvas/Filter.h"
 #include "platform/core/HashIndex.h"
@@ -29,26 +30,28 @@ public:
 
     /// Throws before `init`.
     static GUIAssetsMgr& getInstance();
+    /// The structure's text descriptions (`txtfields`); its entries are read into the manager.
     static const Xml& getGUIDesc() { return getInstance()._structure; }
 
     GUIAssetsMgr(const Xml& assets, Xml structure, double ratio);
     ~GUIAssetsMgr() override;
 
-    /// The null element when there is no such entry.
-    Xml getContainerDesc(std::string_view id) const;
-    Xml getInstanceDesc(std::string_view parentId, std::string_view childId) const;
+    /// Null when there is no such entry.
+    const GUIEntry* findEntry(std::string_view parentId, std::string_view childId) const;
     bool contains(std::string_view parentId, std::string_view childId) const;
 
     /// The child entries of a container, the lowest first.
-    const std::vector<Xml>& childrenList(std::string_view parentId) const;
+    const std::vector<GUIEntry>& childrenList(std::string_view parentId) const;
+    /// The ids of the containers that the structure describes, in its order.
+    std::vector<std::string> containerIds() const;
 
     /// The id of the first child that ends with the suffix.
     std::optional<std::string> findChildBySuffix(std::string_view parentId, std::string_view suffix) const;
 
     /// Builds the node of a child entry on top of the parent's children.
-    std::shared_ptr<GUIContainer> buildAsset(GUIContainer& parent, const Xml& entry);
+    std::shared_ptr<GUIContainer> buildAsset(GUIContainer& parent, const GUIEntry& entry);
     /// Builds it as `buildAsset` does, but leaves it off the display list until `attach`.
-    std::shared_ptr<GUIContainer> prepareAsset(GUIContainer& parent, const Xml& entry);
+    std::shared_ptr<GUIContainer> prepareAsset(GUIContainer& parent, const GUIEntry& entry);
     /// Puts a prepared node on top of its parent's children.
     static void attach(GUIContainer& parent, const std::shared_ptr<GUIContainer>& node);
 
@@ -65,7 +68,8 @@ public:
 protected:
     using TextNodes = std::vector<std::shared_ptr<GUITextContainer>>;
 
-    virtual void setAssetProperties(const std::shared_ptr<GUIContainer>& node, const Xml& entry, GUIContainer& parent);
+    virtual void setAssetProperties(const std::shared_ptr<GUIContainer>& node, const GUIEntry& entry,
+                                    GUIContainer& parent);
     virtual void setCSSPosition(GUIContainer& node, const Xml& anchors);
     virtual std::shared_ptr<GUITextContainer> getNextFreeTextField(const std::string& textClass);
     virtual std::shared_ptr<GUITextContainer> duplicateTextField(const std::string& textClass);
@@ -74,8 +78,7 @@ protected:
 private:
     struct ContainerDesc {
         std::string id;
-        Xml entry;
-        std::vector<Xml> children;
+        std::vector<GUIEntry> children;
     };
 
     /// What building a node asks of its asset's properties.
@@ -86,8 +89,9 @@ private:
         bool isText = false;
     };
 
-    /// What was read once for some entries of the structure, found by the entry's identity in a probe or two: each node
-    /// that is built asks for its entry's, where a binary search over thousands missed the memory cache at each step.
+    /// What was read once for some elements of the structure, found by the element's identity in a probe or two: each
+    /// node that is built asks for its entry's, where a binary search over thousands missed the memory cache at each
+    /// step.
     template <class Value>
     class ByEntry {
     public:
@@ -124,21 +128,25 @@ private:
     /// Throws as `requireAssetDesc` does.
     const BuildData& requireBuildData(std::string_view id) const;
 
-    std::shared_ptr<GUITextContainer> takeTextNode(const std::string& textClass, const Xml& entry);
+    std::shared_ptr<GUITextContainer> takeTextNode(const std::string& textClass, const GUIEntry& entry);
     std::shared_ptr<GUITextContainer> addTextNode(const Xml& description);
 
-    /// The structure without the matrices of the child entries, which are read once into `_placements`.
-    Xml withPlacementsRead(const Xml& structure);
-    Matrix placementOf(const Xml& entry) const;
+    /// Reads the containers' entries into `_containers`, and gives the structure without them.
+    Xml readEntries(const Xml& structure);
+    void readContainer(const Xml& container, Xml& extras);
+    /// Moves the entries' extras to a document parsed again from their text, which keeps no gaps.
+    void compactExtras(const Xml& extras);
+    GUIEntry readEntry(const Xml& element, Xml& extras) const;
+    std::string whereIs(const GUIEntry& entry) const;
     /// The filters of the entries of text nodes, read once at the textures' scale of the moment into `_textFilters`.
     void readTextFilters();
-    Filters textFiltersOf(const Xml& entry, const Xml& filters) const;
+    Filters textFiltersOf(const Xml& filters) const;
 
     double _ratio;
     Xml _structure;
-    /// An entry whose matrix cannot be read keeps it, and gives the error when its node is built.
-    ByEntry<Matrix> _placements;
-    /// Likewise, at the scale `_textFiltersRatio`; an entry whose filters cannot be read is left out.
+    std::string _source;
+    /// By the element of the filters in the entry's extras, at the scale `_textFiltersRatio`; an entry whose filters
+    /// cannot be read is left out.
     ByEntry<Filters> _textFilters;
     double _textFiltersRatio = 0;
     /// By the place of the asset in the catalogue.

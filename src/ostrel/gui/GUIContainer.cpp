@@ -32,7 +32,7 @@ void GUIContainer::onCreated() {
     _hashNumber = UtilsObject::takeHashNumber();
 
     bindSlots(_slots);
-    if (const std::vector<Xml>& entries = assets.childrenList(_assetId); !entries.empty()) buildChildren(entries);
+    if (const std::vector<GUIEntry>& entries = assets.childrenList(_assetId); !entries.empty()) buildChildren(entries);
     _slots.checkRequired([this] { return describeInStructure(); });
     onBuilt();
 }
@@ -42,8 +42,8 @@ const std::string& GUIContainer::hashId() const {
     return _hashId;
 }
 
-void GUIContainer::buildChildren(const std::vector<Xml>& entries) {
-    for (const Xml& entry : entries) GUIAssetsMgr::getInstance().buildAsset(*this, entry);
+void GUIContainer::buildChildren(const std::vector<GUIEntry>& entries) {
+    for (const GUIEntry& entry : entries) GUIAssetsMgr::getInstance().buildAsset(*this, entry);
 }
 
 void GUIContainer::fillSlot(const DisplayObjectPtr& child) {

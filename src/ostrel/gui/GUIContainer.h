@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ostrel/display/NamedChildren.h"
+#include "ostrel/gui/GUIEntry.h"
 #include "ostrel/gui/Slots.h"
 #include "platform/core/Callback.h"
 #include "platform/core/Xml.h"
@@ -93,7 +94,7 @@ protected:
     /// The asset id of a node that was made without one.
     virtual std::string defaultAssetId() const { return {}; }
 
-    virtual void buildChildren(const std::vector<Xml>& entries);
+    virtual void buildChildren(const std::vector<GUIEntry>& entries);
 
     /// Runs on every arrival on the stage, before its listeners: applies the anchors.
     virtual void added();

@@ -55,7 +55,7 @@ void GUILabelContainer::show(State& state, std::string suffix) {
     }
     if (suffix == state.suffix) return;
     auto prepared = takePrepared(suffix);
-    const Xml entry = suffix.empty() || prepared ? Xml() : getLabelDescription(suffix);
+    const GUIEntry* entry = suffix.empty() || prepared ? nullptr : &getLabelDescription(suffix);
     if (const auto old = std::exchange(state.node, nullptr)) {
         old->destroy();
         removeChild(*old);
@@ -64,7 +64,7 @@ void GUILabelContainer::show(State& state, std::string suffix) {
         GUIAssetsMgr::attach(*this, prepared);
         state.node = std::move(prepared);
     } else if (entry) {
-        state.node = GUIAssetsMgr::getInstance().buildAsset(*this, entry);
+        state.node = GUIAssetsMgr::getInstance().buildAsset(*this, *entry);
     }
     state.suffix = std::move(suffix);
 }
@@ -87,14 +87,14 @@ void GUILabelContainer::buildLabelList() {
     }
 }
 
-void GUILabelContainer::buildChildren(const std::vector<Xml>& entries) {
+void GUILabelContainer::buildChildren(const std::vector<GUIEntry>& entries) {
     buildLabelList();
-    std::vector<Xml> ordinary = entries;
-    std::erase_if(ordinary, [&](const Xml& entry) {
-        const std::string id = entry.attribute("id");
-        return std::ranges::any_of(_labelIds, [&](const auto& label) { return label.second == id; });
-    });
-    GUIContainer::buildChildren(ordinary);
+    GUIAssetsMgr& assets = GUIAssetsMgr::getInstance();
+    for (const GUIEntry& entry : entries) {
+        const bool isState =
+            std::ranges::any_of(_labelIds, [&](const auto& label) { return label.second == entry.id; });
+        if (!isState) assets.buildAsset(*this, entry);
+    }
 
     const LabelList suffixes = getLabelList();
     const auto first = std::ranges::find_if(suffixes, [&](std::string_view suffix) { return containsLabel(suffix); });
@@ -106,13 +106,12 @@ void GUILabelContainer::buildChildren(const std::vector<Xml>& entries) {
     }
 }
 
-Xml GUILabelContainer::getLabelDescription(std::string_view suffix) const {
+const GUIEntry& GUILabelContainer::getLabelDescription(std::string_view suffix) const {
     const GUIAssetsMgr& assets = GUIAssetsMgr::getInstance();
     const auto found = _labelIds.find(suffix);
-    if (found == _labelIds.end()) {
-        throw Error("{} has no state \"{}\" in {}", describe(), suffix, GUIAssetsMgr::getGUIDesc().source());
-    }
-    return assets.getInstanceDesc(getAssetId(), found->second);
+    const GUIEntry* entry = found == _labelIds.end() ? nullptr : assets.findEntry(getAssetId(), found->second);
+    if (!entry) throw Error("{} has no state \"{}\" in {}", describe(), suffix, GUIAssetsMgr::getGUIDesc().source());
+    return *entry;
 }
 
 void GUILabelContainer::throwWrongLabel(const std::type_info& type) const {

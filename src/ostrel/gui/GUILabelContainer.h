@@ -52,8 +52,8 @@ protected:
     virtual bool defersFirstLabel() const { return false; }
 
     void buildLabelList();
-    void buildChildren(const std::vector<Xml>& entries) override;
-    Xml getLabelDescription(std::string_view suffix) const;
+    void buildChildren(const std::vector<GUIEntry>& entries) override;
+    const GUIEntry& getLabelDescription(std::string_view suffix) const;
     const std::shared_ptr<GUIContainer>& addedLabel() const { return _added.node; }
 
 private:

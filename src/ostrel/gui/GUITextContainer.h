@@ -50,7 +50,7 @@ protected:
     virtual std::string updateContent() const;
 
     void added() override;
-    void buildChildren(const std::vector<Xml>& /*entries*/) override {}
+    void buildChildren(const std::vector<GUIEntry>& /*entries*/) override {}
 
 private:
     Xml _description;

@@ -19,7 +19,11 @@ struct Xml::Document {
 
     std::string place(std::ptrdiff_t offset) const {
         if (offset < 0) return source;
-        return fmt::format("{}:{}", source, std::ranges::lower_bound(lineEnds, offset) - lineEnds.begin() + 1);
+        return fmt::format("{}:{}", source, lineOf(offset));
+    }
+
+    int lineOf(std::ptrdiff_t offset) const {
+        return static_cast<int>(std::ranges::lower_bound(lineEnds, offset) - lineEnds.begin() + 1);
     }
 };
 
@@ -209,6 +213,11 @@ std::string Xml::source() const {
 
 std::string Xml::where() const {
     return _document ? _document->place(nodeOf(_node).offset_debug()) : source();
+}
+
+int Xml::line() const {
+    const std::ptrdiff_t offset = _document ? nodeOf(_node).offset_debug() : -1;
+    return offset < 0 ? 0 : _document->lineOf(offset);
 }
 
 Xml Xml::append(std::string_view name) {

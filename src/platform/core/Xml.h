@@ -71,6 +71,8 @@ public:
     /// The name given to `parse`, and that name with this element's line: "items.xml:12".
     std::string source() const;
     std::string where() const;
+    /// The line of `where`, from 1; 0 when it is not known.
+    int line() const;
 
     Xml append(std::string_view name);
     Xml appendCopy(const Xml& element);

@@ -105,6 +105,8 @@ TEST_F(Nodes, FaultyDescriptionsAreErrorsThatNameTheFault) {
     for (int link = 0; link < CHAIN; ++link) {
         container(fmt::format("Link{}", link), "", child(link + 1 < CHAIN ? fmt::format("Link{}", link + 1) : "Face"));
     }
+    // On a line of its own, which the error names.
+    container("Loop", "", "\n" + child("Loop"));
     load();
 
     EXPECT_ERROR(build<Card>("NoTitle"), "structure.xml: Card (asset \"NoTitle\") has no child \"title\"");
@@ -112,6 +114,7 @@ TEST_F(Nodes, FaultyDescriptionsAreErrorsThatNameTheFault) {
     EXPECT_ERROR(build("Stranger"), "assets.xml: the asset \"Stranger\" names the unknown class \"no.such.Class\"");
     EXPECT_ERROR(build("Orphan"), "Nowhere");
     EXPECT_ERROR(build("Ouroboros"), "\"Ouroboros\" contains itself");
+    EXPECT_ERROR(build("Loop"), "structure.xml:2: the asset \"Loop\" contains itself");
     EXPECT_ERROR(build("Garbled"), "structure.xml:1: \"wide\" is not a number");
     EXPECT_ERROR(build("Link0"), "structure.xml:1: the asset \"Face\" lies deeper than 128 containers");
     EXPECT_EQ(build(fmt::format("Link{}", CHAIN - platform::MAX_DOCUMENT_DEPTH))->numChildren(), 1);

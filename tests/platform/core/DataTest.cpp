@@ -96,6 +96,8 @@ TEST(Xml, FindsElementsAndPlacesMistakes) {
     EXPECT_ERROR(root.requireName("tags"), "f.xml:1: the element is <a>, not <tags>");
     EXPECT_ERROR(root.child("c").requireChildren("d"), "f.xml:3: <c> holds no <d>");
     EXPECT_ERROR(root.child("c").child("b").requireChildren(), "f.xml:3: <b> holds no element");
+    EXPECT_EQ(root.child("c").line(), 3);
+    EXPECT_EQ(Xml::create("made").line(), 0);
 
     Xml made = Xml::create("save");
     made.append("id").setAttribute("n", 2).setText("<&>");

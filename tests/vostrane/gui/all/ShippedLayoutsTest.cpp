@@ -23,9 +23,9 @@ public:
 /// A state that its class does not list would be built with the other children, and so always shown.
 void expectStatesAreKnown(const GUIContainer& node) {
     const auto* states = dynamic_cast<const GUILabelContainer*>(&node);
-    for (const Xml& entry : GUIAssetsMgr::getInstance().childrenList(node.getAssetId())) {
-        if (!entry.hasAttribute("state")) continue;
-        EXPECT_TRUE(states && states->containsLabel(entry.attribute("state"))) << entry.attribute("id");
+    for (const GUIEntry& entry : GUIAssetsMgr::getInstance().childrenList(node.getAssetId())) {
+        if (entry.state().empty()) continue;
+        EXPECT_TRUE(states && states->containsLabel(entry.state())) << entry.id;
     }
     if (const auto* button = dynamic_cast<const VlemButton*>(&node)) {
         EXPECT_TRUE(button->containsLabel("_up") && button->containsLabel("_down")) << node.getAssetId();
@@ -33,10 +33,9 @@ void expectStatesAreKnown(const GUIContainer& node) {
 }
 
 TEST_F(ShippedLayouts, EveryContainerBuildsWithItsClassItsSlotsAndItsStates) {
-    const std::vector<Xml> containers = GUIAssetsMgr::getGUIDesc().child("assets").children();
+    const std::vector<std::string> containers = assets().containerIds();
     ASSERT_FALSE(containers.empty());
-    for (const Xml& container : containers) {
-        const std::string id = container.attribute("id");
+    for (const std::string& id : containers) {
         EXPECT_EQ(support::errorOf([&] { expectStatesAreKnown(*assets().instanciateAsset(id)); }), "") << id;
     }
 }
