@@ -117,6 +117,10 @@ void Factories::upgradeFactory(const ItemDesc& item, ServerTime time) {
     if (const auto cell = _cells[product].lock()) tellView("view: factory cell", [&] { cell->update(true); });
 }
 
+void Factories::takeBackUpgrade(const ItemDesc& item) {
+    _factories[requireFactory(item.type)]->takeBackUpgrade();
+}
+
 void Factories::addFactoryCell(const std::shared_ptr<FactoryCell>& cell, std::string_view type) {
     _cells[requireFactory(type)] = cell;
 }

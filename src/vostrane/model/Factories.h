@@ -38,6 +38,8 @@ public:
     void addGiftBetteraves(std::string_view type, double beets, ServerTime time);
 
     void upgradeFactory(const ItemDesc& item, ServerTime time);
+    /// Back at the level below the item's, with what was made left as it is.
+    void takeBackUpgrade(const ItemDesc& item);
 
     void addFactoryCell(const std::shared_ptr<FactoryCell>& cell, std::string_view type);
     void initFactoriesCells();

@@ -93,6 +93,8 @@ public:
 
     /// What was processed before `time` stays as it was made; the rest runs at the new level.
     void askUpgrade(int level, ServerTime time, GameMgr& game);
+    /// Back at the level below, with what was made left as it is.
+    void takeBackUpgrade() { _upgrade = std::max(0, _upgrade - 1); }
 
     /// When product and stock together reached `goal`, no earlier than the current mission's start; 0 if they have not.
     ServerTime getTimeFinishMission(double goal, const GameMgr& game) const;

@@ -25,12 +25,14 @@ void GameMgr::initialize(const Xml& profile) {
     _missions.initialize(profile.child("missions"));
     _tutorial.initialize(_catalogues->tutorial);
     _heldForConfirmation = {};
+    _heldPurchases.clear();
 }
 
 void GameMgr::reload(const Xml& profile) {
     const Xml inventory = profile.child("inventory");
     _validating.reset();
     _heldForConfirmation = {};
+    _heldPurchases.clear();
     _missions.initialize(profile.child("missions"));
     _inventory.getVehicles().initialize(inventory.child("vehicles"));
     _inventory.getStock().initialize(inventory.child("stock"));

@@ -115,6 +115,10 @@ public:
     void onConfirmWonMission(const MissionDatasWon& won, const MissionCheck& check);
     void onConfirmFailMission(const MissionDatasLose& lost, const MissionCheck& check);
 
+    /// A machine or a factory level bought while a run awaits confirmation: the server applied it to the farm and the
+    /// factories as the run left them, which the confirmation takes, so it is applied to them again after that.
+    void holdPurchase(const ItemDesc& item, ServerTime time);
+
     /// A product that the server credited after it settled the run that awaits confirmation here. The confirmation
     /// empties the stock of its products; what is held joins the stock after that, as it did on the server.
     void holdForConfirmation(Product product, double quantity) { _heldForConfirmation[product] += quantity; }
@@ -138,6 +142,7 @@ private:
     bool awaitsConfirmation(const MissionDatasEnd& run) const;
     void takeServerState(const MissionCheck& check, ServerTime end);
     void releaseHeldProducts();
+    void replayHeldPurchases();
     Value describeResult(const MissionDatasEnd& run, ServerTime end) const;
 
     SharedCatalogues _catalogues;
@@ -149,6 +154,11 @@ private:
     TutorialMgr _tutorial;
     std::shared_ptr<MissionDatasEnd> _validating;
     Quantities _heldForConfirmation;
+    struct HeldPurchase {
+        ItemDesc item;
+        ServerTime time = 0;
+    };
+    std::vector<HeldPurchase> _heldPurchases;
     bool _readyToDisplay = false;
     /// Set from the opening of the mission list until no mission popup is left.
     bool _listLock = false;

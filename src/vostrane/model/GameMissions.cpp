@@ -85,6 +85,7 @@ void GameMgr::onConfirmWonMission(const MissionDatasWon& won, const MissionCheck
     const auto confirmed = std::exchange(_validating, nullptr);
 
     takeServerState(check, won.end());
+    replayHeldPurchases();
     _missions.onRemoteValidMission(won);
     _profile.achievements().checkNbMissions(_missions);
     _profile.achievements().checkWonMission(won);
@@ -100,8 +101,28 @@ void GameMgr::onConfirmFailMission(const MissionDatasLose& lost, const MissionCh
 
     takeServerState(check, lost.end());
     _inventory.getStock().fix(check.stock);
+    replayHeldPurchases();
     _validating.reset();
     releaseHeldProducts();
+}
+
+void GameMgr::holdPurchase(const ItemDesc& item, ServerTime time) {
+    if (_validating) _heldPurchases.push_back({item, time});
+}
+
+// The server had the levels from before these purchases when it settled the run: it is brought back to them, and the
+// purchases are made again in their order, each at its own second.
+void GameMgr::replayHeldPurchases() {
+    const auto held = std::exchange(_heldPurchases, {});
+    const ItemsMgr& items = _catalogues->items;
+    for (auto purchase = held.rbegin(); purchase != held.rend(); ++purchase) {
+        if (items.isVehicle(purchase->item)) _inventory.getVehicles().takeBack(purchase->item);
+        if (items.isFactory(purchase->item)) _inventory.getFactories().takeBackUpgrade(purchase->item);
+    }
+    for (const auto& [item, time] : held) {
+        if (items.isVehicle(item)) _inventory.getVehicles().addVehicle(item, time);
+        if (items.isFactory(item)) _inventory.getFactories().upgradeFactory(item, time);
+    }
 }
 
 void GameMgr::releaseHeldProducts() {

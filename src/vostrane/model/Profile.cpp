@@ -222,8 +222,10 @@ void Profile::applyPurchase(const ItemDesc& item, ServerTime time) {
     const bool isTicket = item.id == ItemsMgr::ITEM_TICKET;
     if (items.isVehicle(item)) {
         inventory.getVehicles().addVehicle(item, time);
+        gameMgr().holdPurchase(item, time);
     } else if (items.isFactory(item)) {
         inventory.getFactories().upgradeFactory(item, time);
+        gameMgr().holdPurchase(item, time);
     } else if (!isTicket) {
         inventory.getStock().addItem(item);
     }

@@ -90,14 +90,19 @@ double Vehicles::getDurationMalus(int step) const {
 }
 
 void Vehicles::addVehicle(const ItemDesc& item, ServerTime time) {
-    if (item.type == ItemsMgr::TYPE_TRACTOR) {
-        _tractor.askUpgrade(item.upgrade);
-    } else {
-        const int step = stepOfTool(item);
-        if (!findTool(step)) throw Error("items.xml: \"{}\" is the tool of no step", item.id);
-        _tools[static_cast<std::size_t>(step)].askUpgrade(item.upgrade);
-    }
+    vehicleOf(item).askUpgrade(item.upgrade);
     _farm.onBuyVehicles(time);
+}
+
+void Vehicles::takeBack(const ItemDesc& item) {
+    vehicleOf(item).askUpgrade(std::max(0, difference(item.upgrade, 1)));
+}
+
+Vehicle& Vehicles::vehicleOf(const ItemDesc& item) {
+    if (item.type == ItemsMgr::TYPE_TRACTOR) return _tractor;
+    const int step = stepOfTool(item);
+    if (!findTool(step)) throw Error("items.xml: \"{}\" is the tool of no step", item.id);
+    return _tools[static_cast<std::size_t>(step)];
 }
 
 bool Vehicles::hasTool(const ItemDesc& item) const {

@@ -32,6 +32,8 @@ public:
 
     /// Takes a bought machine; the running steps go on at its speed from `time`.
     void addVehicle(const ItemDesc& item, ServerTime time);
+    /// Gives back a bought machine, the running steps left as they are: the machine it replaced is at work again.
+    void takeBack(const ItemDesc& item);
 
     bool hasTractor(const ItemDesc& item) const { return item.upgrade <= getTractorUpgrade(); }
     bool hasTool(const ItemDesc& item) const;
@@ -46,6 +48,7 @@ private:
 
     std::vector<const Vehicle*> required(int step) const;
     const Vehicle* findTool(int step) const;
+    Vehicle& vehicleOf(const ItemDesc& item);
 
     SharedCatalogues _catalogues;
     FieldMgr& _farm;

@@ -270,8 +270,9 @@ Value MyProfile::purchaseRequest(const ItemDesc& item, ServerTime time) const {
 void MyProfile::buyItem(const ItemDesc& item, Callback<> callback) {
     const ServerTime now = server().playToNow();
     if (!canBuyItem(item) || isPending(item)) return refusePurchase(item);
-    const auto onBought = [this, item, callback = std::move(callback)] {
-        applyPurchase(item, getDayTimeSec());
+    // At the second of the call, as the server applies it, however late the answer comes.
+    const auto onBought = [this, item, now, callback = std::move(callback)] {
+        applyPurchase(item, now);
         callback();
     };
     RemoteClient& client = RemoteClient::getInstance();

@@ -192,6 +192,24 @@ TEST_F(PlayTest, AnUpdateAfterTheServerHasSettledARunThatGoesOnHereDoesNotPayItT
     EXPECT_EQ(player.ticket(), account.ticket());
 }
 
+// The server applies machines and factory levels bought while a result awaits its check to the farm and the factories
+// as the run left them, which its result gives: the game applies them to those again, in their order.
+TEST_F(PlayTest, MachinesAndLevelsBoughtWhileAResultAwaitsItsCheckActAsOnTheServer) {
+    account.setCoins(500);
+    start();
+    farm().nextStep(0, 0, {});
+    exchange();
+    play(5);
+    game().giveUpMission();
+    ASSERT_TRUE(game().getValidatingMission());
+    for (const char* id : {"tractor_1", "fact_E10_1"}) player.buyItem(support::itemOf(player, id));
+    exchange();
+    play(3);
+    checkResult();
+    EXPECT_FALSE(game().getValidatingMission());
+    expectAgreement();
+}
+
 // The server settles the run before it takes the gift, and its result knows nothing of the beets.
 TEST_F(PlayTest, BeetsSentToAFactoryWhileAResultAwaitsItsCheckStay) {
     account.gameMgr().getGame().getStock().add("sucre", 10);
