@@ -80,8 +80,22 @@ std::vector<ServerTime> FieldMgr::interpolate(ServerTime to) {
     launchAt(to);
     if (firstEnd()) _game.profile().mapViews().checkRunning();
 
-    // Steps end in the order of time, so that a vehicle is never handed on before it is really free.
     std::vector<ServerTime> ends;
+    finishStepsUntil(to, changed, ends);
+    // The orders of `to` were launched while the steps that ended before it still held their vehicles: those that
+    // waited for one of them start now, and not a call later.
+    launchAt(to);
+    finishStepsUntil(to, changed, ends);
+
+    for (const auto& field : _fields) {
+        if (field->inProgress()) field->updateProgress(to, vehicles);
+        if (field->inProgress() || changed.contains(field.get())) redraw(*field, false);
+    }
+    return ends;
+}
+
+// Steps end in the order of time, so that a vehicle is never handed on before it is really free.
+void FieldMgr::finishStepsUntil(ServerTime to, std::set<const FieldDatas*>& changed, std::vector<ServerTime>& ends) {
     for (auto end = firstEnd(); end && *end <= to; end = firstEnd()) {
         for (const auto& field : _fields) {
             if (!field->inProgress() || field->end() != *end) continue;
@@ -91,12 +105,6 @@ std::vector<ServerTime> FieldMgr::interpolate(ServerTime to) {
         }
         launchAt(*end);
     }
-
-    for (const auto& field : _fields) {
-        if (field->inProgress()) field->updateProgress(to, vehicles);
-        if (field->inProgress() || changed.contains(field.get())) redraw(*field, false);
-    }
-    return ends;
 }
 
 std::optional<ServerTime> FieldMgr::firstEnd() const {

@@ -112,6 +112,7 @@ private:
     };
 
     void launchAt(ServerTime time);
+    void finishStepsUntil(ServerTime to, std::set<const FieldDatas*>& changed, std::vector<ServerTime>& ends);
     void launch(FieldDatas& field, ServerTime time);
     void finishStep(FieldDatas& field);
     std::optional<ServerTime> firstEnd() const;

@@ -94,6 +94,15 @@ TEST_F(FieldMgrTest, AJumpDoesNotHandOnAVehicleBeforeItIsFree) {
     EXPECT_EQ(field(0, 2).start(), 1050);
 }
 
+// An order confirmed after the step that holds its vehicle has ended, within one call, starts in that call: a catch-up
+// that leaps over both must not leave it waiting until the call after.
+TEST_F(FieldMgrTest, AnOrderWhoseVehicleIsFreedEarlierInTheSameCallStartsInIt) {
+    field(0, 0).fix({.step = 0, .counter = 2, .start = 990, .click = 990, .end = 1005});
+    field(0, 1).fix({.step = 0, .counter = 3, .click = 1008});
+    EXPECT_THAT(farm().interpolate(1010), ElementsAre(1005));
+    EXPECT_EQ(field(0, 1).start(), 1010);
+}
+
 TEST_F(FieldMgrTest, StepExperienceGrowsEverySecondLevel) {
     addCells();
     farm().initAllField();
