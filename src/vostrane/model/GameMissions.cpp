@@ -26,6 +26,8 @@ void GameMgr::startMission(const MissionDatas& mission) {
     beginMission(mission, now);
     server.startMission(request);
     _profile.announce(GUIGameEvent::NEW_MISSION);
+    // The game has played that second already, without the mission; the server plays the mission from it on.
+    advance(now);
 }
 
 void GameMgr::giveUpMission() {

@@ -123,6 +123,19 @@ TEST_F(PlayTest, GivingUpCostsTheGainAndTheFarmResumesWhereItStopped) {
                 ElementsAre("StartMission", "FieldAskNextStep", "GiveUpMission", "DisplayMission", "StartMission"));
 }
 
+// The game has played the second in which the player starts a mission before the mission began, and the server plays
+// the mission from that second on: an order that waited for a mission starts in its first second on both sides.
+TEST_F(PlayTest, AnOrderThatWaitedForAMissionStartsInItsFirstSecond) {
+    account.gameMgr().getField().getFieldDatas(0, 0)->fix({.step = 0, .counter = 1, .click = now() - 100});
+    logIn();
+    play(1);
+    game().startMission(support::missionOf(player, "mission_0"));
+    EXPECT_EQ(field().start(), now());
+    exchange();
+    profileAnswer();
+    expectAgreement();
+}
+
 TEST_F(PlayTest, TheTickOffersTheListTheTutorialAndAnUncheckedResult) {
     logIn();
     play(1);
