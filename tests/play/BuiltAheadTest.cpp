@@ -1,0 +1,312 @@
+// What a popup built ahead shows is what it would show if it were built when it shows, and until the player has it, it
+// says nothing.
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "ostrel/assets/AssetDesc.h"
+#include "ostrel/assets/AssetInstance.h"
+#include "ostrel/gui/GUILabelContainer.h"
+#include "ostrel/text/OstrelTextField.h"
+#include "support/Robot.h"
+#include "vostrane/game/StageHost.h"
+#include "vostrane/game/VostraneGameEngineEvent.h"
+#include "vostrane/gui/profile/PopUpMyProfile.h"
+#include "vostrane/gui/profile/PopUpProfile.h"
+#include "vostrane/gui/shop/PopUpReals.h"
+#include "vostrane/gui/shop/PopUpShop.h"
+#include "vostrane/gui/social/GiftMenuPopUp.h"
+#include "vostrane/meta/MetaHost.h"
+#include "vostrane/meta/QuizzMgr.h"
+#include "vostrane/model/GameMgr.h"
+#include "vostrane/model/QuizzStep.h"
+#include "vostrane/player/MyProfile.h"
+#include "vostrane/shell/EnginePopups.h"
+#include "vostrane/shell/EngineRoutes.h"
+#include "vostrane/shell/VostraneGameEngine.h"
+
+namespace vostrane {
+namespace {
+
+using support::Robot;
+
+/// One kind of popup built ahead, from the start of its preparation to its ready.
+struct Ahead {
+    std::string name;
+    /// Up to the moment the popup is being built ahead.
+    std::function<void(Robot&)> start;
+    /// Changes what its content reads, meanwhile.
+    std::function<void(Robot&)> change;
+    /// Until it shows, ready.
+    std::function<void(Robot&)> finish;
+    std::string popup;
+    /// Closes it, and shows the same popup from the same data, built as it shows.
+    std::function<void(Robot&)> builtAtReady;
+    /// The page views of a return to the game meanwhile: those of the popups that the player has.
+    std::vector<std::string> pagesOnReturn;
+};
+
+void PrintTo(const Ahead& kind, std::ostream* out) {
+    *out << kind.name;
+}
+
+/// What a node shows, one line a visible node: its class, name, place, state and text, indented by depth. A pooled
+/// picture goes by its asset, not by the instance that the pool lent.
+void describeShown(const DisplayObject& node, int depth, std::vector<std::string>& lines) {
+    if (!node.visible()) return;
+    const auto* picture = dynamic_cast<const AssetInstance*>(&node);
+    std::string line = fmt::format("{:{}}{} \"{}\" {:.1f} {:.1f} {:.2f} {:.2f} {:.2f}", "", depth * 2,
+                                   className(typeid(node)), picture ? picture->desc().id() : node.name(), node.x(),
+                                   node.y(), node.scaleX(), node.scaleY(), node.alpha());
+    if (const auto* states = dynamic_cast<const GUILabelContainer*>(&node)) line += " " + states->suffix();
+    if (const auto* text = dynamic_cast<const OstrelTextField*>(&node)) line += " \"" + text->text() + "\"";
+    lines.push_back(std::move(line));
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
+        for (const DisplayObjectPtr& child : sprite->children()) describeShown(*child, depth + 1, lines);
+    }
+}
+
+std::vector<std::string> shownBy(Robot& robot, std::string_view popup) {
+    std::vector<std::string> lines;
+    describeShown(*robot.waitFor(popup), 0, lines);
+    return lines;
+}
+
+/// The first line where two descriptions part, with the lines before it, or nothing when they are the same.
+std::string firstDifference(const std::vector<std::string>& ahead, const std::vector<std::string>& atReady) {
+    constexpr std::size_t CONTEXT = 4;
+    const auto [inAhead, inAtReady] = std::ranges::mismatch(ahead, atReady);
+    if (inAhead == ahead.end() && inAtReady == atReady.end()) return {};
+    const auto line = static_cast<std::size_t>(inAhead - ahead.begin());
+    const std::size_t from = line > CONTEXT ? line - CONTEXT : 0;
+    const auto lineOf = [](const std::vector<std::string>& lines, std::size_t index) {
+        return index < lines.size() ? lines[index] : "(nothing)";
+    };
+    std::string told;
+    for (std::size_t index = from; index < line; ++index) told += "   " + ahead[index] + "\n";
+    return told + fmt::format("ahead:    {}\nat ready: {}", lineOf(ahead, line), lineOf(atReady, line));
+}
+
+/// Without an opening, so that its content is built when it shows, from the data of that moment.
+template <class Popup, class... Datas>
+void openCut(Robot& robot, const Datas&... datas) {
+    // The server's answer closes its wait notice as the newest popup.
+    robot.waitUntilGone("PopupWaitForServer");
+    auto popup = create<Popup>();
+    popup->initialize(datas...);
+    Robot::engine().popups().getPopupMgr().addPopUp(popup, {.isCut = true, .isTop = true, .center = false});
+    robot.waitForPopUp(className(typeid(Popup)));
+}
+
+/// Lets the opening transition start, and its first frame build the content ahead.
+void openingStarted(Robot& robot) {
+    robot.stepFrames(2);
+}
+
+void earnAndStock(Robot& /*robot*/) {
+    MyProfile& profile = MyProfile::getInstance();
+    profile.setCoins(profile.coins() + 1234);
+    profile.gameMgr().getGame().getStock().add("engrais_1", 7);
+}
+
+void openCoins(Robot& robot) {
+    robot.tapOn("btnCoins");
+    robot.waitForPopUp("PopUpReals");
+}
+
+/// A quiz other than the one on offer, which the server would not know: it is only shown.
+std::shared_ptr<QuizzStep> otherQuiz() {
+    return QuizzStep::parse(R"(<quiz id="autre"><title>Une autre</title><questions>
+        <q><text>Laquelle ?</text><answers><a>Celle-ci</a><a>Celle-là</a></answers><gain>70</gain></q>
+        </questions></quiz>)");
+}
+
+void startQuiz(Robot& robot) {
+    robot.tapOn("btnQuiz/btn");
+    robot.waitForPopUp("QuizzQuestionPopUp");
+}
+
+/// Gives up the quiz and starts it again with nothing built ahead.
+void restartQuizBuiltAtReady(Robot& robot) {
+    robot.tapOn("QuizzQuestionPopUp/btnCancel");
+    robot.waitForPopUp("PopUpReals");
+    MetaHost::getInstance().dropPreparedQuizz();
+    startQuiz(robot);
+}
+
+const std::vector<Ahead> KINDS = {
+    {.name = "ShopWhileItOpens",
+     .start =
+         [](Robot& robot) {
+             Robot::engine().routes().openShopScreen("");
+             openingStarted(robot);
+         },
+     .change = earnAndStock,
+     .finish = [](Robot& robot) { robot.waitForPopUp("PopUpShop"); },
+     .popup = "PopUpShop",
+     .builtAtReady =
+         [](Robot& robot) {
+             robot.closePopUp();
+             openCut<PopUpShop>(robot, std::string());
+         },
+     .pagesOnReturn = {"trackPage::Shop"}},
+    {.name = "SeedsShopWhileItOpens",
+     .start =
+         [](Robot& robot) {
+             Robot::engine().routes().openShopScreen("semence");
+             openingStarted(robot);
+         },
+     .change = earnAndStock,
+     .finish = [](Robot& robot) { robot.waitForPopUp("PopUpShop"); },
+     .popup = "PopUpShop",
+     .builtAtReady =
+         [](Robot& robot) {
+             robot.closePopUp();
+             openCut<PopUpShop>(robot, std::string("semence"));
+         },
+     .pagesOnReturn = {"trackPage::Shop"}},
+    {.name = "CoinsWhileTheyOpen",
+     .start =
+         [](Robot& robot) {
+             Robot::engine().routes().openRealsPopUp();
+             openingStarted(robot);
+         },
+     .change =
+         [](Robot& robot) {
+             earnAndStock(robot);
+             QuizzMgr::getInstance().initialize(nullptr, 0);
+         },
+     .finish = [](Robot& robot) { robot.waitForPopUp("PopUpReals"); },
+     .popup = "PopUpReals",
+     .builtAtReady =
+         [](Robot& robot) {
+             robot.closePopUp();
+             openCut<PopUpReals>(robot);
+         },
+     .pagesOnReturn = {"trackPage::MoreMoney"}},
+    {.name = "OwnProfileWhileItOpens",
+     .start =
+         [](Robot& robot) {
+             Robot::engine().routes().openProfileScreen();
+             openingStarted(robot);
+         },
+     .change =
+         [](Robot& robot) {
+             earnAndStock(robot);
+             MyProfile::getInstance().gameMgr().addXp(3);
+         },
+     .finish = [](Robot& robot) { robot.waitForPopUp("PopUpMyProfile"); },
+     .popup = "PopUpMyProfile",
+     .builtAtReady =
+         [](Robot& robot) {
+             robot.closePopUp();
+             openCut<PopUpMyProfile>(robot);
+         },
+     .pagesOnReturn = {"trackPage::Profil"}},
+    {.name = "FriendsProfileWhileItOpens",
+     .start =
+         [](Robot& robot) {
+             Robot::engine().routes().openProfile("1003");
+             openingStarted(robot);
+         },
+     .change = earnAndStock,
+     .finish =
+         [](Robot& robot) {
+             robot.waitForPopUp("PopUpProfile");
+             robot.waitFor("txtMissionsWon");
+         },
+     .popup = "PopUpProfile",
+     .builtAtReady =
+         [](Robot& robot) {
+             robot.closePopUp();
+             openCut<PopUpProfile>(robot, std::string("1003"));
+             robot.waitFor("txtMissionsWon");
+         },
+     .pagesOnReturn = {"trackPage::ProfilFriend"}},
+    {.name = "GiftsWhileTheyOpen",
+     .start =
+         [](Robot& robot) {
+             Robot::engine().routes().openGiftPopUp();
+             openingStarted(robot);
+         },
+     .change = earnAndStock,
+     .finish = [](Robot& robot) { robot.waitForPopUp("GiftMenuPopUp"); },
+     .popup = "GiftMenuPopUp",
+     .builtAtReady =
+         [](Robot& robot) {
+             robot.closePopUp();
+             openCut<GiftMenuPopUp>(robot);
+         },
+     .pagesOnReturn = {"trackPage::Gift"}},
+    // Built while the coins popup shows; the quiz on offer changes meanwhile, so what was built is not used.
+    {.name = "FirstQuestionWhileTheCoinsShow",
+     .start = openCoins,
+     .change =
+         [](Robot& /*robot*/) {
+             QuizzMgr::getInstance().initialize(otherQuiz(), MyProfile::getInstance().getDayTime() + 1000);
+         },
+     .finish = startQuiz,
+     .popup = "QuizzQuestionPopUp",
+     .builtAtReady = restartQuizBuiltAtReady,
+     .pagesOnReturn = {"trackPage::MoreMoney"}},
+    {.name = "SecondQuestionWhileTheFirstShows",
+     .start =
+         [](Robot& robot) {
+             openCoins(robot);
+             startQuiz(robot);
+         },
+     .change = [](Robot& robot) { robot.tapOn("btnAnswer1"); },
+     .finish =
+         [](Robot& robot) {
+             robot.tapOn("btnValidate");
+             robot.waitFor("txtIndex");
+         },
+     .popup = "QuizzQuestionPopUp",
+     .builtAtReady =
+         [](Robot& robot) {
+             restartQuizBuiltAtReady(robot);
+             robot.tapOn("btnAnswer1");
+             MetaHost::getInstance().dropPreparedQuizz();
+             robot.tapOn("btnValidate");
+             robot.waitFor("txtIndex");
+         },
+     .pagesOnReturn = {"trackPage::MoreMoney", "trackPage::Quizz_1"}},
+};
+
+class BuiltAhead : public Robot, public testing::WithParamInterface<Ahead> {
+protected:
+    /// The page views that a return to the game sends now.
+    std::vector<std::string> pagesOfAReturn() {
+        const std::size_t before = analytics().size();
+        StageHost::getInstance().root().dispatchEvent(
+            VostraneGameEngineEvent(VostraneGameEngineEvent::APP_REACTIVATED));
+        std::vector<std::string> sent = analytics();
+        sent.erase(sent.begin(), sent.begin() + static_cast<std::ptrdiff_t>(before));
+        std::erase_if(sent, [](const std::string& call) { return !call.starts_with("trackPage::"); });
+        return sent;
+    }
+};
+
+TEST_P(BuiltAhead, ShowsWhatABuildAtReadyShowsAndSaysNothingBeforeItShows) {
+    const Ahead& kind = GetParam();
+    launchParameters["DEV_FB_ID"] = "1005";
+    startFarming();
+    kind.start(*this);
+    const std::size_t calls = server.methodsCalled.size();
+    EXPECT_THAT(pagesOfAReturn(), testing::UnorderedElementsAreArray(kind.pagesOnReturn));
+    const std::vector<std::string> sent(server.methodsCalled.begin() + static_cast<std::ptrdiff_t>(calls),
+                                        server.methodsCalled.end());
+    EXPECT_THAT(sent, testing::ElementsAre("GetXpFriendsById")) << "only the friends bar's refresh";
+    kind.change(*this);
+    kind.finish(*this);
+    const std::vector<std::string> ahead = shownBy(*this, kind.popup);
+    kind.builtAtReady(*this);
+    EXPECT_EQ(firstDifference(ahead, shownBy(*this, kind.popup)), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, BuiltAhead, testing::ValuesIn(KINDS),
+                         [](const testing::TestParamInfo<Ahead>& kind) { return kind.param.name; });
+
+}  // namespace
+}  // namespace vostrane
