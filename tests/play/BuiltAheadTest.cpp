@@ -12,6 +12,7 @@
 #include "support/Robot.h"
 #include "vostrane/game/StageHost.h"
 #include "vostrane/game/VostraneGameEngineEvent.h"
+#include "vostrane/gui/missions/MissionDetailsPopUp.h"
 #include "vostrane/gui/profile/PopUpMyProfile.h"
 #include "vostrane/gui/profile/PopUpProfile.h"
 #include "vostrane/gui/shop/PopUpReals.h"
@@ -20,6 +21,7 @@
 #include "vostrane/meta/MetaHost.h"
 #include "vostrane/meta/QuizzMgr.h"
 #include "vostrane/model/GameMgr.h"
+#include "vostrane/model/MissionsMgr.h"
 #include "vostrane/model/QuizzStep.h"
 #include "vostrane/player/MyProfile.h"
 #include "vostrane/shell/EnginePopups.h"
@@ -104,10 +106,20 @@ void openingStarted(Robot& robot) {
     robot.stepFrames(2);
 }
 
+/// The stock is the server's: the next answer that carries it, as the gifts fetched when the last popup closes, puts
+/// back what the server holds. So it changes through purchases, which the server hears of, of the first fertiliser and
+/// the first seed, which the shop's first tabs show.
 void earnAndStock(Robot& /*robot*/) {
     MyProfile& profile = MyProfile::getInstance();
     profile.setCoins(profile.coins() + 1234);
-    profile.gameMgr().getGame().getStock().add("engrais_1", 7);
+    for (const char* item : {"engrais_0", "semence_0"}) profile.buyItem(*profile.catalogues()->items.getItemDesc(item));
+}
+
+/// A mission on offer, whose details open from the list.
+std::shared_ptr<MissionDatas> missionOnOffer() {
+    const auto offered = MyProfile::getInstance().gameMgr().getMissionMgr().getAvailableMissions();
+    if (offered.empty()) throw std::runtime_error("no mission is on offer");
+    return offered.back();
 }
 
 void openCoins(Robot& robot) {
@@ -239,6 +251,25 @@ const std::vector<Ahead> KINDS = {
              openCut<GiftMenuPopUp>(robot);
          },
      .pagesOnReturn = {"trackPage::Gift"}},
+    {.name = "OfferedMissionWhileItOpens",
+     .start =
+         [](Robot& robot) {
+             Robot::engine().routes().openMissionDetailsPopUp(missionOnOffer(), /*isTop=*/true, /*isModal=*/false);
+             openingStarted(robot);
+         },
+     .change =
+         [](Robot& robot) {
+             earnAndStock(robot);
+             MyProfile::getInstance().gameMgr().addXp(400);
+         },
+     .finish = [](Robot& robot) { robot.waitForPopUp("MissionDetailsPopUp"); },
+     .popup = "MissionDetailsPopUp",
+     .builtAtReady =
+         [](Robot& robot) {
+             robot.closePopUp();
+             openCut<MissionDetailsPopUp>(robot, missionOnOffer());
+         },
+     .pagesOnReturn = {}},
     // Built while the coins popup shows; the quiz on offer changes meanwhile, so what was built is not used.
     {.name = "FirstQuestionWhileTheCoinsShow",
      .start = openCoins,
