@@ -8,6 +8,7 @@
 #include "ostrel/assets/AssetDesc.h"
 #include "ostrel/assets/AssetInstance.h"
 #include "ostrel/gui/GUILabelContainer.h"
+#include "ostrel/gui/PopUp.h"
 #include "ostrel/text/OstrelTextField.h"
 #include "support/Robot.h"
 #include "vostrane/game/StageHost.h"
@@ -24,6 +25,7 @@
 #include "vostrane/model/MissionsMgr.h"
 #include "vostrane/model/QuizzStep.h"
 #include "vostrane/player/MyProfile.h"
+#include "vostrane/shell/EngineAdapter.h"
 #include "vostrane/shell/EnginePopups.h"
 #include "vostrane/shell/EngineRoutes.h"
 #include "vostrane/shell/VostraneGameEngine.h"
@@ -32,6 +34,27 @@ namespace vostrane {
 namespace {
 
 using support::Robot;
+
+/// The popup of that class on the screen, opening or shown.
+std::shared_ptr<PopUp> popupOf(Robot& robot, std::string_view popup) {
+    return robot.get<PopUp>(popup);
+}
+
+/// The content that the popup's opening builds ahead, once built.
+DisplayObjectPtr builtWhileItOpens(Robot& robot, std::string_view popup) {
+    const auto opening = popupOf(robot, popup);
+    robot.waitUntil([&] { return opening->preparedLabel() || opening->suffix() != Module::LABEL_OPEN; },
+                    fmt::format("the content of {} built while it opens", popup));
+    return opening->preparedLabel();
+}
+
+bool isOpening(Robot& robot, std::string_view popup) {
+    return popupOf(robot, popup)->suffix() == Module::LABEL_OPEN;
+}
+
+DisplayObjectPtr contentOf(Robot& robot, std::string_view popup) {
+    return popupOf(robot, popup)->label();
+}
 
 /// One kind of popup built ahead, from the start of its preparation to its ready.
 struct Ahead {
@@ -47,6 +70,14 @@ struct Ahead {
     std::function<void(Robot&)> builtAtReady;
     /// The page views of a return to the game meanwhile: those of the popups that the player has.
     std::vector<std::string> pagesOnReturn;
+    /// What was built ahead, once its preparation has begun; by default the content that the opening builds.
+    std::function<DisplayObjectPtr(Robot&, std::string_view popup)> builtAhead = builtWhileItOpens;
+    /// Whether it is still being built ahead, not yet ready.
+    std::function<bool(Robot&, std::string_view popup)> isPreparing = isOpening;
+    /// What shows once it is ready, which is what was built ahead.
+    std::function<DisplayObjectPtr(Robot&, std::string_view popup)> shown = contentOf;
+    /// False where the data that it was built for have gone meanwhile, so that what was built must not show.
+    bool isUsed = true;
 };
 
 void PrintTo(const Ahead& kind, std::ostream* out) {
@@ -132,6 +163,60 @@ std::shared_ptr<QuizzStep> otherQuiz() {
     return QuizzStep::parse(R"(<quiz id="autre"><title>Une autre</title><questions>
         <q><text>Laquelle ?</text><answers><a>Celle-ci</a><a>Celle-là</a></answers><gain>70</gain></q>
         </questions></quiz>)");
+}
+
+/// The question or result that the quiz has built ahead, or null.
+std::shared_ptr<const PopUp> preparedQuizz() {
+    return dynamic_cast<const EngineAdapter&>(MetaHost::getInstance()).preparedQuizz();
+}
+
+/// The content of the quiz's popup built ahead, once built.
+DisplayObjectPtr builtAheadByTheQuiz(Robot& robot, std::string_view /*popup*/) {
+    robot.waitUntil([] { return preparedQuizz() && preparedQuizz()->preparedLabel(); }, "the quiz's next popup");
+    return preparedQuizz()->preparedLabel();
+}
+
+bool isPreparedByTheQuiz(Robot& /*robot*/, std::string_view /*popup*/) {
+    return preparedQuizz() != nullptr;
+}
+
+/// The states of the result: what is built ahead is the one that shows the verdict.
+GUILabelContainer& resultStates(const DisplayObjectPtr& content) {
+    return *dynamic_cast<GUIContainer&>(*content).child<GUILabelContainer>("states");
+}
+
+DisplayObjectPtr resultBuiltAhead(Robot& robot, std::string_view popup) {
+    return resultStates(builtAheadByTheQuiz(robot, popup)).preparedLabel();
+}
+
+DisplayObjectPtr resultShown(Robot& robot, std::string_view popup) {
+    return resultStates(contentOf(robot, popup)).label();
+}
+
+void answer(Robot& robot, std::string_view button) {
+    robot.tapOn(button);
+    robot.tapOn("btnValidate");
+}
+
+/// Until that question shows, and the one before it has played its closing.
+void waitForQuestion(Robot& robot, std::string_view index) {
+    robot.waitUntil(
+        [&] { return robot.textOf("txtIndex") == index && robot.findAll("QuizzQuestionPopUp").size() == 1; }, index);
+}
+
+/// Answers the first questions of the quiz on offer, up to the last one.
+void answerUpToTheLast(Robot& robot) {
+    answer(robot, "btnAnswer0");
+    waitForQuestion(robot, "2/3");
+    answer(robot, "btnAnswer1");
+    waitForQuestion(robot, "3/3");
+}
+
+/// Validates the last answer and waits for the server's verdict.
+void validateTheLast(Robot& robot) {
+    robot.tapOn("btnValidate");
+    robot.waitUntil([&] { return robot.get<GUILabelContainer>("QuizzBilanPopUp/states")->suffix() == "_Content"; },
+                    "the verdict");
 }
 
 void startQuiz(Robot& robot) {
@@ -270,8 +355,17 @@ const std::vector<Ahead> KINDS = {
              openCut<MissionDetailsPopUp>(robot, missionOnOffer());
          },
      .pagesOnReturn = {}},
-    // Built while the coins popup shows; the quiz on offer changes meanwhile, so what was built is not used.
     {.name = "FirstQuestionWhileTheCoinsShow",
+     .start = openCoins,
+     .change = earnAndStock,
+     .finish = startQuiz,
+     .popup = "QuizzQuestionPopUp",
+     .builtAtReady = restartQuizBuiltAtReady,
+     .pagesOnReturn = {"trackPage::MoreMoney"},
+     .builtAhead = builtAheadByTheQuiz,
+     .isPreparing = isPreparedByTheQuiz},
+    // The quiz on offer changes meanwhile, so what was built for the one before must not show.
+    {.name = "FirstQuestionOfAnotherQuiz",
      .start = openCoins,
      .change =
          [](Robot& /*robot*/) {
@@ -280,7 +374,10 @@ const std::vector<Ahead> KINDS = {
      .finish = startQuiz,
      .popup = "QuizzQuestionPopUp",
      .builtAtReady = restartQuizBuiltAtReady,
-     .pagesOnReturn = {"trackPage::MoreMoney"}},
+     .pagesOnReturn = {"trackPage::MoreMoney"},
+     .builtAhead = builtAheadByTheQuiz,
+     .isPreparing = isPreparedByTheQuiz,
+     .isUsed = false},
     {.name = "SecondQuestionWhileTheFirstShows",
      .start =
          [](Robot& robot) {
@@ -302,7 +399,36 @@ const std::vector<Ahead> KINDS = {
              robot.tapOn("btnValidate");
              robot.waitFor("txtIndex");
          },
-     .pagesOnReturn = {"trackPage::MoreMoney", "trackPage::Quizz_1"}},
+     .pagesOnReturn = {"trackPage::MoreMoney", "trackPage::Quizz_1"},
+     .builtAhead = builtAheadByTheQuiz,
+     .isPreparing = isPreparedByTheQuiz},
+    // The last answer is given, and the server's verdict comes, after the result was built. The server hears a
+    // player's answers again and pays them once, so the same answers bring the same verdict to a result built then.
+    {.name = "ResultWhileTheLastQuestionShows",
+     .start =
+         [](Robot& robot) {
+             openCoins(robot);
+             startQuiz(robot);
+             answerUpToTheLast(robot);
+         },
+     .change = [](Robot& robot) { robot.tapOn("btnAnswer2"); },
+     .finish = validateTheLast,
+     .popup = "QuizzBilanPopUp",
+     .builtAtReady =
+         [](Robot& robot) {
+             robot.tapOn("QuizzBilanPopUp/btnOk");
+             robot.waitUntilGone("QuizzBilanPopUp");
+             QuizzMgr::getInstance().launchQuizz();
+             robot.waitForPopUp("QuizzQuestionPopUp");
+             answerUpToTheLast(robot);
+             robot.tapOn("btnAnswer2");
+             MetaHost::getInstance().dropPreparedQuizz();
+             validateTheLast(robot);
+         },
+     .pagesOnReturn = {"trackPage::MoreMoney", "trackPage::Quizz_3"},
+     .builtAhead = resultBuiltAhead,
+     .isPreparing = isPreparedByTheQuiz,
+     .shown = resultShown},
 };
 
 class BuiltAhead : public Robot, public testing::WithParamInterface<Ahead> {
@@ -324,13 +450,18 @@ TEST_P(BuiltAhead, ShowsWhatABuildAtReadyShowsAndSaysNothingBeforeItShows) {
     launchParameters["DEV_FB_ID"] = "1005";
     startFarming();
     kind.start(*this);
+    const std::weak_ptr<DisplayObject> builtAhead = kind.builtAhead(*this, kind.popup);
+    ASSERT_FALSE(builtAhead.expired()) << "nothing was built ahead";
     const std::size_t calls = server.methodsCalled.size();
     EXPECT_THAT(pagesOfAReturn(), testing::UnorderedElementsAreArray(kind.pagesOnReturn));
     const std::vector<std::string> sent(server.methodsCalled.begin() + static_cast<std::ptrdiff_t>(calls),
                                         server.methodsCalled.end());
     EXPECT_THAT(sent, testing::ElementsAre("GetXpFriendsById")) << "only the friends bar's refresh";
     kind.change(*this);
+    ASSERT_TRUE(kind.isPreparing(*this, kind.popup)) << "it was ready before its data changed";
     kind.finish(*this);
+    EXPECT_EQ(kind.shown(*this, kind.popup) == builtAhead.lock(), kind.isUsed)
+        << (kind.isUsed ? "what shows was built at ready" : "what was built for other data shows");
     const std::vector<std::string> ahead = shownBy(*this, kind.popup);
     kind.builtAtReady(*this);
     EXPECT_EQ(firstDifference(ahead, shownBy(*this, kind.popup)), "");
