@@ -9,25 +9,41 @@
 #include "ostrel/assets/AssetInstance.h"
 #include "ostrel/gui/GUILabelContainer.h"
 #include "ostrel/gui/PopUp.h"
+#include "ostrel/loader/VlemLoader.h"
 #include "ostrel/text/OstrelTextField.h"
 #include "support/Robot.h"
 #include "vostrane/game/StageHost.h"
 #include "vostrane/game/VostraneGameEngineEvent.h"
 #include "vostrane/gui/missions/MissionDetailsPopUp.h"
+#include "vostrane/gui/missions/MissionListPopUp.h"
+#include "vostrane/gui/notices/AlertPopUpStandard.h"
+#include "vostrane/gui/notices/PopUpFacebookConnect.h"
 #include "vostrane/gui/profile/PopUpMyProfile.h"
 #include "vostrane/gui/profile/PopUpProfile.h"
+#include "vostrane/gui/quiz/CodeGainPopUp.h"
+#include "vostrane/gui/session/CreditsPopUp.h"
+#include "vostrane/gui/session/GainDailyPopUp.h"
+#include "vostrane/gui/session/GainWelcomePopUp.h"
+#include "vostrane/gui/session/LevelUpPopUp.h"
+#include "vostrane/gui/session/SuccessPopUp.h"
+#include "vostrane/gui/session/TutoPopUp.h"
+#include "vostrane/gui/session/WelcomePopUp.h"
 #include "vostrane/gui/shop/PopUpReals.h"
 #include "vostrane/gui/shop/PopUpShop.h"
+#include "vostrane/gui/social/GiftFactoryPopUp.h"
 #include "vostrane/gui/social/GiftMenuPopUp.h"
+#include "vostrane/gui/social/GiftPopUp.h"
 #include "vostrane/meta/MetaHost.h"
 #include "vostrane/meta/QuizzMgr.h"
 #include "vostrane/model/GameMgr.h"
 #include "vostrane/model/MissionsMgr.h"
 #include "vostrane/model/QuizzStep.h"
+#include "vostrane/model/TutorialMgr.h"
 #include "vostrane/player/MyProfile.h"
 #include "vostrane/shell/EngineAdapter.h"
 #include "vostrane/shell/EnginePopups.h"
 #include "vostrane/shell/EngineRoutes.h"
+#include "vostrane/shell/Routing.h"
 #include "vostrane/shell/VostraneGameEngine.h"
 
 namespace vostrane {
@@ -122,14 +138,16 @@ std::string firstDifference(const std::vector<std::string>& ahead, const std::ve
 }
 
 /// Without an opening, so that its content is built when it shows, from the data of that moment.
-template <class Popup, class... Datas>
-void openCut(Robot& robot, const Datas&... datas) {
+void showCut(Robot& robot, const PopUpPtr& popup) {
     // The server's answer closes its wait notice as the newest popup.
     robot.waitUntilGone("PopupWaitForServer");
-    auto popup = create<Popup>();
-    popup->initialize(datas...);
     Robot::engine().popups().getPopupMgr().addPopUp(popup, {.isCut = true, .isTop = true, .center = false});
-    robot.waitForPopUp(className(typeid(Popup)));
+    robot.waitForPopUp(popup->getAssetId());
+}
+
+template <class Popup, class... Datas>
+void openCut(Robot& robot, const Datas&... datas) {
+    showCut(robot, makePopUp<Popup>(datas...));
 }
 
 /// Lets the opening transition start, and its first frame build the content ahead.
@@ -230,6 +248,54 @@ void restartQuizBuiltAtReady(Robot& robot) {
     robot.waitForPopUp("PopUpReals");
     MetaHost::getInstance().dropPreparedQuizz();
     startQuiz(robot);
+}
+
+/// Closes the popup on top as the game does, with no answer of the player's.
+void closeUnanswered(Robot& robot, const std::string& popup) {
+    Robot::engine().popups().closeCurrentPopUp();
+    robot.waitUntilGone(popup);
+}
+
+void earnAndLearn(Robot& robot) {
+    earnAndStock(robot);
+    MyProfile::getInstance().gameMgr().addXp(3);
+}
+
+/// A popup with an opening that the game opens by `route`, with nothing else before it, and the same one shown cut.
+template <class Popup>
+Ahead opening(std::string name, std::function<void()> route, std::function<PopUpPtr()> make,
+              std::vector<std::string> pages = {}) {
+    const std::string popup = className(typeid(Popup));
+    return {.name = std::move(name),
+            .start = [route](Robot& /*robot*/) { route(); },
+            .change = earnAndLearn,
+            .finish = [popup](Robot& robot) { robot.waitForPopUp(popup); },
+            .popup = popup,
+            .builtAtReady =
+                [popup, make](Robot& robot) {
+                    closeUnanswered(robot, popup);
+                    showCut(robot, make());
+                },
+            .pagesOnReturn = std::move(pages)};
+}
+
+/// Those that the game queues, from the data that `make` gives them.
+template <class Popup>
+Ahead queued(std::string name, std::function<PopUpPtr()> make, std::vector<std::string> pages = {}) {
+    auto route = [make] { Robot::engine().popups().addPopUp(make(), QUEUED, MODAL); };
+    return opening<Popup>(std::move(name), std::move(route), std::move(make), std::move(pages));
+}
+
+GiftDatas aGift() {
+    return {.from = "1003", .type = "betterave", .nb = 10};
+}
+
+const AchievementDatas& anAchievement() {
+    return MyProfile::getInstance().achievements().getListAchievementDatas().front();
+}
+
+StepTutoDatas aTip() {
+    return StepTutoDatas(VlemLoader::getXml("tutorial.xml").child("step").child("popup"));
 }
 
 const std::vector<Ahead> KINDS = {
@@ -429,6 +495,38 @@ const std::vector<Ahead> KINDS = {
      .builtAhead = resultBuiltAhead,
      .isPreparing = isPreparedByTheQuiz,
      .shown = resultShown},
+    queued<GiftPopUp>("GiftWhileItOpens", [] { return makePopUp<GiftPopUp>(aGift()); }),
+    queued<GiftFactoryPopUp>("FactoryGiftWhileItOpens", [] { return makePopUp<GiftFactoryPopUp>(aGift()); }),
+    opening<MissionListPopUp>(
+        "MissionListWhileItOpens",
+        [] {
+            MyProfile& profile = MyProfile::getInstance();
+            profile.host().openMissionList(profile.gameMgr().getMissionMgr().getAvailableMissions());
+        },
+        [] {
+            return makePopUp<MissionListPopUp>(
+                MyProfile::getInstance().gameMgr().getMissionMgr().getAvailableMissions());
+        }),
+    opening<AlertPopUpStandard>(
+        "ConfirmationWhileItOpens", [] { Robot::engine().popups().openAlertChoice("Vraiment ?"); },
+        [] { return makePopUp<AlertPopUpStandard>(std::string("Vraiment ?")); }),
+    queued<PopUpFacebookConnect>("ConnectionWhileItOpens",
+                                 [] { return makePopUp<PopUpFacebookConnect>(std::string("Connecte-toi")); },
+                                 {"trackPage::Connect"}),
+    // A code that the server does not know answers the same each time.
+    queued<CodeGainPopUp>("CodeWhileItOpens", [] { return makePopUp<CodeGainPopUp>(std::string("INCONNU")); }),
+    queued<WelcomePopUp>("WelcomeWhileItOpens", [] { return create<WelcomePopUp>(); }, {"trackPage::Welcome"}),
+    queued<GainWelcomePopUp>("WelcomeGainWhileItOpens", [] { return makePopUp<GainWelcomePopUp>(150); }),
+    queued<GainDailyPopUp>("DailyGainWhileItOpens", [] { return create<GainDailyPopUp>(); }),
+    opening<LevelUpPopUp>(
+        "LevelUpWhileItOpens", [] { Robot::engine().popups().showLevelUp(); }, [] { return create<LevelUpPopUp>(); }),
+    opening<SuccessPopUp>(
+        "AchievementWhileItOpens", [] { MetaHost::getInstance().addAchievementPopUp(anAchievement()); },
+        [] { return makePopUp<SuccessPopUp>(anAchievement()); }),
+    queued<CreditsPopUp>("CreditsWhileTheyOpen", [] { return create<CreditsPopUp>(); }),
+    opening<TutoPopUp>(
+        "TipWhileItOpens", [] { MyProfile::getInstance().host().openTutoPopUp(aTip()); },
+        [] { return PopUpPtr(TutoPopUp::createFor(aTip())); }),
 };
 
 class BuiltAhead : public Robot, public testing::WithParamInterface<Ahead> {
