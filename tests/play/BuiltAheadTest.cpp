@@ -541,6 +541,15 @@ protected:
         std::erase_if(sent, [](const std::string& call) { return !call.starts_with("trackPage::"); });
         return sent;
     }
+
+    /// A return to the game sends the page views of the popups that the player has, and no call of theirs.
+    void expectOnlyTheirPagesOnAReturn(const Ahead& kind) {
+        const std::size_t calls = server.methodsCalled.size();
+        EXPECT_THAT(pagesOfAReturn(), testing::UnorderedElementsAreArray(kind.pagesOnReturn));
+        const std::vector<std::string> sent(server.methodsCalled.begin() + static_cast<std::ptrdiff_t>(calls),
+                                            server.methodsCalled.end());
+        EXPECT_THAT(sent, testing::ElementsAre("GetXpFriendsById")) << "only the friends bar's refresh";
+    }
 };
 
 TEST_P(BuiltAhead, ShowsWhatABuildAtReadyShowsAndSaysNothingBeforeItShows) {
@@ -550,11 +559,7 @@ TEST_P(BuiltAhead, ShowsWhatABuildAtReadyShowsAndSaysNothingBeforeItShows) {
     kind.start(*this);
     const std::weak_ptr<DisplayObject> builtAhead = kind.builtAhead(*this, kind.popup);
     ASSERT_FALSE(builtAhead.expired()) << "nothing was built ahead";
-    const std::size_t calls = server.methodsCalled.size();
-    EXPECT_THAT(pagesOfAReturn(), testing::UnorderedElementsAreArray(kind.pagesOnReturn));
-    const std::vector<std::string> sent(server.methodsCalled.begin() + static_cast<std::ptrdiff_t>(calls),
-                                        server.methodsCalled.end());
-    EXPECT_THAT(sent, testing::ElementsAre("GetXpFriendsById")) << "only the friends bar's refresh";
+    expectOnlyTheirPagesOnAReturn(kind);
     kind.change(*this);
     ASSERT_TRUE(kind.isPreparing(*this, kind.popup)) << "it was ready before its data changed";
     kind.finish(*this);
