@@ -35,6 +35,10 @@ public:
     /// The manager's own hook, told once.
     void setOnClosed(Callback<> onClosed) { _onClosed = std::move(onClosed); }
 
+    /// Told by the manager that takes the popup, to queue it or to show it: from here on it is the player's. Until
+    /// then it may be built, even built ahead, but it is nobody's yet.
+    virtual void taken() {}
+
     /// Work of the popup or of anything on it threw: its content may be half built, its buttons unwired. A shown or
     /// queued popup leaves on the next turn of the loop, as if it had closed, outside the work that failed.
     void onOwnWorkFailed() override;

@@ -20,6 +20,7 @@ void PopUpMgr::addPopUp(const PopUpPtr& popup, const PopUpOptions& options) {
     popup->setIsModal(options.isModal);
     popup->setMustBeCentered(options.center);
     if (options.forceRemoveClass) removeAllPopupFromClass(options.forceRemoveClass);
+    popup->taken();
     if (options.isTop) {
         printPopUp(popup);
     } else {

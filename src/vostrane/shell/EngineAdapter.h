@@ -39,6 +39,9 @@ public:
     void dropPreparedQuizz() override;
     void publishQuiz() override;
 
+    /// The quiz's popup built ahead, or null: so a test tells whether what shows is what was built.
+    std::shared_ptr<const PopUp> preparedQuizz() const { return _preparedQuizz; }
+
 private:
     /// The quiz's popup built ahead, if it is that one for those data.
     template <class Popup, class Data>

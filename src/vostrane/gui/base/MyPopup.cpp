@@ -1,5 +1,7 @@
 #include "vostrane/gui/base/MyPopup.h"
 
+#include <utility>
+
 #include "platform/tween/Tween.h"
 #include "vostrane/game/StageHost.h"
 
@@ -23,8 +25,20 @@ double backOut(double time) {
 
 void MyPopup::onBuilt() {
     PopUp::onBuilt();
-    StageHost::getInstance().root().addEventListener(VostraneGameEngineEvent::APP_REACTIVATED, this,
-                                                     &MyPopup::onAppReactivated);
+    onceTaken([this] {
+        StageHost::getInstance().root().addEventListener(VostraneGameEngineEvent::APP_REACTIVATED, this,
+                                                         &MyPopup::onAppReactivated);
+    });
+}
+
+void MyPopup::onceTaken(std::function<void()> subscribe) {
+    if (_isTaken) return subscribe();
+    _heldSubscriptions.push_back(std::move(subscribe));
+}
+
+void MyPopup::taken() {
+    if (std::exchange(_isTaken, true)) return;
+    for (const auto& subscribe : std::exchange(_heldSubscriptions, {})) subscribe();
 }
 
 void MyPopup::ready() {
