@@ -109,7 +109,17 @@ void Profile::readTotals(const Value& answer) {
 
 void Profile::takeRecords(ProfileRecords records) {
     _records = std::move(records);
+    for (const std::string& id : _marksOnTheirWay) _records.displaySuccess(id);
     gameMgr().countFactoryProducts();
+}
+
+void Profile::markSeen(const std::string& id) {
+    _records.displaySuccess(id);
+    _marksOnTheirWay.insert(id);
+}
+
+void Profile::markArrived(const std::string& id) {
+    if (const auto found = _marksOnTheirWay.find(id); found != _marksOnTheirWay.end()) _marksOnTheirWay.erase(found);
 }
 
 bool Profile::useGift(std::string_view idRequest, std::string_view factory, ServerTime time) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 
 #include "platform/core/EventDispatcher.h"
 #include "vostrane/model/AchievementRules.h"
@@ -44,8 +45,13 @@ public:
     ProfileRecords& records() { return _records; }
     const ProfileRecords& records() const { return _records; }
     /// Takes records read from a document. Their product totals leave out what the factories have made since the last
-    /// confirmed mission, which the factories add again at once: the totals never wait for the next tick.
+    /// confirmed mission, which the factories add again at once: the totals never wait for the next tick. The seen
+    /// marks on their way to the server stay, since a document read before they arrived does not have them yet.
     void takeRecords(ProfileRecords records);
+
+    /// An achievement seen here, whose mark the server has yet to receive; and its arrival, or the call's end.
+    void markSeen(const std::string& id);
+    void markArrived(const std::string& id);
 
     /// The gifts of beets that still wait to be sent to a factory.
     std::vector<GiftDatas>& unusedGifts() { return _unusedGifts; }
@@ -128,6 +134,7 @@ private:
     int _totalSentGifts = 0;
     int _totalReceivedGifts = 0;
     ProfileRecords _records;
+    std::multiset<std::string> _marksOnTheirWay;
     std::vector<GiftDatas> _unusedGifts;
     std::unique_ptr<GameMgr> _gameMgr;
     std::shared_ptr<GameHost> _host;

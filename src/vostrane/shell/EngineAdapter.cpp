@@ -32,14 +32,16 @@ std::shared_ptr<TutoPopUp> makeTutoPopUp(const TutoDatas& datas) {
     return popup;
 }
 
-/// The server notes the achievement as seen when it hears of it, and so do the records here.
+/// The server notes the achievement as seen when it hears of it, and so do the records here, at once.
 void reportDisplayed(const AchievementDatas& achievement) {
     MyProfile& profile = MyProfile::getInstance();
-    profile.records().displaySuccess(achievement.id());
+    const std::string id = achievement.id();
+    profile.markSeen(id);
     const double beets = profile.records().getProduct(ProfileRecords::PRODUCT_BETTERAVES);
-    RemoteClient::getInstance().call(
-        RemoteClientMethods::DISPLAY_SUCCESS,
-        Value::map({{"id", achievement.id()}, {"time", profile.getDayTimeSec()}, {"records", beets}}));
+    RemoteClient& client = RemoteClient::getInstance();
+    const int call = client.call(RemoteClientMethods::DISPLAY_SUCCESS,
+                                 Value::map({{"id", id}, {"time", profile.getDayTimeSec()}, {"records", beets}}));
+    client.whenDone(call, {&profile, [&profile, id] { profile.markArrived(id); }});
 }
 
 }  // namespace

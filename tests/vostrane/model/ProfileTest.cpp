@@ -79,6 +79,27 @@ TEST_F(ProfileTest, TheProductTotalsCountWhatTheFactoriesHoldAsSoonAsTheDocument
     EXPECT_EQ(copy.records().getProducts(), profile.records().getProducts());
 }
 
+// A document read before a seen mark reached the server does not have it yet: the mark stays until its call is over,
+// and from then on the server's word holds.
+TEST_F(ProfileTest, ASeenMarkOnItsWayOutlivesTheRecordsReadBeforeItArrives) {
+    const auto unseen = [] {
+        return ProfileRecords(Xml::parse(R"(<records><successes><success id="betterave1" displayed="0"/></successes>)"
+                                         R"(</records>)"),
+                              false);
+    };
+    profile.takeRecords(unseen());
+    profile.markSeen("betterave1");
+    profile.markSeen("betterave1");
+    profile.takeRecords(unseen());
+    EXPECT_TRUE(profile.records().isSuccessAlreadyDisplayed("betterave1"));
+    profile.markArrived("betterave1");
+    profile.takeRecords(unseen());
+    EXPECT_TRUE(profile.records().isSuccessAlreadyDisplayed("betterave1")) << "the other call is still on its way";
+    profile.markArrived("betterave1");
+    profile.takeRecords(unseen());
+    EXPECT_FALSE(profile.records().isSuccessAlreadyDisplayed("betterave1"));
+}
+
 TEST_F(ProfileTest, AnUnusedGiftIsSentToItsFactoryOnce) {
     profile.unusedGifts().push_back({.idRequest = "r1", .from = "1002", .type = "betterave", .nb = 30});
     EXPECT_TRUE(profile.useGift("r1", Factory::TYPE_E85, 1000));
