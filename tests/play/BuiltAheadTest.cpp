@@ -18,6 +18,7 @@
 #include "vostrane/gui/missions/MissionListPopUp.h"
 #include "vostrane/gui/notices/AlertPopUpStandard.h"
 #include "vostrane/gui/notices/PopUpFacebookConnect.h"
+#include "vostrane/gui/notices/SaturatedNetworkAlert.h"
 #include "vostrane/gui/profile/PopUpMyProfile.h"
 #include "vostrane/gui/profile/PopUpProfile.h"
 #include "vostrane/gui/quiz/CodeGainPopUp.h"
@@ -39,6 +40,7 @@
 #include "vostrane/model/MissionsMgr.h"
 #include "vostrane/model/QuizzStep.h"
 #include "vostrane/model/TutorialMgr.h"
+#include "vostrane/net/RemoteClient.h"
 #include "vostrane/player/MyProfile.h"
 #include "vostrane/shell/EngineAdapter.h"
 #include "vostrane/shell/EnginePopups.h"
@@ -94,6 +96,8 @@ struct Ahead {
     std::function<DisplayObjectPtr(Robot&, std::string_view popup)> shown = contentOf;
     /// False where the data that it was built for have gone meanwhile, so that what was built must not show.
     bool isUsed = true;
+    /// The calls that the web holds from the start on: they reach the server when a return lets them through.
+    std::vector<std::string> heldCalls = {};
 };
 
 void PrintTo(const Ahead& kind, std::ostream* out) {
@@ -298,6 +302,48 @@ StepTutoDatas aTip() {
     return StepTutoDatas(VlemLoader::getXml("tutorial.xml").child("step").child("popup"));
 }
 
+/// Fills the channel's queue past its length with calls that the web holds, so that the game says it is busy.
+void fillTheQueue(Robot& robot) {
+    robot.web->hold();
+    for (std::size_t call = 0; call <= RemoteClient::MAX_CALL_STACK_LENGTH; ++call)
+        RemoteClient::getInstance().call(RemoteClientMethods::GET_GIFTS);
+}
+
+const std::vector<std::string> HELD_CALLS(RemoteClient::MAX_CALL_STACK_LENGTH + 1,
+                                          std::string(RemoteClientMethods::GET_GIFTS));
+
+/// The run whose result shows, from its end on: the popup confirms it, and a popup built at ready confirms it again.
+std::shared_ptr<MissionDatasEnd>& endedRun() {
+    static std::shared_ptr<MissionDatasEnd> run;
+    return run;
+}
+
+void giveUpTheRun(Robot& /*robot*/) {
+    GameMgr& game = MyProfile::getInstance().gameMgr();
+    game.giveUpMission();
+    endedRun() = game.getValidatingMission();
+    if (!endedRun()) throw std::runtime_error("the run was not given up");
+}
+
+/// Until the server's confirmation has chosen the state that shows the result.
+void waitForTheResult(Robot& robot) {
+    robot.waitForPopUp("MissionDetailsPopUp");
+    robot.waitUntil(
+        [&] {
+            const std::string state = robot.get<GUILabelContainer>("MissionDetailsPopUp/missionStates")->suffix();
+            return state == MissionDetailsPopUp_states::LABEL_WIN || state == MissionDetailsPopUp_states::LABEL_LOSE;
+        },
+        "the run's result");
+}
+
+/// The server answers a check of the run that has just ended with the result that it settled, and the game pays a
+/// run once: the same run shown again by the same route gets the same confirmation, and changes nothing.
+void showTheRunAgain(Robot& robot) {
+    closeUnanswered(robot, "MissionDetailsPopUp");
+    openCut<MissionDetailsPopUp>(robot, std::shared_ptr<MissionDatas>(endedRun()));
+    waitForTheResult(robot);
+}
+
 const std::vector<Ahead> KINDS = {
     {.name = "ShopWhileItOpens",
      .start =
@@ -495,6 +541,28 @@ const std::vector<Ahead> KINDS = {
      .builtAhead = resultBuiltAhead,
      .isPreparing = isPreparedByTheQuiz,
      .shown = resultShown},
+    {.name = "LostRunWhileItOpens",
+     .start = giveUpTheRun,
+     .change = earnAndLearn,
+     .finish = waitForTheResult,
+     .popup = "MissionDetailsPopUp",
+     .builtAtReady = showTheRunAgain},
+    // It closes when no call is left, so the web holds the calls that fill the queue, and those of its ready.
+    {.name = "BusyNetworkWhileItOpens",
+     .start =
+         [](Robot& robot) {
+             fillTheQueue(robot);
+             openingStarted(robot);
+         },
+     .change = fillTheQueue,
+     .finish = [](Robot& robot) { robot.waitForPopUp("SaturatedNetworkAlert"); },
+     .popup = "SaturatedNetworkAlert",
+     .builtAtReady =
+         [](Robot& robot) {
+             closeUnanswered(robot, "SaturatedNetworkAlert");
+             openCut<SaturatedNetworkAlert>(robot);
+         },
+     .heldCalls = HELD_CALLS},
     queued<GiftPopUp>("GiftWhileItOpens", [] { return makePopUp<GiftPopUp>(aGift()); }),
     queued<GiftFactoryPopUp>("FactoryGiftWhileItOpens", [] { return makePopUp<GiftFactoryPopUp>(aGift()); }),
     opening<MissionListPopUp>(
@@ -542,13 +610,24 @@ protected:
         return sent;
     }
 
-    /// A return to the game sends the page views of the popups that the player has, and no call of theirs.
+    /// The queue sends one call at a time, the next at a later frame.
+    void letTheHeldCallsThrough(const Ahead& kind) {
+        if (kind.heldCalls.empty()) return;
+        web->release();
+        waitUntil([] { return RemoteClient::getInstance().isIdle(); }, "the held calls' answers");
+    }
+
+    /// A return to the game sends the page views of the popups that the player has, and no call of theirs: what
+    /// reaches the server, once the held calls are let through, is those and the friends bar's refresh behind them.
     void expectOnlyTheirPagesOnAReturn(const Ahead& kind) {
         const std::size_t calls = server.methodsCalled.size();
         EXPECT_THAT(pagesOfAReturn(), testing::UnorderedElementsAreArray(kind.pagesOnReturn));
+        letTheHeldCallsThrough(kind);
         const std::vector<std::string> sent(server.methodsCalled.begin() + static_cast<std::ptrdiff_t>(calls),
                                             server.methodsCalled.end());
-        EXPECT_THAT(sent, testing::ElementsAre("GetXpFriendsById")) << "only the friends bar's refresh";
+        std::vector<std::string> expected = kind.heldCalls;
+        expected.emplace_back(RemoteClientMethods::GET_XP_FRIENDS_BY_ID);
+        EXPECT_THAT(sent, testing::ElementsAreArray(expected)) << "only the held calls and the friends bar's refresh";
     }
 };
 
