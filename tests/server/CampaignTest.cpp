@@ -132,6 +132,39 @@ TEST_F(CampaignTest, AMissionWonWhileTheClientSleepsPaysNothingThatCameAfterTheW
     expectAgreement();
 }
 
+// The server settles a run as soon as it is over; the game once the player sees its result. A friend's sugar that
+// arrives in between joins the stock after the result on both sides, whether the run was won or lost.
+TEST_F(CampaignTest, ProductsGivenBetweenTheEndOfARunAndItsResultAreKept) {
+    const auto receiveSugar = [this](const char* from) {
+        const Value gift = Value::map({{"idRequest", fmt::format("sugar from {}", from)},
+                                       {"from", from},
+                                       {"to", ScriptedPlayer::UID},
+                                       {"type", "sucre"}});
+        server.call(from, "RegisterGifts", Value::List{gift});
+    };
+    player.confirming = false;
+    ASSERT_TRUE(player.startMission("mission_0"));
+    for (play(1); player.isOnMission(); play(1)) continue;
+    receiveSugar("1002");
+    player.update();
+    player.confirming = true;
+    player.tick();
+    ASSERT_TRUE(std::dynamic_pointer_cast<MissionDatasWon>(player.lastRun));
+    expectAgreement();
+
+    player.confirming = false;
+    ASSERT_TRUE(player.startMission("mission_1"));
+    play(100);
+    player.game().giveUpMission();
+    player.tick();
+    receiveSugar("1003");
+    player.fetchGifts();
+    player.confirming = true;
+    player.tick();
+    ASSERT_TRUE(std::dynamic_pointer_cast<MissionDatasLose>(player.lastRun));
+    expectAgreement();
+}
+
 TEST_F(CampaignTest, ASubFieldLeftTooLongIsPloughedAgainOnBothSides) {
     const auto isDeprecated = [&] { return player.game().getField().getFieldDatas(0, 0)->deprecated(); };
     player.startMission("mission_0");

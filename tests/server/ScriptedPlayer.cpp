@@ -129,7 +129,15 @@ void ScriptedPlayer::tick(Milliseconds duration) {
     _world.advance(duration);
     profile().interpolate();
     _world.settle();
-    confirmResult();
+    if (confirming) confirmResult();
+}
+
+void ScriptedPlayer::update() {
+    profile().update(call("Update"));
+}
+
+void ScriptedPlayer::fetchGifts() {
+    profile().updateGifts(call("GetGifts"));
 }
 
 void ScriptedPlayer::work() {

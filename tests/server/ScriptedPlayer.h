@@ -26,14 +26,20 @@ public:
     /// False when the mission is not offered.
     bool startMission(std::string_view id);
 
-    /// Lets time pass, runs the client's tick and has a result confirmed, if there is one.
+    /// Lets time pass, runs the client's tick and has a result confirmed, if there is one and `confirming` holds.
     void tick(Milliseconds duration = 1000);
+
+    /// Takes the server's "Update", or its "GetGifts", as the client does on the player's return to the farm.
+    void update();
+    void fetchGifts();
 
     /// Gives the most useful order, unless the last one was only a moment ago.
     void work();
 
     /// The run that was confirmed last.
     std::shared_ptr<MissionDatasEnd> lastRun;
+    /// False while the player has yet to look at the result of a run.
+    bool confirming = true;
 
 private:
     Value call(std::string_view method, Value args = {});

@@ -24,11 +24,13 @@ void GameMgr::initialize(const Xml& profile) {
     _inventory.initialize(inventory);
     _missions.initialize(profile.child("missions"));
     _tutorial.initialize(_catalogues->tutorial);
+    _heldForConfirmation = {};
 }
 
 void GameMgr::reload(const Xml& profile) {
     const Xml inventory = profile.child("inventory");
     _validating.reset();
+    _heldForConfirmation = {};
     _missions.initialize(profile.child("missions"));
     _inventory.getVehicles().initialize(inventory.child("vehicles"));
     _inventory.getStock().initialize(inventory.child("stock"));

@@ -115,6 +115,10 @@ public:
     void onConfirmWonMission(const MissionDatasWon& won, const MissionCheck& check);
     void onConfirmFailMission(const MissionDatasLose& lost, const MissionCheck& check);
 
+    /// A product that the server credited after it settled the run that awaits confirmation here. The confirmation
+    /// empties the stock of its products; what is held joins the stock after that, as it did on the server.
+    void holdForConfirmation(Product product, double quantity) { _heldForConfirmation[product] += quantity; }
+
     /// The server's side of a result: confirms and applies the run that awaits confirmation, which ended at `now` at
     /// the latest. Answers the payload of "DisplayMission" that brings a client to the same state.
     Value settleMission(ServerTime now);
@@ -132,6 +136,7 @@ private:
     void showResult(std::shared_ptr<MissionDatasEnd> run);
     bool awaitsConfirmation(const MissionDatasEnd& run) const;
     void takeServerState(const MissionCheck& check, ServerTime end);
+    void releaseHeldProducts();
     Value describeResult(const MissionDatasEnd& run, ServerTime end) const;
 
     SharedCatalogues _catalogues;
@@ -142,6 +147,7 @@ private:
     MissionsMgr _missions;
     TutorialMgr _tutorial;
     std::shared_ptr<MissionDatasEnd> _validating;
+    Quantities _heldForConfirmation;
     bool _readyToDisplay = false;
     /// Set from the opening of the mission list until no mission popup is left.
     bool _listLock = false;

@@ -92,6 +92,7 @@ void GameMgr::onConfirmWonMission(const MissionDatasWon& won, const MissionCheck
     addXp(won.getGainsXp());
     _profile.addTicketsWonAt(won.end(), won.getGainsTickets());
     _profile.addCoins(won.getGainsCoins());
+    releaseHeldProducts();
 }
 
 void GameMgr::onConfirmFailMission(const MissionDatasLose& lost, const MissionCheck& check) {
@@ -100,6 +101,12 @@ void GameMgr::onConfirmFailMission(const MissionDatasLose& lost, const MissionCh
     takeServerState(check, lost.end());
     _inventory.getStock().fix(check.stock);
     _validating.reset();
+    releaseHeldProducts();
+}
+
+void GameMgr::releaseHeldProducts() {
+    const Quantities held = std::exchange(_heldForConfirmation, {});
+    for (const Product product : PRODUCTS) _inventory.getStock().add(namesOf(product).id, held[product]);
 }
 
 void GameMgr::fixRun(MissionDatasEnd& run, const ConfirmedRun& confirmed) {

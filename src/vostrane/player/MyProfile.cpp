@@ -101,18 +101,13 @@ void MyProfile::update(const Value& answer) {
 void MyProfile::update(const Value& answer, const Gains& gains) {
     const Refresh refresh(answer, *catalogues(), gains);
     ProfileRecords newRecords(refresh.document.child("records"), catalogues()->lite);
-    const Xml stock = stockOf(refresh.document);
     // The records count what the server's farm delivered up to the tick. This farm, which the answer leaves as it is,
     // plays as far first: else it would count those deliveries again when it gets there, and claim achievements that
     // the server has not seen earned.
     interpolateTo(refresh.tick);
-    gameMgr().getGame().getStock().initialize(stock);
-
-    // The server may also have settled a run that this game has yet to see end.
-    const MissionsMgr& missions = gameMgr().getMissionMgr();
-    const bool isSettledThere =
-        missions.hasActiveMission() && missions.getCurrentMission()->getUnique() != runUnderWayIn(refresh.document);
-    if (gameMgr().getValidatingMission() || isSettledThere) {
+    const bool mayHoldPay = mayHoldPayOfRunIn(refresh.document);
+    takeStock(refresh.document, refresh.gifts.received);
+    if (mayHoldPay) {
         // The server's figures may hold the mission's pay already, and its confirmation is about to add that here.
         addCoins(sum(answer["gains"]["dailybase"].toInt(), answer["gains"]["dailyfan"].toInt()));
         addTickets(ticketsAmong(refresh.gifts.received));
@@ -132,9 +127,33 @@ void MyProfile::update(const Value& answer, const Gains& gains) {
 void MyProfile::updateGifts(const Value& answer) {
     const Xml document = documentOf(answer);
     GiftLists gifts = readGiftLists(answer, *catalogues());
-    gameMgr().getGame().getStock().initialize(stockOf(document));
+    takeStock(document, gifts.received);
     addTickets(ticketsAmong(gifts.received));
     takeGifts(std::move(gifts), document);
+}
+
+/// The server may have settled a run whose pay and surplus this game has yet to add: one that awaits its confirmation
+/// here, or one that is under way here and no longer there.
+bool MyProfile::mayHoldPayOfRunIn(const Xml& document) const {
+    const MissionsMgr& missions = gameMgr().getMissionMgr();
+    const bool isSettledThere =
+        missions.hasActiveMission() && missions.getCurrentMission()->getUnique() != runUnderWayIn(document);
+    return gameMgr().getValidatingMission() || isSettledThere;
+}
+
+/// The stock is the server's. But while the server may have settled a run that this game has yet to confirm, its
+/// products are the run's surplus and what came after the run: the confirmation here sets the surplus, and the products
+/// of the gifts wait for it, as they came after the run there.
+void MyProfile::takeStock(const Xml& document, const std::vector<GiftDatas>& received) {
+    StockMgr& stock = gameMgr().getGame().getStock();
+    if (!mayHoldPayOfRunIn(document)) return stock.initialize(stockOf(document));
+
+    const Quantities own = stock.getProducts();
+    stock.initialize(stockOf(document));
+    stock.fix(own);
+    for (const GiftDatas& gift : received) {
+        if (const auto product = productOfItem(gift.type)) gameMgr().holdForConfirmation(*product, gift.nb);
+    }
 }
 
 bool MyProfile::resynchronise(const Value& answer) {

@@ -103,6 +103,8 @@ private:
     void takeQuizzAndGains(const Refresh& refresh, const Value& answer);
     void interpolateTo(ServerTime now);
     void takeGifts(GiftLists gifts, const Xml& document);
+    bool mayHoldPayOfRunIn(const Xml& document) const;
+    void takeStock(const Xml& document, const std::vector<GiftDatas>& received);
     Value purchaseRequest(const ItemDesc& item) const;
     void refusePurchase(const ItemDesc& item);
 
