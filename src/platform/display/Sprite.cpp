@@ -230,15 +230,18 @@ void Sprite::renderKept(PaintKeeper& keeper, const Placement& placement) {
     }
     _kept->restart(placement, keeper);
     render(*_kept, placement);
-    if (!_kept->finish(markUnchanged())) keeper.noteUnkept();
+    if (!_kept->finish(markUnchanged(true))) keeper.noteUnkept();
 }
 
-bool Sprite::markUnchanged() const {
+bool Sprite::markUnchanged(bool drawn) const {
     _unchanged = true;
-    bool changes = changesOnRender();
+    bool changes = drawn && changesOnRender();
+    // What a flattened sprite draws is its recording; a hidden child shows nothing, until its showing is reported.
+    const bool childrenDrawn = drawn && !_recording;
     for (const auto& child : _children) {
         if (child->_isSprite && !static_cast<const Sprite&>(*child)._kept) {
-            changes = static_cast<const Sprite&>(*child).markUnchanged() || changes;
+            const bool shown = childrenDrawn && *child->_visible && *child->_alpha > 0;
+            changes = static_cast<const Sprite&>(*child).markUnchanged(shown) || changes;
         }
     }
     return changes;

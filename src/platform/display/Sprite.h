@@ -104,8 +104,8 @@ private:
     /// Sends what it kept, or walks anew and keeps that.
     void renderKept(PaintKeeper& keeper, const Placement& placement);
     /// After a walk that it kept: marks this sprite and those below, down to kept ones, as unchanged since. True
-    /// when one of them changes on its next render.
-    bool markUnchanged() const;
+    /// when one of them that the walk drew, as `drawn` says of this one, changes on its next render.
+    bool markUnchanged(bool drawn) const;
     /// Throws when what it kept, moved by `shift`, is not what a walk paints now. The build with the tests does it
     /// before every move of a kept paint.
     void checkKept(const Placement& placement, Point shift);

@@ -209,12 +209,21 @@ TEST_F(KeptPaintTest, APictureSnappedToPixelsIsKeptOnlyThroughMovesByWholePixels
     }
 }
 
-TEST_F(KeptPaintTest, ASpriteBelowThatChangesOnEveryRenderIsWalkedEveryTime) {
-    inner->addChild(create<TextInput>(40, 12));
+TEST_F(KeptPaintTest, ASpriteBelowThatChangesOnEveryRenderIsWalkedEveryTimeWhileItShows) {
+    const auto input = create<TextInput>(40, 12);
+    inner->addChild(input);
     draw();
     int keptSent = 0;
     draw(&keptSent);
     EXPECT_EQ(keptSent, 0) << "neither the inner kept sprite nor the outer one above it";
+
+    input->setVisible(false);
+    draw();
+    EXPECT_TRUE(samePatches(draw(&keptSent), walk()));
+    EXPECT_EQ(keptSent, 1) << "hidden, it draws nothing";
+    input->setVisible(true);
+    EXPECT_TRUE(samePatches(draw(&keptSent), walk()));
+    EXPECT_EQ(keptSent, 0);
 }
 
 /// Paints a colour that it changes without reporting it: what the check of the tests' build is for.
