@@ -36,9 +36,12 @@ bool sameLook(const PlacedPatch& kept, const PlacedPatch& fresh) {
 std::optional<PlacedPatch> PlacedPatch::of(const Patch& patch, const Placement& placement) {
     const Texture* texture = patch.texture;
     if (texture && texture->isBlankOnPage()) return std::nullopt;
-    return PlacedPatch{
-        cornersOf(patch.area, placement.matrix), texture ? texture->coordinates() : Texture::Coordinates{},
-        premultiplied(patch.color, placement.alpha), texture ? texture->picture() : nullptr, patch.snapsToPixels};
+    return PlacedPatch{cornersOf(patch.area, placement.matrix),
+                       texture ? texture->coordinates() : Texture::Coordinates{},
+                       premultiplied(patch.color, placement.alpha),
+                       texture ? texture->picture() : nullptr,
+                       patch.snapsToPixels,
+                       texture && texture->isOnPage()};
 }
 
 void KeptPaint::restart(const Placement& placement, PaintKeeper& next) {
@@ -47,6 +50,7 @@ void KeptPaint::restart(const Placement& placement, PaintKeeper& next) {
     _next = &next;
     _blankings = PageSlot::blankings();
     _snaps = false;
+    _onPages = false;
     _unkept = false;
     _reusable = false;
 }
@@ -73,12 +77,14 @@ void KeptPaint::paint(const Patch& patch, const Placement& placement) {
 
 void KeptPaint::paintPlaced(const PlacedPatch& patch) {
     _snaps = _snaps || patch.snapsToPixels;
+    _onPages = _onPages || patch.isOnPage;
     _patches.push_back(patch);
     if (_next) _next->paintPlaced(patch);
 }
 
 void KeptPaint::paintKept(const KeptPaint& kept, Point shift) {
     _snaps = _snaps || kept._snaps;
+    _onPages = _onPages || kept._onPages;
     _unkept = _unkept || !kept._reusable;
     for (const PlacedPatch& patch : kept._patches) {
         PlacedPatch& moved = _patches.emplace_back(patch);
@@ -91,7 +97,7 @@ std::optional<Point> KeptPaint::shiftFor(const Placement& placement) const {
     const Matrix& now = placement.matrix;
     const Matrix& then = _placement.matrix;
     if (!_reusable || placement.alpha != _placement.alpha || now.a != then.a || now.b != then.b || now.c != then.c ||
-        now.d != then.d || PageSlot::blankings() != _blankings) {
+        now.d != then.d || (_onPages && PageSlot::blankings() != _blankings)) {
         return std::nullopt;
     }
     const Point shift{now.tx - then.tx, now.ty - then.ty};

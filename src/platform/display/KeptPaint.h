@@ -30,6 +30,8 @@ struct PlacedPatch {
     std::shared_ptr<GpuPicture> picture;
     /// As the patch's: it does not follow a move by a fraction of a pixel.
     bool snapsToPixels = false;
+    /// Its picture shares a page, where another may take its place once it is disposed.
+    bool isOnPage = false;
 
     /// Where the corners of `area` land once `matrix` has placed it.
     static std::array<Point, CORNERS> cornersOf(const Rect& area, const Matrix& matrix) {
@@ -81,8 +83,8 @@ public:
     void noteUnkept() override { _unkept = true; }
 
     /// By how much its patches move for a walk at `placement`, when they may stand for that walk: the placement
-    /// differs from the kept one at most by a translation (by whole pixels where a patch snaps to them), and no
-    /// shared picture has lost its pixels since.
+    /// differs from the kept one at most by a translation (by whole pixels where a patch snaps to them), and, where a
+    /// patch shows a picture on a shared page, no such picture has lost its pixels since.
     std::optional<Point> shiftFor(const Placement& placement) const;
     const std::vector<PlacedPatch>& patches() const { return _patches; }
     /// What differs between the patches of `fresh` and these moved by `shift`, beyond the rounding of the two ways
@@ -98,6 +100,8 @@ private:
     std::uint64_t _blankings = 0;
     /// A patch snaps to whole pixels.
     bool _snaps = false;
+    /// A patch shows a picture on a shared page.
+    bool _onPages = false;
     /// Something will be drawn otherwise: a patch was blank on its page, or a kept sprite below cannot keep.
     bool _unkept = false;
     bool _reusable = false;

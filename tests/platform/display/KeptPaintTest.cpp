@@ -209,6 +209,18 @@ TEST_F(KeptPaintTest, APictureSnappedToPixelsIsKeptOnlyThroughMovesByWholePixels
     }
 }
 
+TEST_F(KeptPaintTest, APictureLostOnAPageWalksAgainOnlyWhatShowsPicturesOnPages) {
+    const auto unshared = create<Sprite>();
+    unshared->setKeepsPaint(true);
+    unshared->addChild(create<Image>(Texture::fromBitmap(Bitmap(8, 8, true, OPAQUE | BLUE), true)));
+    root->addChild(unshared);
+    draw();
+    int keptSent = 0;
+    solidTexture(4, 4, OPAQUE | RED)->dispose();
+    EXPECT_TRUE(samePatches(draw(&keptSent), walk()));
+    EXPECT_EQ(keptSent, 1) << "only the sprite whose picture has mipmaps, which shares no page";
+}
+
 TEST_F(KeptPaintTest, ASpriteBelowThatChangesOnEveryRenderIsWalkedEveryTimeWhileItShows) {
     const auto input = create<TextInput>(40, 12);
     inner->addChild(input);
