@@ -28,8 +28,8 @@ GOALS = {
 # The same game with llvmpipe's rasterising switched off: what is left is the processor's work, which is what a device
 # with a GPU pays.
 CPU_GOALS = {
-    "cpu_frame_vs_bare": 1.5,
-    "cpu_draw_calls": 45,
+    "cpu_frame_vs_bare": 1.2,
+    "cpu_draw_calls": 40,
     "cpu_popup_open_vs_frame": 3,
     "cpu_rss_vs_bare": 1.3,
 }

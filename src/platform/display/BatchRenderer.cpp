@@ -16,27 +16,11 @@ namespace {
 /// that are not there: at 32 a scrolling frame of the town takes two calls more than at 16 and less time all told,
 /// and 24, 40, 48 and 64 took seven more.
 constexpr std::size_t CELL_SIZE = 32;
-constexpr std::size_t CORNERS = 4;
+constexpr std::size_t CORNERS = PlacedPatch::CORNERS;
 constexpr std::array<std::int32_t, 6> TWO_TRIANGLES{0, 1, 2, 1, 3, 2};
 /// In pixels round the frame. A patch that `paint` keeps takes its part in the batching even when it covers no
 /// pixel, so what is passed over unseen must lie clearly outside, whatever the rounding.
 constexpr double UNSEEN_MARGIN = 1;
-
-/// Top left, top right, bottom left, bottom right.
-std::array<Point, CORNERS> cornersOf(const Rect& area, const Matrix& m) {
-    const Point origin = m.transform({area.x, area.y});
-    const Point across{m.a * area.width, m.b * area.width};
-    const Point down{m.c * area.height, m.d * area.height};
-    return {origin, origin + across, origin + down, origin + across + down};
-}
-
-std::array<std::uint8_t, 4> premultiplied(std::uint32_t color, double alpha) {
-    const auto opacity = static_cast<std::uint32_t>(std::lrint(alpha * 255));
-    const auto channel = [&](int shift) {
-        return static_cast<std::uint8_t>((((color >> shift) & 0xFFU) * opacity + 127) / 255);
-    };
-    return {channel(16), channel(8), channel(0), static_cast<std::uint8_t>(opacity)};
-}
 
 }  // namespace
 
@@ -52,7 +36,7 @@ void BatchRenderer::begin(int width, int height) {
 }
 
 void BatchRenderer::paint(const Patch& patch, const Placement& placement) {
-    const Corners corners = cornersOf(patch.area, placement.matrix);
+    const Corners corners = PlacedPatch::cornersOf(patch.area, placement.matrix);
     Cells cells{};
     if (!findCells(corners, cells)) {
         ++_stats.patchesOffScreen;
@@ -60,9 +44,36 @@ void BatchRenderer::paint(const Patch& patch, const Placement& placement) {
     }
     const Texture* texture = patch.texture;
     if (texture && texture->isBlankOnPage()) return;
-    Batch& batch = texture ? claimBatch(texture->picture(), cells) : claimBatch(nullptr, cells);
-    const Texture::Coordinates uv = texture ? texture->coordinates() : Texture::Coordinates{};
-    const auto color = premultiplied(patch.color, placement.alpha);
+    static const std::shared_ptr<GpuPicture> SOLID;
+    batch(cells, corners, texture ? texture->coordinates() : Texture::Coordinates{},
+          PlacedPatch::premultiplied(patch.color, placement.alpha), texture ? texture->picture() : SOLID);
+}
+
+void BatchRenderer::paintPlaced(const PlacedPatch& patch) {
+    Cells cells{};
+    if (findCells(patch.corners, cells)) {
+        batch(cells, patch.corners, patch.uv, patch.color, patch.picture);
+    } else {
+        ++_stats.patchesOffScreen;
+    }
+}
+
+void BatchRenderer::paintKept(const KeptPaint& kept, Point shift) {
+    for (const PlacedPatch& patch : kept.patches()) {
+        const Corners& at = patch.corners;
+        const Corners moved{at[0] + shift, at[1] + shift, at[2] + shift, at[3] + shift};
+        Cells cells{};
+        if (findCells(moved, cells)) {
+            batch(cells, moved, patch.uv, patch.color, patch.picture);
+        } else {
+            ++_stats.patchesOffScreen;
+        }
+    }
+}
+
+void BatchRenderer::batch(const Cells& cells, const Corners& corners, const Texture::Coordinates& uv,
+                          std::array<std::uint8_t, 4> color, const std::shared_ptr<GpuPicture>& picture) {
+    Batch& batch = claimBatch(picture, cells);
     const auto vertex = [&](const Point& at, float u, float v) {
         return Vertex{static_cast<float>(at.x), static_cast<float>(at.y), u, v, color};
     };

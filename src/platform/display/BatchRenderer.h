@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/display/KeptPaint.h"
 #include "platform/display/Painter.h"
 #include "platform/display/WalkTrail.h"
 
@@ -22,12 +23,15 @@ struct FrameStats {
 /// Patches that share a picture go out in one call. A patch joins an earlier batch, out of order, whenever
 /// no later batch has painted where it lies, so interleaved sheets and scattered labels split few batches.
 /// Every buffer is kept from frame to frame: a steady frame allocates nothing.
-class BatchRenderer final : public Painter {
+class BatchRenderer final : public Painter, public PaintKeeper {
 public:
     /// Starts a frame of the given size in pixels.
     void begin(int width, int height);
     void paint(const Patch& patch, const Placement& placement) override;
     WalkTrail* trail() override { return &_trail; }
+    PaintKeeper* keeper() override { return this; }
+    void paintPlaced(const PlacedPatch& patch) override;
+    void paintKept(const KeptPaint& kept, Point shift) override;
     /// Hands the frame's batches to the GPU.
     void end();
 
@@ -47,10 +51,13 @@ private:
     struct Cells {
         std::size_t left, top, right, bottom;
     };
-    using Corners = std::array<Point, 4>;
+    using Corners = std::array<Point, PlacedPatch::CORNERS>;
 
     bool findCells(const Corners& corners, Cells& cells) const;
     Batch& claimBatch(const std::shared_ptr<GpuPicture>& picture, const Cells& cells);
+    /// Adds a patch that lies on those cells of the picture to a batch.
+    void batch(const Cells& cells, const Corners& corners, const Texture::Coordinates& uv,
+               std::array<std::uint8_t, 4> color, const std::shared_ptr<GpuPicture>& picture);
     void growIndices(std::size_t patchCount);
     void submit(const Batch& batch);
 

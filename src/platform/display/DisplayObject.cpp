@@ -39,15 +39,15 @@ void DisplayObject::setScale(double scale) {
 }
 
 void DisplayObject::setAlpha(double alpha) {
-    _alpha = alpha > 0 ? std::min(alpha, 1.0) : 0;
+    assign(_alpha, alpha > 0 ? std::min(alpha, 1.0) : 0.0, Change::Opacity);
 }
 
 void DisplayObject::composeMatrix() const {
-    const double across = _rotation + _skew.y;
-    const double down = _rotation + _skew.x;
-    _matrix = Matrix::translation(-_pivot.x, -_pivot.y)
-                  .then({_scale.x * std::cos(across), _scale.x * std::sin(across), -_scale.y * std::sin(down),
-                         _scale.y * std::cos(down), _position.x, _position.y});
+    const double across = *_rotation + _skew->y;
+    const double down = *_rotation + _skew->x;
+    _matrix = Matrix::translation(-_pivot->x, -_pivot->y)
+                  .then({_scale->x * std::cos(across), _scale->x * std::sin(across), -_scale->y * std::sin(down),
+                         _scale->y * std::cos(down), _position->x, _position->y});
     _matrixIsStale = false;
 }
 
@@ -60,26 +60,27 @@ void DisplayObject::setMatrix(const Matrix& matrix) {
     const double down = std::atan2(-matrix.c * signY, matrix.d * signY);
     const bool square = std::abs(std::remainder(across - down, 2 * std::numbers::pi)) < SKEW_TOLERANCE;
 
-    _position = {matrix.tx, matrix.ty};
-    _scale = {signX * std::hypot(matrix.a, matrix.b), signY * std::hypot(matrix.c, matrix.d)};
-    _rotation = square ? across : 0;
-    _skew = square ? Point{} : Point{down, across};
-    _pivot = {};
+    // The parts may come out as they were while the matrix differs from theirs by a rounding.
+    const bool moved = !(this->matrix() == matrix);
+    assign(_position, Point{matrix.tx, matrix.ty}, Change::Transform);
+    assign(_scale, Point{signX * std::hypot(matrix.a, matrix.b), signY * std::hypot(matrix.c, matrix.d)},
+           Change::Transform);
+    assign(_rotation, square ? across : 0.0, Change::Transform);
+    assign(_skew, square ? Point{} : Point{down, across}, Change::Transform);
+    assign(_pivot, Point{}, Change::Transform);
+    if (moved) changed(Change::Transform);
     _matrix = matrix;
     _matrixIsStale = false;
-    paintMoved();
 }
 
-void DisplayObject::paintMoved() const {
-    if (_parent) _parent->forgetPaintBounds();
-}
-
-void DisplayObject::paintChanged() const {
-    if (_isSprite) {
-        static_cast<const Sprite*>(this)->forgetPaintBounds();
-    } else {
-        paintMoved();
-    }
+void DisplayObject::changed(Change change) const {
+    if (change == Change::Transform) _matrixIsStale = true;
+    const bool ownLook = change == Change::Look || change == Change::Order;
+    // Seen from above, a change of an object's place or opacity, or of what a leaf paints, is a change of its parent.
+    const Sprite* keeper = ownLook && _isSprite ? static_cast<const Sprite*>(this) : _parent;
+    if (!keeper) return;
+    // Opacity and order leave the bounds as they are: hidden children count in them.
+    keeper->noteChangeBelow(change == Change::Transform || change == Change::Look);
 }
 
 void DisplayObject::setWidth(double width) {
@@ -120,7 +121,7 @@ Point DisplayObject::globalToLocal(Point point) const {
 }
 
 DisplayObject* DisplayObject::hitTest(Point point, bool forTouch) {
-    if (forTouch && !(_visible && _touchable)) return nullptr;
+    if (forTouch && !(*_visible && _touchable)) return nullptr;
     return extent({}).contains(point) ? this : nullptr;
 }
 

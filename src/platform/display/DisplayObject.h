@@ -1,9 +1,11 @@
 /// A node of the GPU display list: a transform, an opacity and a place in the tree.
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/core/EventDispatcher.h"
 #include "platform/core/Shapes.h"
@@ -19,6 +21,36 @@ struct Placement;
 
 using DisplayObjectPtr = std::shared_ptr<DisplayObject>;
 
+/// How a change bears on what an object draws, and so on what its ancestors keep of it: the bounds of what they paint
+/// (`Sprite::paintBounds`) and the patches that a kept sprite sends again (`Sprite::setKeepsPaint`).
+enum class Change : std::uint8_t {
+    /// Its place in its parent: position, scale, pivot, rotation, skew.
+    Transform,
+    /// How much of it shows: opacity and visibility. What it paints stays where it was.
+    Opacity,
+    /// The order in which a sprite draws its children.
+    Order,
+    /// What it paints in its own coordinates: its picture or frame, colour, box, text, children added or removed.
+    Look,
+};
+
+/// A property that shows in what a display object draws. Only `DisplayObject::assign` writes one, and that reports
+/// the change: a property that draws is declared as one, so none can change what is drawn unseen.
+template <class T>
+class Shown {
+public:
+    Shown() = default;
+    // NOLINTNEXTLINE(google-explicit-constructor): initialised like the value it holds
+    Shown(T value) : _value(std::move(value)) {}
+
+    const T& operator*() const { return _value; }
+    const T* operator->() const { return &_value; }
+
+private:
+    friend class DisplayObject;
+    T _value{};
+};
+
 /// Made by `create<T>()`. Sends `DisplayEvent::ADDED_TO_STAGE`, `DisplayEvent::REMOVED_FROM_STAGE` and
 /// `TouchEvent::TOUCH`. Angles are in radians, clockwise; "global" means in the stage's pixels.
 class DisplayObject : public EventDispatcher {
@@ -28,33 +60,33 @@ public:
     const std::string& name() const { return _name; }
     void setName(std::string name) { _name = std::move(name); }
 
-    double x() const { return _position.x; }
-    double y() const { return _position.y; }
-    Point position() const { return _position; }
-    void setX(double x) { change(_position.x, x); }
-    void setY(double y) { change(_position.y, y); }
+    double x() const { return _position->x; }
+    double y() const { return _position->y; }
+    Point position() const { return *_position; }
+    void setX(double x) { assign(_position, Point{x, _position->y}, Change::Transform); }
+    void setY(double y) { assign(_position, Point{_position->x, y}, Change::Transform); }
     void setPosition(double x, double y);
     void setPosition(Point position) { setPosition(position.x, position.y); }
 
-    virtual double scaleX() const { return _scale.x; }
-    virtual double scaleY() const { return _scale.y; }
-    virtual void setScaleX(double scale) { change(_scale.x, scale); }
-    virtual void setScaleY(double scale) { change(_scale.y, scale); }
+    virtual double scaleX() const { return _scale->x; }
+    virtual double scaleY() const { return _scale->y; }
+    virtual void setScaleX(double scale) { assign(_scale, Point{scale, _scale->y}, Change::Transform); }
+    virtual void setScaleY(double scale) { assign(_scale, Point{_scale->x, scale}, Change::Transform); }
     void setScale(double scale);
 
     /// The point of the object that lies at its position, and round which it turns and scales.
-    double pivotX() const { return _pivot.x; }
-    double pivotY() const { return _pivot.y; }
-    void setPivotX(double x) { change(_pivot.x, x); }
-    void setPivotY(double y) { change(_pivot.y, y); }
+    double pivotX() const { return _pivot->x; }
+    double pivotY() const { return _pivot->y; }
+    void setPivotX(double x) { assign(_pivot, Point{x, _pivot->y}, Change::Transform); }
+    void setPivotY(double y) { assign(_pivot, Point{_pivot->x, y}, Change::Transform); }
 
-    double rotation() const { return _rotation; }
-    void setRotation(double angle) { change(_rotation, angle); }
+    double rotation() const { return *_rotation; }
+    void setRotation(double angle) { assign(_rotation, angle, Change::Transform); }
     /// `skewX` turns the vertical axis alone, `skewY` the horizontal one.
-    double skewX() const { return _skew.x; }
-    double skewY() const { return _skew.y; }
-    void setSkewX(double angle) { change(_skew.x, angle); }
-    void setSkewY(double angle) { change(_skew.y, angle); }
+    double skewX() const { return _skew->x; }
+    double skewY() const { return _skew->y; }
+    void setSkewX(double angle) { assign(_skew, Point{angle, _skew->y}, Change::Transform); }
+    void setSkewY(double angle) { assign(_skew, Point{_skew->x, angle}, Change::Transform); }
 
     /// From the object's coordinates to its parent's. Read for every object of every frame, so kept inline.
     const Matrix& matrix() const {
@@ -65,10 +97,10 @@ public:
     void setMatrix(const Matrix& matrix);
 
     /// Kept within 0 to 1. A fully transparent object still takes touches; an invisible one does not.
-    double alpha() const { return _alpha; }
+    double alpha() const { return *_alpha; }
     void setAlpha(double alpha);
-    bool visible() const { return _visible; }
-    void setVisible(bool visible) { _visible = visible; }
+    bool visible() const { return *_visible; }
+    void setVisible(bool visible) { assign(_visible, visible, Change::Opacity); }
     /// False hides the object and all below it from touches.
     bool touchable() const { return _touchable; }
     void setTouchable(bool touchable) { _touchable = touchable; }
@@ -125,30 +157,36 @@ protected:
     /// so that no failing listener can make an object miss its own arrival.
     virtual void stageChanged(bool /*onStage*/) {}
 
-    /// What the object paints has moved or changed otherwise than through its transform: the bounds that its ancestors
-    /// keep of what they paint are worked out again.
-    void paintChanged() const;
+    /// The one way in which a property that shows changes: it takes the value and reports the change, unless it held
+    /// that value already. True when it changed.
+    template <class T, class Value>
+    bool assign(Shown<T>& property, Value&& value, Change change) {
+        if constexpr (std::equality_comparable_with<const T&, const Value&>) {
+            if (property._value == value) return false;
+        }
+        property._value = std::forward<Value>(value);
+        changed(change);
+        return true;
+    }
+    /// Reports a change of what the object draws to those that keep something of it, itself and its ancestors. Every
+    /// property that shows comes here through `assign`; what changes otherwise calls it itself.
+    void changed(Change change) const;
+    /// What the object paints has changed otherwise than through a property of its own (`Change::Look`).
+    void paintChanged() const { changed(Change::Look); }
 
 private:
     friend class Sprite;
     friend class Stage;
 
-    void change(double& property, double value) {
-        property = value;
-        _matrixIsStale = true;
-        paintMoved();
-    }
-    /// The transform has changed: the parent's bounds no longer hold.
-    void paintMoved() const;
     void composeMatrix() const;
     /// Tells the object, then all below it, unless it knows already.
     virtual void announceStage(bool onStage);
 
     Sprite* _parent = nullptr;
     mutable Matrix _matrix;
-    double _alpha = 1;
+    Shown<double> _alpha = 1.0;
     mutable bool _matrixIsStale = false;
-    bool _visible = true;
+    Shown<bool> _visible = true;
     bool _touchable = true;
     bool _useHandCursor = false;
     bool _onStage = false;
@@ -157,11 +195,11 @@ private:
     /// Where the parent last found it among its children, and where it looks first next time: a child moves little
     /// between two look-ups. A guess, checked before use; it fills room that the flags above leave.
     mutable std::uint16_t _placeHint = 0;
-    Point _position;
-    Point _scale{1, 1};
-    Point _pivot;
-    Point _skew;
-    double _rotation = 0;
+    Shown<Point> _position;
+    Shown<Point> _scale = Point{1, 1};
+    Shown<Point> _pivot;
+    Shown<Point> _skew;
+    Shown<double> _rotation = 0.0;
     std::string _name;
 };
 

@@ -18,6 +18,8 @@ public:
 
     void paint(const Patch& patch, const Placement& placement) override;
     WalkTrail* trail() override { return isDiscarding() ? nullptr : _painter.trail(); }
+    /// What a kept sprite sends goes past the check: the walk checks it first as if it passed the sprite over.
+    PaintKeeper* keeper() override { return isDiscarding() ? nullptr : _painter.keeper(); }
 
     /// The patches painted until the matching `leave` belong to `sprite`, whose bounds `matrix` places. Those of a
     /// sprite that the walk passes over are checked and go no further.

@@ -9,6 +9,7 @@
 
 namespace platform {
 
+class PaintKeeper;
 class Texture;
 class WalkTrail;
 
@@ -28,6 +29,8 @@ struct Patch {
     std::uint32_t color = 0xFFFFFF;
     /// Stretched over the area; none gives a solid colour.
     const Texture* texture = nullptr;
+    /// The placement was rounded to whole pixels, so the patch does not follow a move by a fraction of one.
+    bool snapsToPixels = false;
 };
 
 /// Receives the patches of a tree, from the bottom one to the top one.
@@ -53,6 +56,9 @@ public:
     }
     /// Where a painter that is handed the same tree frame after frame keeps the order of its nodes; none by default.
     virtual WalkTrail* trail() { return nullptr; }
+    /// Where a painter that places and batches patches takes them placed already; none for one that does not, under
+    /// which a kept sprite is walked as any other (see `Sprite::setKeepsPaint`).
+    virtual PaintKeeper* keeper() { return nullptr; }
     const std::optional<Rect>& reach() const { return _reach; }
 
 protected:

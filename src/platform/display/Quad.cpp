@@ -4,14 +4,14 @@
 
 namespace platform {
 
-Quad::Quad(double width, double height, std::uint32_t color) : _box{0, 0, width, height}, _color(color & WHITE) {}
+Quad::Quad(double width, double height, std::uint32_t color) : _box(Rect{0, 0, width, height}), _color(color & WHITE) {}
 
 Rect Quad::extent(const Matrix& transform) const {
-    return transform.transformBounds(_box);
+    return transform.transformBounds(*_box);
 }
 
 void Quad::render(Painter& painter, const Placement& placement) {
-    painter.paint({_box, _color}, placement);
+    painter.paint({*_box, *_color}, placement);
 }
 
 }  // namespace platform

@@ -14,22 +14,19 @@ public:
     Quad(double width, double height, std::uint32_t color = WHITE);
 
     /// 0xRRGGBB. On an image it is the tint, multiplied into the texture.
-    std::uint32_t color() const { return _color; }
-    void setColor(std::uint32_t color) { _color = color & WHITE; }
+    std::uint32_t color() const { return *_color; }
+    void setColor(std::uint32_t color) { assign(_color, color & WHITE, Change::Look); }
 
     Rect extent(const Matrix& transform) const override;
     void render(Painter& painter, const Placement& placement) override;
 
 protected:
-    const Rect& box() const { return _box; }
-    void setBox(const Rect& box) {
-        _box = box;
-        paintChanged();
-    }
+    const Rect& box() const { return *_box; }
+    void setBox(const Rect& box) { assign(_box, box, Change::Look); }
 
 private:
-    Rect _box;
-    std::uint32_t _color;
+    Shown<Rect> _box;
+    Shown<std::uint32_t> _color;
 };
 
 }  // namespace platform

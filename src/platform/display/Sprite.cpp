@@ -5,6 +5,7 @@
 #include <ranges>
 
 #include "platform/core/Error.h"
+#include "platform/display/KeptPaint.h"
 #include "platform/display/PaintCheck.h"
 #include "platform/display/Recording.h"
 #include "platform/display/WalkTrail.h"
@@ -54,7 +55,7 @@ void Sprite::addChildAt(DisplayObjectPtr child, int index) {
     _children.insert(_children.begin() + std::min(index, numChildren()), child);
     noteFound(*child, static_cast<std::size_t>(std::min(index, numChildren() - 1)));
     child->_parent = this;
-    forgetPaintBounds();
+    paintChanged();
     child->announceStage(_onStage);
 }
 
@@ -78,7 +79,7 @@ DisplayObjectPtr Sprite::removeChildAt(int index) {
                                                                               : std::ranges::find(_children, child);
         _children.erase(at);
         child->_parent = nullptr;
-        forgetPaintBounds();
+        paintChanged();
         child->announceStage(false);
     }
     return child;
@@ -124,6 +125,7 @@ void Sprite::setChildIndex(const DisplayObject& child, int index) {
     if (child._parent != this) throw Error("\"{}\" is no child of \"{}\"", child.name(), name());
     const auto from = _children.begin() + getChildIndex(child);
     const auto to = _children.begin() + std::clamp(index, 0, numChildren() - 1);
+    if (from != to) changed(Change::Order);
     if (from < to) {
         std::rotate(from, from + 1, to + 1);
     } else {
@@ -136,12 +138,19 @@ void Sprite::flatten() {
     auto recording = std::make_unique<Recording>();
     renderChildren(*recording, {});
     _recording = std::move(recording);
-    forgetPaintBounds();
+    paintChanged();
 }
 
 void Sprite::unflatten() {
+    if (!_recording) return;
     _recording.reset();
-    forgetPaintBounds();
+    paintChanged();
+}
+
+void Sprite::setKeepsPaint(bool keeps) {
+    if (keeps == keepsPaint()) return;
+    _kept = keeps ? std::make_unique<KeptPaint>() : nullptr;
+    _unchanged = false;
 }
 
 Rect Sprite::extent(const Matrix& transform) const {
@@ -160,6 +169,7 @@ DisplayObject* Sprite::hitTest(Point point, bool forTouch) {
 
 void Sprite::dispose() {
     unflatten();
+    if (_kept) _kept->clear();
     for (const auto& child : std::vector(_children)) child->dispose();
 }
 
@@ -173,13 +183,14 @@ void Sprite::render(Painter& painter, const Placement& placement) {
 
 void Sprite::renderChildren(Painter& painter, const Placement& placement) {
     WalkTrail* trail = painter.trail();
+    PaintKeeper* keeper = painter.keeper();
     if (trail) trail->noteInner(_children.data());
     const std::size_t count = _children.size();
     for (std::size_t i = 0; i < count; ++i) {
         const DisplayObject& child = *_children[i];
         if (trail) trail->pass(child);
-        if (!child._visible || child._alpha <= 0) continue;
-        const Placement nested = placement.nested(child.matrix(), child._alpha);
+        if (!*child._visible || *child._alpha <= 0) continue;
+        const Placement nested = placement.nested(child.matrix(), *child._alpha);
         if (!child._isSprite) {
             _children[i]->render(painter, nested);
             continue;
@@ -190,13 +201,65 @@ void Sprite::renderChildren(Painter& painter, const Placement& placement) {
 #ifdef VOSTRANE_CHECK_PAINT_BOUNDS
         // What the walk passes over is walked all the same, painting nothing, so that what it paints is checked too.
         if (auto* check = dynamic_cast<PaintCheck*>(&painter)) {
-            check->enter(sprite, bounds, nested.matrix, passedOver);
+            // A kept sprite is checked as one that is passed over, and then sends what it kept.
+            check->enter(sprite, bounds, nested.matrix, passedOver || (sprite._kept && keeper));
             _children[i]->render(painter, nested);
             check->leave();
+            if (!passedOver && sprite._kept && keeper) static_cast<Sprite&>(*_children[i]).renderKept(*keeper, nested);
             continue;
         }
 #endif
-        if (!passedOver) _children[i]->render(painter, nested);
+        if (passedOver) continue;
+        if (sprite._kept && keeper) {
+            static_cast<Sprite&>(*_children[i]).renderKept(*keeper, nested);
+        } else {
+            _children[i]->render(painter, nested);
+        }
+    }
+}
+
+void Sprite::renderKept(PaintKeeper& keeper, const Placement& placement) {
+    if (_unchanged) {
+        if (const auto shift = _kept->shiftFor(placement)) {
+#ifdef VOSTRANE_CHECK_PAINT_BOUNDS
+            checkKept(placement, *shift);
+#endif
+            keeper.paintKept(*_kept, *shift);
+            return;
+        }
+    }
+    _kept->restart(placement, keeper);
+    render(*_kept, placement);
+    if (!_kept->finish(markUnchanged(true))) keeper.noteUnkept();
+}
+
+bool Sprite::markUnchanged(bool drawn) const {
+    _unchanged = true;
+    bool changes = drawn && changesOnRender();
+    // What a flattened sprite draws is its recording; a hidden child shows nothing, until its showing is reported.
+    const bool childrenDrawn = drawn && !_recording;
+    for (const auto& child : _children) {
+        if (child->_isSprite && !static_cast<const Sprite&>(*child)._kept) {
+            const bool shown = childrenDrawn && *child->_visible && *child->_alpha > 0;
+            changes = static_cast<const Sprite&>(*child).markUnchanged(shown) || changes;
+        }
+    }
+    return changes;
+}
+
+void Sprite::checkKept(const Placement& placement, Point shift) {
+    struct Nowhere final : PaintKeeper {
+        void paintPlaced(const PlacedPatch& /*patch*/) override {}
+        void paintKept(const KeptPaint& /*kept*/, Point /*shift*/) override {}
+    } nowhere;
+    KeptPaint fresh;
+    fresh.restart(placement, nowhere);
+    render(fresh, placement);
+    if (const auto difference = _kept->differenceFrom(fresh, shift)) {
+        throw Error(
+            "{} \"{}\" sends a kept paint that its walk no longer paints: {}; something below changed what "
+            "it paints without reporting it",
+            qualifiedClassName(typeid(*this)), name(), *difference);
     }
 }
 
@@ -251,6 +314,13 @@ PaintBounds Sprite::measureAfresh() const {
     return bounds;
 }
 
+void Sprite::noteChangeBelow(bool bounds) const {
+    if (bounds) forgetPaintBounds();
+    for (const Sprite* sprite = this; sprite && sprite->_unchanged; sprite = sprite->_parent) {
+        sprite->_unchanged = false;
+    }
+}
+
 void Sprite::forgetPaintBounds() const {
     for (const Sprite* sprite = this; sprite && sprite->_paintBoundsKnown; sprite = sprite->_parent) {
         sprite->_paintBoundsKnown = false;
@@ -259,6 +329,8 @@ void Sprite::forgetPaintBounds() const {
 
 void Sprite::announceStage(bool onStage) {
     if (_onStage == onStage) return;
+    // Its pictures go with the last other user.
+    if (!onStage && _kept) _kept->clear();
     DisplayObject::announceStage(onStage);
     forEachOfCopy(_children, [this](const DisplayObjectPtr& child) {
         // A listener may have moved the child, or this sprite.

@@ -10,6 +10,8 @@
 
 namespace platform {
 
+class KeptPaint;
+class PaintKeeper;
 class Recording;
 
 /// Stage notices reach a parent before its children. They come in pairs whatever the listeners do to the tree,
@@ -49,6 +51,15 @@ public:
     void unflatten();
     bool isFlattened() const { return _recording != nullptr; }
 
+    /// Keeps what a walk of the sprite paints, placed on the picture, and sends it again while nothing below has
+    /// changed what it paints and the sprite's placement has moved by a translation at most: the walk below and the
+    /// placing of its patches are then paid once, and a move costs only the batching. Every property that shows
+    /// reports its change (`DisplayObject::assign`), which the kept paint hears of. A sprite below that changes on
+    /// every render (`changesOnRender`) is walked every time, and so is the whole kept sprite. Only a painter that
+    /// places patches for batching keeps them (`Painter::keeper`); under any other the sprite is walked as before.
+    void setKeepsPaint(bool keeps);
+    bool keepsPaint() const { return _kept != nullptr; }
+
     Rect extent(const Matrix& transform) const override;
     DisplayObject* hitTest(Point point, bool forTouch = false) override;
     void dispose() override;
@@ -87,6 +98,17 @@ private:
     PaintBounds measureAfresh() const;
     /// Down here something that the bounds depend on has changed: they are forgotten here and above.
     void forgetPaintBounds() const;
+    /// Down here something that shows has changed: what is kept of it here and above no longer holds, nor, with
+    /// `bounds`, the bounds.
+    void noteChangeBelow(bool bounds) const;
+    /// Sends what it kept, or walks anew and keeps that.
+    void renderKept(PaintKeeper& keeper, const Placement& placement);
+    /// After a walk that it kept: marks this sprite and those below, down to kept ones, as unchanged since. True
+    /// when one of them that the walk drew, as `drawn` says of this one, changes on its next render.
+    bool markUnchanged(bool drawn) const;
+    /// Throws when what it kept, moved by `shift`, is not what a walk paints now. The build with the tests does it
+    /// before every move of a kept paint.
+    void checkKept(const Placement& placement, Point shift);
     /// Remembers where the child was found, for its next look-up.
     static int noteFound(const DisplayObject& child, std::size_t index);
     void announceStage(bool onStage) override;
@@ -98,6 +120,10 @@ private:
     /// Once known, the bounds of every sprite that they depend on are known too, so forgetting stops at the first
     /// sprite that has forgotten already.
     mutable bool _paintBoundsKnown = false;
+    /// Nothing below has reported a change since a kept walk last marked it. Reports stop at the first sprite that
+    /// is not, since that one has been reported above already, or lay where no kept walk drew it.
+    mutable bool _unchanged = false;
+    std::unique_ptr<KeptPaint> _kept;
 };
 
 }  // namespace platform

@@ -69,6 +69,8 @@ public:
     bool isDisposed() const;
     /// A shared picture that is empty: its place on the page may show another's pixels, so it must not be drawn.
     bool isBlankOnPage() const;
+    /// Whether it shares a page with other pictures.
+    bool isOnPage() const { return _slot != nullptr; }
 
     /// Refills the whole picture. Throws when the size differs or the texture is disposed.
     void upload(const Bitmap& bitmap);

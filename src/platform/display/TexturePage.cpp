@@ -10,6 +10,8 @@
 namespace platform {
 namespace {
 
+thread_local std::uint64_t blankings = 0;
+
 /// Copies the `area` of the picture into `bordered`, with its edge rows and columns repeated once round it.
 void addBorder(const Bitmap& bitmap, const PixelRect& area, std::span<std::uint32_t> bordered) {
     constexpr int BORDER = TexturePage::BORDER;
@@ -58,8 +60,13 @@ void PageSlot::upload(const Bitmap& bitmap, const PixelRect& area) {
     _isFilled = true;
 }
 
+std::uint64_t PageSlot::blankings() {
+    return platform::blankings;
+}
+
 void PageSlot::dispose() {
     if (std::exchange(_isDisposed, true)) return;
+    ++platform::blankings;
     _isFilled = false;
     _onRestore = nullptr;
     _page->free(*this);
@@ -105,6 +112,7 @@ void TexturePage::free(PageSlot& slot) {
 }
 
 void TexturePage::restore() {
+    ++blankings;
     std::vector<Callback<>> refills;
     refills.reserve(_slots.size());
     for (PageSlot* slot : _slots) {

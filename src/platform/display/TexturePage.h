@@ -39,6 +39,10 @@ public:
     void setOnRestore(Callback<> onRestore) { _onRestore = std::move(onRestore); }
     void dispose();
 
+    /// Counts the times that slots have lost their pixels, disposed or with the context: what was drawn from a page
+    /// before may show another picture's pixels, or none, since.
+    static std::uint64_t blankings();
+
 private:
     friend class TexturePage;
 

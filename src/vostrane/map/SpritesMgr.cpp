@@ -117,7 +117,9 @@ void SpritesMgr::setMobileDepth(const Mobile& mobile, double offset) {
     _decorDepths.updateDepth(mobile, mobile.getHintDepth() + offset);
 }
 
-void SpritesMgr::addToDecor(DisplayObject& item, double depth) {
+void SpritesMgr::addToDecor(Sprite& item, double depth) {
+    // A tile or a vehicle changes seldom and moves with the town or along its road: what it paints is kept and moved.
+    item.setKeepsPaint(true);
     _decorLayer->addChild(shared(&item));
     _decorDepths.setDepth(item, depth);
 }

@@ -126,7 +126,7 @@ private:
     using CellKey = std::pair<int, int>;
 
     void onCreated() override;
-    void addToDecor(DisplayObject& item, double depth);
+    void addToDecor(Sprite& item, double depth);
     void removeFromLayer(DisplayObject& item);
 
     /// On the stage: the farm's and the shop's boxes, whole, and as far as a finger must reach them.

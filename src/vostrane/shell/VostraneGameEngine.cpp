@@ -166,6 +166,9 @@ void VostraneGameEngine::launch() {
     bus.addEventListener(GUIGameEvent::UPDATE_LVL_PLAYER, this, [this] { _popups->showLevelUp(); });
     _lifeCycle->follow();
     _guiContainer->addChildAt(_guiMgr, 0);
+    // The head-up display changes seldom and stays where it is while the town scrolls under it: it sends what it
+    // painted last until something on it changes.
+    _guiMgr->setKeepsPaint(true);
     _guiMgr->initialize();
     openGameScreen();
     SessionPopUps::showSessionsGainsPopUp(*_popups);

@@ -227,7 +227,7 @@ TEST_F(Rendering, PaintBoundsThatAreNotKeptUpFailTheWalk) {
     }
 }
 
-/// Whatever moves inside a tree, partly off the screen, it looks as a tree drawn afresh would.
+/// Whatever moves inside a tree, partly off the screen or kept, it looks as a tree drawn afresh would.
 TEST_F(Rendering, WhatIsPassedOverNeverChangesThePicture) {
     const std::array colors{RED, GREEN, BLUE, YELLOW};
     const auto upTo = [](int limit) { return Random::getInstance().below(limit); };
@@ -239,6 +239,8 @@ TEST_F(Rendering, WhatIsPassedOverNeverChangesThePicture) {
     for (int index = 0; index < 12; ++index) {
         const auto sprite = create<Sprite>();
         sprite->setPosition(somewhere(), somewhere());
+        // Half of them keep what they paint, which must not change the picture either.
+        sprite->setKeepsPaint(index % 2 == 0);
         sprites[static_cast<std::size_t>(upTo(static_cast<int>(sprites.size())))]->addChild(sprite);
         sprites.push_back(sprite.get());
     }

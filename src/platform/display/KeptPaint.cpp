@@ -1,0 +1,125 @@
+#include "platform/display/KeptPaint.h"
+
+#include <fmt/format.h>
+#include <cmath>
+
+#include "platform/display/TexturePage.h"
+
+namespace platform {
+namespace {
+
+/// In pixels: a corner moved differs from one placed afresh by the rounding of a sum, far below what shows.
+constexpr double CORNER_SLACK = 1e-6;
+
+bool isWhole(double value) {
+    return value == std::round(value);
+}
+
+bool sameCorners(const PlacedPatch& kept, const PlacedPatch& fresh, Point shift) {
+    for (std::size_t i = 0; i < PlacedPatch::CORNERS; ++i) {
+        const Point moved = kept.corners[i] + shift;
+        if (!(std::abs(moved.x - fresh.corners[i].x) <= CORNER_SLACK) ||
+            !(std::abs(moved.y - fresh.corners[i].y) <= CORNER_SLACK)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool sameLook(const PlacedPatch& kept, const PlacedPatch& fresh) {
+    return kept.picture == fresh.picture && kept.color == fresh.color && kept.uv.left == fresh.uv.left &&
+           kept.uv.top == fresh.uv.top && kept.uv.right == fresh.uv.right && kept.uv.bottom == fresh.uv.bottom;
+}
+
+}  // namespace
+
+std::optional<PlacedPatch> PlacedPatch::of(const Patch& patch, const Placement& placement) {
+    const Texture* texture = patch.texture;
+    if (texture && texture->isBlankOnPage()) return std::nullopt;
+    return PlacedPatch{cornersOf(patch.area, placement.matrix),
+                       texture ? texture->coordinates() : Texture::Coordinates{},
+                       premultiplied(patch.color, placement.alpha),
+                       texture ? texture->picture() : nullptr,
+                       patch.snapsToPixels,
+                       texture && texture->isOnPage()};
+}
+
+void KeptPaint::restart(const Placement& placement, PaintKeeper& next) {
+    _patches.clear();
+    _placement = placement;
+    _next = &next;
+    _blankings = PageSlot::blankings();
+    _snaps = false;
+    _onPages = false;
+    _unkept = false;
+    _reusable = false;
+}
+
+bool KeptPaint::finish(bool changesOnRender) {
+    _next = nullptr;
+    _reusable = !changesOnRender && !_unkept;
+    return _reusable;
+}
+
+void KeptPaint::clear() {
+    _patches.clear();
+    _patches.shrink_to_fit();
+    _reusable = false;
+}
+
+void KeptPaint::paint(const Patch& patch, const Placement& placement) {
+    if (const auto placed = PlacedPatch::of(patch, placement)) {
+        paintPlaced(*placed);
+    } else {
+        _unkept = true;
+    }
+}
+
+void KeptPaint::paintPlaced(const PlacedPatch& patch) {
+    _snaps = _snaps || patch.snapsToPixels;
+    _onPages = _onPages || patch.isOnPage;
+    _patches.push_back(patch);
+    if (_next) _next->paintPlaced(patch);
+}
+
+void KeptPaint::paintKept(const KeptPaint& kept, Point shift) {
+    _snaps = _snaps || kept._snaps;
+    _onPages = _onPages || kept._onPages;
+    _unkept = _unkept || !kept._reusable;
+    for (const PlacedPatch& patch : kept._patches) {
+        PlacedPatch& moved = _patches.emplace_back(patch);
+        for (Point& corner : moved.corners) corner = corner + shift;
+    }
+    if (_next) _next->paintKept(kept, shift);
+}
+
+std::optional<Point> KeptPaint::shiftFor(const Placement& placement) const {
+    const Matrix& now = placement.matrix;
+    const Matrix& then = _placement.matrix;
+    if (!_reusable || placement.alpha != _placement.alpha || now.a != then.a || now.b != then.b || now.c != then.c ||
+        now.d != then.d || (_onPages && PageSlot::blankings() != _blankings)) {
+        return std::nullopt;
+    }
+    const Point shift{now.tx - then.tx, now.ty - then.ty};
+    if (!std::isfinite(shift.x) || !std::isfinite(shift.y)) return std::nullopt;
+    if (_snaps && !(isWhole(shift.x) && isWhole(shift.y))) return std::nullopt;
+    return shift;
+}
+
+std::optional<std::string> KeptPaint::differenceFrom(const KeptPaint& fresh, Point shift) const {
+    if (fresh._patches.size() != _patches.size()) {
+        return fmt::format("{} patches kept where the walk paints {}", _patches.size(), fresh._patches.size());
+    }
+    for (std::size_t i = 0; i < _patches.size(); ++i) {
+        const PlacedPatch& kept = _patches[i];
+        const PlacedPatch& now = fresh._patches[i];
+        if (!sameCorners(kept, now, shift) || !sameLook(kept, now)) {
+            return fmt::format("patch {} of {} kept at ({}, {}) where the walk paints it at ({}, {}), or differently",
+                               i, _patches.size(), kept.corners[0].x + shift.x, kept.corners[0].y + shift.y,
+                               now.corners[0].x, now.corners[0].y);
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace platform
