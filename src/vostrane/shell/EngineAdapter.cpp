@@ -35,7 +35,7 @@ std::shared_ptr<TutoPopUp> makeTutoPopUp(const TutoDatas& datas) {
 /// The server notes the achievement as seen when it hears of it, and so do the records here, at once.
 void reportDisplayed(const AchievementDatas& achievement) {
     MyProfile& profile = MyProfile::getInstance();
-    const std::string id = achievement.id();
+    const std::string& id = achievement.id();
     profile.markSeen(id);
     const double beets = profile.records().getProduct(ProfileRecords::PRODUCT_BETTERAVES);
     RemoteClient& client = RemoteClient::getInstance();
