@@ -30,8 +30,8 @@ GOALS = {
 CPU_GOALS = {
     "cpu_frame_vs_bare": 1.2,
     "cpu_draw_calls": 40,
-    "cpu_popup_open_vs_frame": 3,
-    "cpu_rss_vs_bare": 1.3,
+    "cpu_popup_open_vs_frame": 2,
+    "cpu_rss_vs_bare": 1.25,
 }
 CPU_ONLY = {"LP_NO_RAST": "1"}
 

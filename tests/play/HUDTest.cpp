@@ -4,6 +4,7 @@
 #include "ostrel/system/Config.h"
 #include "support/Robot.h"
 #include "vostrane/gui/hud/XpGUIMgr.h"
+#include "vostrane/gui/session/CreditsPopUp.h"
 #include "vostrane/map/CellDalleField.h"
 #include "vostrane/map/DalleDecorAgrishop.h"
 #include "vostrane/map/DalleDecorFactory.h"
@@ -224,6 +225,19 @@ TEST_P(HUDScreenTest, APopUpsRibbonLiesBelowTheCounters) {
     engine().popups().getPopupMgr().removeAll();
     engine().routes().openShopScreen("");
     expectBetweenCountersAndBottom("PopUpShop");
+}
+
+// The credits' strip keeps to the screen's bottom edge, which a popup lowered or made smaller would take it from.
+TEST_P(HUDScreenTest, APopUpThatKeepsToAnEdgeStaysWhereItIs) {
+    const auto [width, height] = GetParam();
+    openScreen(width, height);
+    startFarming();
+    const auto credits = create<CreditsPopUp>();
+    engine().popups().addPopUp(credits, true, true);
+    waitForPopUp("CreditsPopUp");
+    play(1000);
+    EXPECT_EQ(credits->y(), 0);
+    EXPECT_EQ(credits->x(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HUDScreenTest,

@@ -80,6 +80,7 @@ GUIAssetsMgr::GUIAssetsMgr(const Xml& assets, Xml structure, double ratio) : Ass
     }
     _source = structure.source();
     _structure = readEntries(structure);
+    findAnchors();
     // Read once, where each node built would search its description's properties, its groups' and the catalogue's.
     _buildData.reserve(getAllAssetDescs().size());
     for (const auto& desc : getAllAssetDescs()) {
@@ -114,6 +115,54 @@ void GUIAssetsMgr::readContainer(const Xml& container, Xml& extras) {
     for (const Xml& element : elements) desc.children.push_back(readEntry(element, extras));
     _containerIndex.insert(TextHash{}(desc.id), _containers.size());
     _containers.push_back(std::move(desc));
+}
+
+bool GUIAssetsMgr::keepsToAnEdge(const GUIEntry& entry) {
+    const Xml anchors = entry.extras.child("CSS");
+    return anchors && std::ranges::any_of(std::array{"left", "right", "top", "bottom"},
+                                          [&](const char* side) { return bool(anchors.child(side)); });
+}
+
+bool GUIAssetsMgr::holdsAnchors(std::string_view containerId) const {
+    const ContainerDesc* container = findContainer(containerId);
+    return container && container->holdsAnchors;
+}
+
+void GUIAssetsMgr::findAnchors() {
+    std::vector<Visit> visits(_containers.size(), Visit::UNSEEN);
+    for (std::size_t root = 0; root < _containers.size(); ++root) {
+        if (visits[root] == Visit::UNSEEN) findAnchorsBelow(root, visits);
+    }
+}
+
+// Depth first, each container once, without recursion: a file may chain more containers than a stack holds. A
+// container met again on its own way down, which building refuses, adds what it has found so far.
+void GUIAssetsMgr::findAnchorsBelow(std::size_t root, std::vector<Visit>& visits) {
+    // Each container on the way down, with the place of its next child.
+    std::vector<std::pair<std::size_t, std::size_t>> path{{root, 0}};
+    visits[root] = Visit::ON_THE_WAY;
+    while (!path.empty()) {
+        const auto [at, next] = path.back();
+        ContainerDesc& container = _containers[at];
+        if (next == container.children.size()) {
+            visits[at] = Visit::DONE;
+            path.pop_back();
+            if (!path.empty() && container.holdsAnchors) _containers[path.back().first].holdsAnchors = true;
+            continue;
+        }
+        ++path.back().second;
+        const GUIEntry& entry = container.children[next];
+        if (keepsToAnEdge(entry)) container.holdsAnchors = true;
+        const ContainerDesc* below = findContainer(entry.id);
+        if (!below) continue;
+        const auto place = static_cast<std::size_t>(below - _containers.data());
+        if (visits[place] == Visit::UNSEEN) {
+            visits[place] = Visit::ON_THE_WAY;
+            path.emplace_back(place, 0);
+        } else if (below->holdsAnchors) {
+            container.holdsAnchors = true;
+        }
+    }
 }
 
 void GUIAssetsMgr::compactExtras(const Xml& extras) {

@@ -45,6 +45,12 @@ public:
     /// The ids of the containers that the structure describes, in its order.
     std::vector<std::string> containerIds() const;
 
+    /// Whether the entry keeps to an edge of the screen (its `CSS` anchors).
+    static bool keepsToAnEdge(const GUIEntry& entry);
+    /// Whether an entry under that container, at any depth and in any state, keeps to an edge of the screen. False for
+    /// an id that names no container.
+    bool holdsAnchors(std::string_view containerId) const;
+
     /// The id of the first child that ends with the suffix.
     std::optional<std::string> findChildBySuffix(std::string_view parentId, std::string_view suffix) const;
 
@@ -79,6 +85,7 @@ private:
     struct ContainerDesc {
         std::string id;
         std::vector<GUIEntry> children;
+        bool holdsAnchors = false;
     };
 
     /// What building a node asks of its asset's properties.
@@ -134,6 +141,10 @@ private:
     /// Reads the containers' entries into `_containers`, and gives the structure without them.
     Xml readEntries(const Xml& structure);
     void readContainer(const Xml& container, Xml& extras);
+    /// Sets `holdsAnchors` of every container, once: a popup asks where it opens, and its tree is thousands of entries.
+    void findAnchors();
+    enum class Visit : std::uint8_t { UNSEEN, ON_THE_WAY, DONE };
+    void findAnchorsBelow(std::size_t root, std::vector<Visit>& visits);
     /// Moves the entries' extras to a document parsed again from their text, which keeps no gaps.
     void compactExtras(const Xml& extras);
     GUIEntry readEntry(const Xml& element, Xml& extras) const;

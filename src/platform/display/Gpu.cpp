@@ -11,12 +11,27 @@
 namespace platform {
 namespace {
 
-/// A driver builds its shaders when they are first drawn with, which would stall the first frame with a solid
-/// colour, mostly a popup's. A triangle that covers nothing, of no colour, builds the solid one now.
-void warmUp(SDL_Renderer* renderer) {
+/// A driver builds a variant of its shaders for each state that it first meets, and the frame that meets one waits
+/// while it is built or read from the driver's cache. The town draws only textures; a popup's first frame draws its
+/// shade, a solid colour, among them. Triangles that cover nothing, of no colour, meet those states now: a solid
+/// colour alone, then textures and solid colours by turns in one batch. Which turns the driver tells apart was found
+/// by trying: before the second solid colour after a texture, the first popup still met a state of its own.
+void warmUp(SDL_Renderer* renderer, SDL_BlendMode blending) {
     const std::array<SDL_Vertex, 3> nothing{};
-    SDL_RenderGeometry(renderer, nullptr, nothing.data(), static_cast<int>(nothing.size()), nullptr, 0);
+    const auto draw = [&](SDL_Texture* texture) {
+        SDL_RenderGeometry(renderer, texture, nothing.data(), static_cast<int>(nothing.size()), nullptr, 0);
+    };
+    draw(nullptr);
     SDL_RenderFlush(renderer);
+    SDL_Texture* texel = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    if (!texel) return;
+    SDL_SetTextureBlendMode(texel, blending);
+    for (int turn = 0; turn < 2; ++turn) {
+        draw(texel);
+        draw(nullptr);
+    }
+    SDL_RenderFlush(renderer);
+    SDL_DestroyTexture(texel);
 }
 
 /// SDL's software renderer is no way out: it is ten times slower and cannot blend premultiplied pixels.
@@ -26,11 +41,11 @@ SDL_Renderer* createRenderer(SDL_Window* window) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer) throw Error("cannot start OpenGL: {}", SDL_GetError());
-    SDL_SetRenderDrawBlendMode(
-        renderer,
+    const SDL_BlendMode premultiplied =
         SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD));
-    warmUp(renderer);
+                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    SDL_SetRenderDrawBlendMode(renderer, premultiplied);
+    warmUp(renderer, premultiplied);
     return renderer;
 }
 

@@ -16,10 +16,6 @@ void requireInOrder(const Xml& item, const ItemDesc& desc, const ItemDesc& previ
     }
 }
 
-void appendItems(std::vector<ItemDesc>& items, const Xml& container, std::string_view type) {
-    for (const Xml& item : container.children()) items.emplace_back(item, type);
-}
-
 }  // namespace
 
 void ItemsMgr::initialize() {
@@ -30,6 +26,7 @@ void ItemsMgr::initialize(const Xml& items) {
     // Every look-up is by id, whatever the category, so one id given twice would hide an item.
     UniqueIds ids("the item");
     _items = items;
+    _byContainer.clear();
     Xml previousItem;
     ItemDesc previous;
     for (const Xml& item : items.descendants("item")) {
@@ -40,6 +37,21 @@ void ItemsMgr::initialize(const Xml& items) {
         previousItem = item;
         previous = desc;
         _index[item.attribute("id")] = {std::move(desc), container.parent().name()};
+        if (!_byContainer.contains(container.identity())) readContainer(container);
+    }
+}
+
+void ItemsMgr::readContainer(const Xml& container) {
+    std::vector<ItemDesc>& items = _byContainer[container.identity()];
+    for (const Xml& item : container.children()) items.emplace_back(item, container.name());
+}
+
+void ItemsMgr::appendItems(std::vector<ItemDesc>& items, const Xml& container, std::string_view type) const {
+    const auto found = container ? _byContainer.find(container.identity()) : _byContainer.end();
+    if (found == _byContainer.end()) return;
+    for (const ItemDesc& item : found->second) {
+        items.push_back(item);
+        items.back().type = type;
     }
 }
 

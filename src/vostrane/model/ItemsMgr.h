@@ -3,6 +3,7 @@
 
 #include <map>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Singleton.h"
@@ -71,9 +72,15 @@ private:
     };
 
     const Entry* find(std::string_view id) const;
+    void readContainer(const Xml& container);
+    /// Those of the container, typed `type`.
+    void appendItems(std::vector<ItemDesc>& items, const Xml& container, std::string_view type) const;
 
     Xml _items;
     std::map<std::string, Entry, std::less<>> _index;
+    /// The items of each element that holds some, typed by its name and in file order, by the element's identity:
+    /// the shop and the gift menu ask for whole categories, which were read from their elements at each call.
+    std::unordered_map<const void*, std::vector<ItemDesc>> _byContainer;
 };
 
 }  // namespace vostrane

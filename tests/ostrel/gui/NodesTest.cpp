@@ -136,6 +136,21 @@ TEST_F(Nodes, AnchorsApplyAtEveryArrivalAndTheFarSidesWin) {
     EXPECT_EQ(bar->child("pin")->position(), (Point{960, 470}));
 }
 
+TEST_F(Nodes, TheStructureTellsWhichContainersHoldAnchorsAtAnyDepth) {
+    container("Bar", "", child("Face") + child("Face", "pin", "<CSS><bottom>0</bottom></CSS>"));
+    container("Shelf", "", child("Face") + child("Bar"));
+    container("Cupboard", "", child("Shelf") + child("Face"));
+    container("Plain", "", child("Face") + child("Face", "", "<CSS/>"));
+    container("Loop", "", child("Face") + child("Loop"));
+    container("Cycle", "", child("Loop") + child("Shelf"));
+    load();
+    const GUIAssetsMgr& assets = GUIAssetsMgr::getInstance();
+    for (const char* holds : {"Bar", "Shelf", "Cupboard", "Cycle"}) EXPECT_TRUE(assets.holdsAnchors(holds)) << holds;
+    for (const char* holdsNone : {"Plain", "Loop", "Face", "Undescribed"}) {
+        EXPECT_FALSE(assets.holdsAnchors(holdsNone)) << holdsNone;
+    }
+}
+
 TEST_F(Nodes, ASecondDestroyDoesNotFreeAPictureThatAnotherNodeHasTaken) {
     load();
     const auto first = place("Face");

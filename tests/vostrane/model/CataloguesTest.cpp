@@ -54,6 +54,16 @@ TEST_F(CataloguesTest, ItemsAreFoundByIdCategoryAndRank) {
     EXPECT_EQ(items.prevItem(item("veh_step2_1"))->id, "veh_step2_0");
     EXPECT_FALSE(items.prevItem(item("veh_step2_0")));
 
+    // Read once, each list is typed by what it was asked for.
+    for (int call = 0; call < 2; ++call) {
+        EXPECT_THAT(items.getItemDescsByCategory("semence"), testing::Each(Field(&ItemDesc::type, "semence")));
+        const auto upgrades = items.getItemDescsByCategory("vehicles", "veh_step2");
+        ASSERT_FALSE(upgrades.empty());
+        EXPECT_EQ(upgrades.front().id + " " + upgrades.front().type, "veh_step2_0 veh_step2");
+    }
+    EXPECT_THAT(items.getItemDescsByCategory("spades"), testing::IsEmpty());
+    EXPECT_THAT(items.getItemDescsByCategory("vehicles", "spades"), testing::IsEmpty());
+
     const auto tools = items.getItemDescsTools();
     ASSERT_EQ(tools.size(), 18U);
     EXPECT_EQ(tools[9].id + " " + tools[9].type, "veh_step4_0 tools");

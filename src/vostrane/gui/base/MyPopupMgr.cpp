@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ostrel/gui/GUIAssetsMgr.h"
 #include "ostrel/system/Constants.h"
 
 namespace vostrane {
@@ -10,16 +11,6 @@ namespace {
 /// How far below the screen's top edge the HUD's counters end, shadows included (hud.layout), and a gap under them.
 constexpr double HUD_COUNTERS_BOTTOM = 108;
 constexpr double GAP = 8;
-
-/// Whether something in it keeps to an edge of the screen, as the log-in's strip does: such a popup stays where it is.
-bool holdsAnchors(DisplayObject& node) {
-    if (auto* container = dynamic_cast<GUIContainer*>(&node)) {
-        const ScreenAnchors& anchors = container->css();
-        if (anchors.top || anchors.bottom || anchors.left || anchors.right) return true;
-    }
-    const auto* sprite = dynamic_cast<const Sprite*>(&node);
-    return sprite && std::ranges::any_of(sprite->children(), [](const auto& child) { return holdsAnchors(*child); });
-}
 
 }  // namespace
 
@@ -30,12 +21,13 @@ void MyPopupMgr::printPopUp(const PopUpPtr& popup) {
 
 // A popup taller than the room left under the counters is made smaller to fit it, about its own middle.
 void MyPopupMgr::keepClearOfTheCounters(PopUp& popup) const {
+    if (holdsAnchors(popup)) return;
     popup.label();  // The size is the content's.
     const Constants& screen = Constants::getInstance();
     const double top = screen.SCREEN_TOP_LEFT.y + HUD_COUNTERS_BOTTOM + GAP;
     const double room = screen.SCREEN_BOTTOM_RIGHT.y - top;
     const Rect box = popup.bounds();
-    if (box.top() >= top || holdsAnchors(popup)) return;
+    if (box.top() >= top) return;
     if (box.height > room) {
         const double fit = room / box.height;
         popup.setScaleX(popup.scaleX() * fit);
@@ -43,6 +35,19 @@ void MyPopupMgr::keepClearOfTheCounters(PopUp& popup) const {
         popup.setX(popup.x() + box.center().x - popup.bounds().center().x);
     }
     popup.setY(popup.y() + top - popup.bounds().top());
+}
+
+// From the structure, where the anchors come from: walking the built content cost a popup's first frame a million
+// instructions. The content's states that are not shown yet count too; the popup's transitions do not.
+bool MyPopupMgr::holdsAnchors(PopUp& popup) {
+    const ScreenAnchors& own = popup.css();
+    if (own.top || own.bottom || own.left || own.right) return true;
+    const GUIAssetsMgr& assets = GUIAssetsMgr::getInstance();
+    return std::ranges::any_of(assets.childrenList(popup.getAssetId()), [&](const GUIEntry& entry) {
+        const std::string state = entry.state();
+        const bool isTransition = !state.empty() && state != Module::LABEL_INTER;
+        return !isTransition && (GUIAssetsMgr::keepsToAnEdge(entry) || assets.holdsAnchors(entry.id));
+    });
 }
 
 void MyPopupMgr::setModal(bool modal) {

@@ -34,6 +34,9 @@ private:
     void printPopUp(const PopUpPtr& popup) override;
     void center(PopUp& /*popup*/) override {}
     void keepClearOfTheCounters(PopUp& popup) const;
+    /// Whether something on it keeps to an edge of the screen, as the log-in's strip does: such a popup stays where it
+    /// is.
+    static bool holdsAnchors(PopUp& popup);
     Sprite& getModalDrawContainer() { return *this; }
 
     void raiseShade();
