@@ -33,10 +33,17 @@ FieldMgr::PendingOrder FieldMgr::applyOrder(const FieldOrder& order, ServerTime 
 }
 
 void FieldMgr::nextStep(int i, int j, const FieldChoiceDatas& choice, bool reset) {
-    const FieldDatas& field = *getFieldDatas(i, j);
-    const Value before = field.toObject();
+    FieldDatas& field = *getFieldDatas(i, j);
     ServerHost& server = _game.profile().server();
     const ServerTime now = server.playToNow();
+    // The farm may have moved on since the order was offered, a sub-field fallen fallow: what the server's rules
+    // refuse at this second is not sent.
+    if (const auto objection = checkOrder({i, j, choice, reset}, now)) {
+        log::warning("FieldMgr::nextStep: {}", *objection);
+        redraw(field, true);
+        return;
+    }
+    const Value before = field.toObject();
     const auto pending = std::make_shared<PendingOrder>(applyOrder({i, j, choice, reset}, now));
     _pendingOrders.push_back(pending);
 

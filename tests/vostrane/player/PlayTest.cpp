@@ -136,6 +136,20 @@ TEST_F(PlayTest, AnOrderThatWaitedForAMissionStartsInItsFirstSecond) {
     expectAgreement();
 }
 
+// The farm moves on between the moment an order is offered and the tap: an order that the rules refuse at the tap's
+// second, as the server would, is not sent, and changes nothing.
+TEST_F(PlayTest, AnOrderThatTheRulesRefuseAtItsSecondIsNotSent) {
+    account.gameMgr().getField().getFieldDatas(0, 0)->fix({.step = 2, .end = now() - 100'000});
+    start();
+    takeCalls();
+    const FieldState before = field().state();
+    farm().nextStep(0, 0, {.semence = "semence_0"});
+    exchange();
+    EXPECT_THAT(takeCalls(), IsEmpty());
+    EXPECT_EQ(field().state(), before);
+    EXPECT_EQ(stock().count("semence_0"), 9);
+}
+
 TEST_F(PlayTest, TheTickOffersTheListTheTutorialAndAnUncheckedResult) {
     logIn();
     play(1);
