@@ -193,9 +193,15 @@ void Factory::correct(ServerTime end) {
     _product = std::max(0.0, _product - beets * ratio());
 }
 
+// The server's queue is the one that the run left at its end. Beets that reached the factory here after that are kept:
+// those of a later second, and those of the end's own second that the server's queue does not hold, since they
+// reached it there after it had settled the run.
 void Factory::fix(FactoryQueue queue) {
+    const std::vector<BeetBatch> theirs = queue.batches;
     for (const BeetBatch& batch : _queue.batches) {
-        if (batch.start > queue.from) queue.batches.push_back(batch);
+        const bool isLater = batch.start > queue.from;
+        const bool isOwnAtTheEnd = batch.start == queue.from && std::ranges::find(theirs, batch) == theirs.end();
+        if (isLater || isOwnAtTheEnd) queue.batches.push_back(batch);
     }
     _queue = std::move(queue);
 }

@@ -100,6 +100,21 @@ TEST_F(FactoriesTest, NoStepStartsInTheSecondInWhichTheRunIsWon) {
     }
 }
 
+// The server's queue is the factory as the run left it at its end. Of the beets that reached it here, those that the
+// server's queue holds are not counted twice; those of a later second, or of the end's own second that it does not
+// hold, reached it after the server had settled the run, and stay.
+TEST_F(FactoriesTest, TheServersQueueKeepsTheBeetsThatCameHereAfterTheEnd) {
+    begin("mission_0", 1000);
+    deliver(10, 1200);
+    deliver(7, 1200);
+    deliver(5, 1300);
+    PerProduct<std::optional<FactoryQueue>> theirs;
+    theirs.sugar = FactoryQueue{.from = 1200, .batches = {{1100, 4}, {1200, 10}}};
+    factories().fix(theirs);
+    EXPECT_EQ(toJson(sugar().toObject()["betteraves"]),
+              R"([{"start":1100,"nb":4},{"start":1200,"nb":10},{"start":1200,"nb":7},{"start":1300,"nb":5}])");
+}
+
 TEST_F(FactoriesTest, ALateTickStopsAtTheTimeLimit) {
     begin("mission_0", 1000);
     deliver(30, 2151);
