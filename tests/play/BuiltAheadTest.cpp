@@ -344,37 +344,28 @@ void showTheRunAgain(Robot& robot) {
     waitForTheResult(robot);
 }
 
+/// The shop on the tab of that sector, the first one for "".
+Ahead shopOn(std::string name, std::string sector) {
+    return {.name = std::move(name),
+            .start =
+                [sector](Robot& robot) {
+                    Robot::engine().routes().openShopScreen(sector);
+                    openingStarted(robot);
+                },
+            .change = earnAndStock,
+            .finish = [](Robot& robot) { robot.waitForPopUp("PopUpShop"); },
+            .popup = "PopUpShop",
+            .builtAtReady =
+                [sector](Robot& robot) {
+                    robot.closePopUp();
+                    openCut<PopUpShop>(robot, sector);
+                },
+            .pagesOnReturn = {"trackPage::Shop"}};
+}
+
 const std::vector<Ahead> KINDS = {
-    {.name = "ShopWhileItOpens",
-     .start =
-         [](Robot& robot) {
-             Robot::engine().routes().openShopScreen("");
-             openingStarted(robot);
-         },
-     .change = earnAndStock,
-     .finish = [](Robot& robot) { robot.waitForPopUp("PopUpShop"); },
-     .popup = "PopUpShop",
-     .builtAtReady =
-         [](Robot& robot) {
-             robot.closePopUp();
-             openCut<PopUpShop>(robot, std::string());
-         },
-     .pagesOnReturn = {"trackPage::Shop"}},
-    {.name = "SeedsShopWhileItOpens",
-     .start =
-         [](Robot& robot) {
-             Robot::engine().routes().openShopScreen("semence");
-             openingStarted(robot);
-         },
-     .change = earnAndStock,
-     .finish = [](Robot& robot) { robot.waitForPopUp("PopUpShop"); },
-     .popup = "PopUpShop",
-     .builtAtReady =
-         [](Robot& robot) {
-             robot.closePopUp();
-             openCut<PopUpShop>(robot, std::string("semence"));
-         },
-     .pagesOnReturn = {"trackPage::Shop"}},
+    shopOn("ShopWhileItOpens", ""),
+    shopOn("SeedsShopWhileItOpens", "semence"),
     {.name = "CoinsWhileTheyOpen",
      .start =
          [](Robot& robot) {

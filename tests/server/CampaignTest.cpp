@@ -142,13 +142,17 @@ TEST_F(CampaignTest, ProductsGivenBetweenTheEndOfARunAndItsResultAreKept) {
                                        {"type", "sucre"}});
         server.call(from, "RegisterGifts", Value::List{gift});
     };
+    // The game takes the gift through `take`, then the player sees the result.
+    const auto confirmAfterSugarFrom = [&](const char* from, void (ScriptedPlayer::*take)()) {
+        receiveSugar(from);
+        (player.*take)();
+        player.confirming = true;
+        player.tick();
+    };
     player.confirming = false;
     ASSERT_TRUE(player.startMission("mission_0"));
     for (play(1); player.isOnMission(); play(1)) continue;
-    receiveSugar("1002");
-    player.update();
-    player.confirming = true;
-    player.tick();
+    confirmAfterSugarFrom("1002", &ScriptedPlayer::update);
     ASSERT_TRUE(std::dynamic_pointer_cast<MissionDatasWon>(player.lastRun));
     expectAgreement();
 
@@ -157,10 +161,7 @@ TEST_F(CampaignTest, ProductsGivenBetweenTheEndOfARunAndItsResultAreKept) {
     play(100);
     player.game().giveUpMission();
     player.tick();
-    receiveSugar("1003");
-    player.fetchGifts();
-    player.confirming = true;
-    player.tick();
+    confirmAfterSugarFrom("1003", &ScriptedPlayer::fetchGifts);
     ASSERT_TRUE(std::dynamic_pointer_cast<MissionDatasLose>(player.lastRun));
     expectAgreement();
 }

@@ -106,7 +106,7 @@ void MyProfile::update(const Value& answer, const Gains& gains) {
     // the server has not seen earned.
     interpolateTo(refresh.tick);
     const bool mayHoldPay = mayHoldPayOfRunIn(refresh.document);
-    takeStock(refresh.document, refresh.gifts.received);
+    takeStock(refresh.document, refresh.gifts.received, mayHoldPay);
     if (mayHoldPay) {
         // The server's figures may hold the mission's pay already, and its confirmation is about to add that here.
         addCoins(sum(answer["gains"]["dailybase"].toInt(), answer["gains"]["dailyfan"].toInt()));
@@ -127,7 +127,7 @@ void MyProfile::update(const Value& answer, const Gains& gains) {
 void MyProfile::updateGifts(const Value& answer) {
     const Xml document = documentOf(answer);
     GiftLists gifts = readGiftLists(answer, *catalogues());
-    takeStock(document, gifts.received);
+    takeStock(document, gifts.received, mayHoldPayOfRunIn(document));
     addTickets(ticketsAmong(gifts.received));
     takeGifts(std::move(gifts), document);
 }
@@ -144,9 +144,9 @@ bool MyProfile::mayHoldPayOfRunIn(const Xml& document) const {
 /// The stock is the server's. But while the server may have settled a run that this game has yet to confirm, its
 /// products are the run's surplus and what came after the run: the confirmation here sets the surplus, and the products
 /// of the gifts wait for it, as they came after the run there.
-void MyProfile::takeStock(const Xml& document, const std::vector<GiftDatas>& received) {
+void MyProfile::takeStock(const Xml& document, const std::vector<GiftDatas>& received, bool mayHoldPay) {
     StockMgr& stock = gameMgr().getGame().getStock();
-    if (!mayHoldPayOfRunIn(document)) return stock.initialize(stockOf(document));
+    if (!mayHoldPay) return stock.initialize(stockOf(document));
 
     const Quantities own = stock.getProducts();
     stock.initialize(stockOf(document));
