@@ -37,6 +37,7 @@
 #include "vostrane/meta/MetaHost.h"
 #include "vostrane/meta/QuizzMgr.h"
 #include "vostrane/model/GameMgr.h"
+#include "vostrane/model/MissionDatasEnd.h"
 #include "vostrane/model/MissionsMgr.h"
 #include "vostrane/model/QuizzStep.h"
 #include "vostrane/model/TutorialMgr.h"
@@ -52,6 +53,9 @@ namespace vostrane {
 namespace {
 
 using support::Robot;
+
+/// The player of these games, a friend of "1002", "1003", "1004" and "1006".
+const std::string CHLOE = "1005";
 
 /// The popup of that class on the screen, opening or shown.
 std::shared_ptr<PopUp> popupOf(Robot& robot, std::string_view popup) {
@@ -265,6 +269,12 @@ void earnAndLearn(Robot& robot) {
     MyProfile::getInstance().gameMgr().addXp(3);
 }
 
+/// Enough experience for the levels that unlock the next cards of the shop's tabs.
+void earnStockAndRise(Robot& robot) {
+    earnAndStock(robot);
+    MyProfile::getInstance().gameMgr().addXp(400);
+}
+
 /// A popup with an opening that the game opens by `route`, with nothing else before it, and the same one shown cut.
 template <class Popup>
 Ahead opening(std::string name, std::function<void()> route, std::function<PopUpPtr()> make,
@@ -325,15 +335,38 @@ void giveUpTheRun(Robot& /*robot*/) {
     if (!endedRun()) throw std::runtime_error("the run was not given up");
 }
 
+/// Four friends' sugar, which the game takes in at its start, is more than "mission_3" asks for, so that run is won
+/// in its first second, and its result has just begun to open.
+void winTheRun(Robot& robot) {
+    MyProfile::getInstance().gameMgr().giveUpMission();
+    robot.waitForPopUp("MissionDetailsPopUp");
+    for (const char* from : {"1002", "1003", "1004", "1006"}) {
+        const Value gift = Value::map({{"idRequest", from}, {"from", from}, {"to", CHLOE}, {"type", "sucre"}});
+        robot.server.call(from, "RegisterGifts", Value::list({gift}));
+    }
+    robot.restartGame(0);
+    robot.closePopUps();
+    GameMgr& game = MyProfile::getInstance().gameMgr();
+    for (const std::shared_ptr<MissionDatas>& mission : game.getMissionMgr().getAvailableMissions()) {
+        if (mission->getId() == "mission_3") game.startMission(*mission);
+    }
+    endedRun() = game.getValidatingMission();
+    if (!std::dynamic_pointer_cast<MissionDatasWon>(endedRun())) throw std::runtime_error("the run was not won");
+    openingStarted(robot);
+}
+
 /// Until the server's confirmation has chosen the state that shows the result.
 void waitForTheResult(Robot& robot) {
     robot.waitForPopUp("MissionDetailsPopUp");
+    const auto result = [&] { return robot.get<GUILabelContainer>("MissionDetailsPopUp/missionStates")->suffix(); };
     robot.waitUntil(
         [&] {
-            const std::string state = robot.get<GUILabelContainer>("MissionDetailsPopUp/missionStates")->suffix();
-            return state == MissionDetailsPopUp_states::LABEL_WIN || state == MissionDetailsPopUp_states::LABEL_LOSE;
+            return result() == MissionDetailsPopUp_states::LABEL_WIN ||
+                   result() == MissionDetailsPopUp_states::LABEL_LOSE;
         },
         "the run's result");
+    const bool isWon = std::dynamic_pointer_cast<MissionDatasWon>(endedRun()) != nullptr;
+    EXPECT_EQ(result(), isWon ? MissionDetailsPopUp_states::LABEL_WIN : MissionDetailsPopUp_states::LABEL_LOSE);
 }
 
 /// The server answers a check of the run that has just ended with the result that it settled, and the game pays a
@@ -352,7 +385,7 @@ Ahead shopOn(std::string name, std::string sector) {
                     Robot::engine().routes().openShopScreen(sector);
                     openingStarted(robot);
                 },
-            .change = earnAndStock,
+            .change = earnStockAndRise,
             .finish = [](Robot& robot) { robot.waitForPopUp("PopUpShop"); },
             .popup = "PopUpShop",
             .builtAtReady =
@@ -538,6 +571,12 @@ const std::vector<Ahead> KINDS = {
      .finish = waitForTheResult,
      .popup = "MissionDetailsPopUp",
      .builtAtReady = showTheRunAgain},
+    {.name = "WonRunWhileItOpens",
+     .start = winTheRun,
+     .change = earnAndLearn,
+     .finish = waitForTheResult,
+     .popup = "MissionDetailsPopUp",
+     .builtAtReady = showTheRunAgain},
     // It closes when no call is left, so the web holds the calls that fill the queue, and those of its ready.
     {.name = "BusyNetworkWhileItOpens",
      .start =
@@ -624,7 +663,7 @@ protected:
 
 TEST_P(BuiltAhead, ShowsWhatABuildAtReadyShowsAndSaysNothingBeforeItShows) {
     const Ahead& kind = GetParam();
-    launchParameters["DEV_FB_ID"] = "1005";
+    launchParameters["DEV_FB_ID"] = CHLOE;
     startFarming();
     kind.start(*this);
     const std::weak_ptr<DisplayObject> builtAhead = kind.builtAhead(*this, kind.popup);
