@@ -1,10 +1,12 @@
 /// A piece of audio, which any number of channels can play.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,16 +33,30 @@ public:
     const std::string& name() const { return _name; }
     int sampleRate() const { return _sampleRate; }
     std::size_t frameCount() const { return _frameCount; }
+    /// 1 or 2.
+    std::size_t trackCount() const { return _trackCount; }
 
     /// In milliseconds.
     double length() const { return 1000.0 * static_cast<double>(frameCount()) / _sampleRate; }
 
     /// From -1 to 1. A mono sound gives the same on both sides.
     Frame frame(std::size_t index) const {
-        constexpr float FULL_SCALE = 32768;
         if (index < _firstHeld || (index - _firstHeld) * _trackCount >= _samples.size()) readAround(index);
         const std::int16_t* tracks = &_samples[(index - _firstHeld) * _trackCount];
-        return {tracks[0] / FULL_SCALE, tracks[_trackCount - 1] / FULL_SCALE};
+        return {level(tracks[0]), level(tracks[_trackCount - 1])};
+    }
+    /// The interleaved samples that memory holds from the frame at `index` on, up to the last frame at most: those
+    /// that `frame` gives without reading the file. Reads the block round `index` first where it is not held.
+    std::span<const std::int16_t> heldFrom(std::size_t index) const {
+        if (index < _firstHeld || (index - _firstHeld) * _trackCount >= _samples.size()) readAround(index);
+        const std::size_t first = (index - _firstHeld) * _trackCount;
+        const std::size_t end = std::min(_samples.size(), (_frameCount - _firstHeld) * _trackCount);
+        return std::span(_samples).subspan(first, std::max(end, first) - first);
+    }
+    /// A sample from -1 to 1.
+    static float level(std::int16_t sample) {
+        constexpr float FULL_SCALE = 32768;
+        return sample / FULL_SCALE;
     }
 
 private:

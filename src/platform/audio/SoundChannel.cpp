@@ -32,32 +32,70 @@ double SoundChannel::position() const {
 void SoundChannel::addTo(std::span<float> output, int outputRate) {
     const double step = static_cast<double>(_sound->sampleRate()) / outputRate;
     const std::size_t frames = _sound->frameCount();
-    const SoundTransform& shares = _transform;
     if (_stopped || frames == 0) return;
     // The first frame of the loop being played: a division once a loop, not once a frame.
     std::size_t loopStart = 0;
-    const auto add = [&](std::size_t index, double left, double right) {
-        output[index] += static_cast<float>(left * shares.leftToLeft + right * shares.rightToLeft);
-        output[index + 1] += static_cast<float>(left * shares.leftToRight + right * shares.rightToRight);
-    };
-    for (std::size_t index = 0; index + 1 < output.size() && _position < _end; index += 2, _position += step) {
+    std::size_t index = 0;
+    const auto playing = [&] { return index + 1 < output.size() && _position < _end; };
+    while (playing()) {
         const auto whole = static_cast<std::size_t>(_position);
         if (whole - loopStart >= frames) loopStart = whole - whole % frames;
-        const std::size_t at = whole - loopStart;
-        const Sound::Frame from = _sound->frame(at);
-        const double fraction = _position - static_cast<double>(whole);
-        if (fraction == 0) {
-            // On a whole frame, as a sound at the output's rate stays from its start: the next frame weighs nothing,
-            // and the sums are those below.
-            add(index, from.left * shares.volume, from.right * shares.volume);
-            continue;
-        }
-        const bool isLast = static_cast<double>(whole + 1) >= _end;
-        const Sound::Frame to = isLast ? from : _sound->frame(at + 1 < frames ? at + 1 : 0);
-        const double left = (from.left + (to.left - from.left) * fraction) * shares.volume;
-        const double right = (from.right + (to.right - from.right) * fraction) * shares.volume;
-        add(index, left, right);
+        index = _sound->trackCount() == 1 ? addRun<1>(output, index, step, loopStart)
+                                          : addRun<2>(output, index, step, loopStart);
+        if (!playing()) break;
+        addOne(output, index, step, loopStart);
+        index += 2;
     }
+}
+
+void SoundChannel::add(std::span<float> output, std::size_t index, double left, double right) const {
+    const SoundTransform& shares = _transform;
+    output[index] += static_cast<float>(left * shares.leftToLeft + right * shares.rightToLeft);
+    output[index + 1] += static_cast<float>(left * shares.leftToRight + right * shares.rightToRight);
+}
+
+void SoundChannel::addOne(std::span<float> output, std::size_t index, double step, std::size_t& loopStart) {
+    const std::size_t frames = _sound->frameCount();
+    const auto whole = static_cast<std::size_t>(_position);
+    if (whole - loopStart >= frames) loopStart = whole - whole % frames;
+    const std::size_t at = whole - loopStart;
+    const Sound::Frame from = _sound->frame(at);
+    const double fraction = _position - static_cast<double>(whole);
+    _position += step;
+    if (fraction == 0) {
+        // On a whole frame the next one weighs nothing, and may lie past the end or beyond what is held.
+        add(output, index, from.left * _transform.volume, from.right * _transform.volume);
+        return;
+    }
+    const bool isLast = static_cast<double>(whole + 1) >= _end;
+    const Sound::Frame to = isLast ? from : _sound->frame(at + 1 < frames ? at + 1 : 0);
+    add(output, index, (from.left + (to.left - from.left) * fraction) * _transform.volume,
+        (from.right + (to.right - from.right) * fraction) * _transform.volume);
+}
+
+template <std::size_t TRACKS>
+std::size_t SoundChannel::addRun(std::span<float> output, std::size_t index, double step, std::size_t loopStart) {
+    const auto first = static_cast<std::size_t>(_position);
+    const std::span<const std::int16_t> held = _sound->heldFrom(first - loopStart);
+    // Below it a frame and the next lie in memory, in the same loop, and before the end. The frames are whole
+    // numbers, so "the next frame lies below `end`" reads as "the position lies below `end - 1`".
+    const double end = std::min(_end, static_cast<double>(first + held.size() / TRACKS)) - 1;
+    const double volume = _transform.volume;
+    // The same sums as `addOne`, on a whole frame too, where the next frame weighs nothing.
+    for (; index + 1 < output.size() && _position < end; index += 2, _position += step) {
+        const auto whole = static_cast<std::size_t>(_position);
+        const std::int16_t* from = &held[(whole - first) * TRACKS];
+        const double fraction = _position - static_cast<double>(whole);
+        const float fromLeft = Sound::level(from[0]);
+        const double left = (fromLeft + (Sound::level(from[TRACKS]) - fromLeft) * fraction) * volume;
+        if constexpr (TRACKS == 1) {
+            add(output, index, left, left);
+        } else {
+            const float fromRight = Sound::level(from[1]);
+            add(output, index, left, (fromRight + (Sound::level(from[3]) - fromRight) * fraction) * volume);
+        }
+    }
+    return index;
 }
 
 void SoundChannel::skip(double milliseconds) {

@@ -30,6 +30,13 @@ private:
     friend class Mixer;
 
     void addTo(std::span<float> output, int outputRate);
+    /// Adds the output frame at `index` (of the interleaved samples) and moves on by `step`.
+    void addOne(std::span<float> output, std::size_t index, double step, std::size_t& loopStart);
+    /// Adds output frames from `index` on for as long as each lies between two frames of the sound that memory holds,
+    /// in one loop and before the end: the bulk of a sound, without the checks of `addOne`. Gives the index reached.
+    template <std::size_t TRACKS>
+    std::size_t addRun(std::span<float> output, std::size_t index, double step, std::size_t loopStart);
+    void add(std::span<float> output, std::size_t index, double left, double right) const;
     void skip(double milliseconds);
     double timeLeft() const;
 

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
 #include "support/Audio.h"
 #include "support/WorldTest.h"
 
@@ -58,6 +62,64 @@ TEST_F(MixerTest, AtItsOwnRateStartsBetweenTwoFramesAndWeighsThem) {
     play(wavOf(samples), 1);
     const auto near = [](double value) { return testing::FloatNear(static_cast<float>(value), 1e-6F); };
     EXPECT_THAT(listen(4), ElementsAre(near(0.05), near(-0.05), near(0.5), near(-0.5), near(0.5), near(-0.5), 0, 0));
+}
+
+/// What the mixer gives for one channel, as a plain loop that weighs every output frame between two of the sound's.
+std::vector<float> plainlyMixed(const Sound& sound, double start, int loops, const SoundTransform& shares,
+                                std::size_t outputFrames) {
+    const std::size_t frames = sound.frameCount();
+    const double step = static_cast<double>(sound.sampleRate()) / Mixer::SAMPLE_RATE;
+    double position = std::min(start * sound.sampleRate() / 1000.0, static_cast<double>(frames));
+    const double end = static_cast<double>(frames) * loops;
+    std::vector<float> output(2 * outputFrames);
+    for (std::size_t index = 0; index < output.size() && position < end; index += 2, position += step) {
+        const auto whole = static_cast<std::size_t>(position);
+        const double fraction = position - static_cast<double>(whole);
+        const Sound::Frame from = sound.frame(whole % frames);
+        const Sound::Frame to = static_cast<double>(whole + 1) >= end ? from : sound.frame((whole + 1) % frames);
+        const double left = (from.left + (to.left - from.left) * fraction) * shares.volume;
+        const double right = (from.right + (to.right - from.right) * fraction) * shares.volume;
+        output[index] += static_cast<float>(left * shares.leftToLeft + right * shares.rightToLeft);
+        output[index + 1] += static_cast<float>(left * shares.leftToRight + right * shares.rightToRight);
+    }
+    for (float& sample : output) sample = std::clamp(sample, -1.0F, 1.0F);
+    return output;
+}
+
+TEST_F(MixerTest, ResamplesToTheVerySamplesOfAPlainLoop) {
+    struct Case {
+        std::size_t tracks;
+        int rate;
+        double start;
+        int loops;
+        SoundTransform shares;
+    };
+    const SoundTransform panned{.volume = 0.7, .leftToLeft = 0.3, .leftToRight = 0.9, .rightToLeft = 0.6};
+    const SoundTransform loud{.volume = 3.1};
+    // At the output's rate, below it, above it, above twice it; from the start, between two frames, near the end.
+    const std::vector<Case> cases{
+        {2, Mixer::SAMPLE_RATE, 0, 3, {}}, {2, Mixer::SAMPLE_RATE, 1.01, 2, panned},
+        {1, 22'050, 0, 4, panned},         {2, 22'050, 3.3, 3, {}},
+        {1, 32'000, 0.7, 5, loud},         {2, 11'025, 0, 2, panned},
+        {2, 48'000, 9, 3, loud},           {1, 96'000, 1.3, 8, {}},
+        {2, 32'000, 62, 2, panned},
+    };
+    constexpr std::size_t FRAMES = 2'000;
+    constexpr std::size_t HEARD = 6'000;
+    for (const Case& each : cases) {
+        std::vector<std::int16_t> samples(FRAMES * each.tracks);
+        for (std::size_t index = 0; index < samples.size(); ++index) {
+            samples[index] = static_cast<std::int16_t>((index * 7919 + index * index * 31) % 20'000 - 10'000);
+        }
+        const auto sound = std::make_shared<const Sound>("noise", each.rate, static_cast<int>(each.tracks), samples);
+        const auto channel = mixer.play(sound, each.start, each.loops, each.shares);
+        const std::vector<float> heard = listen(HEARD);
+        const std::vector<float> plain = plainlyMixed(*sound, each.start, each.loops, each.shares, HEARD);
+        EXPECT_EQ(std::memcmp(heard.data(), plain.data(), heard.size() * sizeof(float)), 0)
+            << each.tracks << " tracks at " << each.rate << " from " << each.start << " ms";
+        channel->stop();
+        listen();
+    }
 }
 
 TEST_F(MixerTest, AStoppedChannelIsSilentAndFreesItsPlaceWithoutANotice) {
