@@ -79,22 +79,27 @@ std::size_t SoundChannel::addRun(std::span<float> output, std::size_t index, dou
     const std::span<const std::int16_t> held = _sound->heldFrom(first - loopStart);
     // Below it a frame and the next lie in memory, in the same loop, and before the end. The frames are whole
     // numbers, so "the next frame lies below `end`" reads as "the position lies below `end - 1`".
-    const double end = std::min(_end, static_cast<double>(first + held.size() / TRACKS)) - 1;
-    const double volume = _transform.volume;
+    const std::size_t heldFrames = held.size() / TRACKS;
+    const double end = std::min(_end, static_cast<double>(first + heldFrames)) - 1;
+    // Copies, which the compiler need not read again after each sample that it writes.
+    const SoundTransform shares = _transform;
+    double position = _position;
     // The same sums as `addOne`, on a whole frame too, where the next frame weighs nothing.
-    for (; index + 1 < output.size() && _position < end; index += 2, _position += step) {
-        const auto whole = static_cast<std::size_t>(_position);
+    for (; index + 1 < output.size() && position < end; index += 2, position += step) {
+        const auto whole = static_cast<std::size_t>(position);
         const std::int16_t* from = &held[(whole - first) * TRACKS];
-        const double fraction = _position - static_cast<double>(whole);
+        const double fraction = position - static_cast<double>(whole);
         const float fromLeft = Sound::level(from[0]);
-        const double left = (fromLeft + (Sound::level(from[TRACKS]) - fromLeft) * fraction) * volume;
-        if constexpr (TRACKS == 1) {
-            add(output, index, left, left);
-        } else {
+        const double left = (fromLeft + (Sound::level(from[TRACKS]) - fromLeft) * fraction) * shares.volume;
+        double right = left;
+        if constexpr (TRACKS == 2) {
             const float fromRight = Sound::level(from[1]);
-            add(output, index, left, (fromRight + (Sound::level(from[3]) - fromRight) * fraction) * volume);
+            right = (fromRight + (Sound::level(from[3]) - fromRight) * fraction) * shares.volume;
         }
+        output[index] += static_cast<float>(left * shares.leftToLeft + right * shares.rightToLeft);
+        output[index + 1] += static_cast<float>(left * shares.leftToRight + right * shares.rightToRight);
     }
+    _position = position;
     return index;
 }
 
