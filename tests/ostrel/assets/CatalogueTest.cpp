@@ -1,6 +1,7 @@
 #include "ostrel/assets/AssetInstance.h"
 #include "ostrel/assets/AssetsMgr.h"
 #include "ostrel/loader/VlemLoader.h"
+#include "platform/display/DisplayObject.h"
 #include "support/WorldTest.h"
 
 namespace ostrel {
@@ -124,6 +125,28 @@ TEST_F(CatalogueTest, PoolsAreStacksThatGrowUnlessLocked) {
     stale->free();
     EXPECT_EQ(assets->requireAssetDesc("loose").instanceEffectiveCount(), 2);
     EXPECT_NE(assets->getAssetInstance("asset_vide"), assets->getAssetInstance("asset_vide"));
+}
+
+TEST_F(CatalogueTest, APoolBuildsEachInstanceTheFirstTimeThatItHandsOutSoMany) {
+    const auto assets = catalogue(
+        "<instance>4</instance><assets><asset><id>rock</id><export>a.b.Rock</export></asset>"
+        "</assets>");
+    const int before = DisplayObject::liveCount();
+    assets->mallocAssets(nullptr);
+    const int oneInstance = DisplayObject::liveCount() - before;
+    ASSERT_GT(oneInstance, 0) << "the first is built at once, so that an asset that cannot be built is reported";
+
+    std::vector<std::shared_ptr<AssetInstance>> taken;
+    // How many instances have been built, and how many the pool counts.
+    const auto take = [&](int count) {
+        for (int each = 0; each < count; ++each) taken.push_back(assets->getAssetInstance("rock"));
+        return std::pair((DisplayObject::liveCount() - before) / oneInstance,
+                         assets->requireAssetDesc("rock").instanceEffectiveCount());
+    };
+    EXPECT_EQ(take(3), std::pair(3, 4));
+    for (const auto& instance : taken) instance->free();
+    EXPECT_EQ(take(2), std::pair(3, 4)) << "given back, they wait for the next";
+    EXPECT_EQ(take(3), std::pair(5, 5)) << "the last one beyond the pool's size";
 }
 
 TEST_F(CatalogueTest, AnAllocationRunKeepsToItsBudget) {
