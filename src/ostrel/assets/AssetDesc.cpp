@@ -119,10 +119,14 @@ bool AssetDesc::malloc() {
     const auto size = static_cast<std::size_t>(std::max(instanceCount(), 0));
     pool.freeInstances.reserve(size);
     pool.usedInstances.reserve(size);
-    // The first instance is built at once, so that an asset that cannot be built is reported while its catalogue
-    // allocates; the others when they are first asked for, since most pools are sized for more than a town shows.
-    if (size > 0) pool.freeInstances.push_back(buildInstance());
-    pool.unbuilt = size - pool.freeInstances.size();
+    // A picture costs little to keep and more to build in a frame that scrolls the town, so its pool is built whole.
+    // An instance with a template or a skeleton costs many times more, and most such pools are sized for more than
+    // the town shows at once: their first instance is built now, so that an asset that cannot be built is reported
+    // while its catalogue allocates, and each other one the first time that the pool hands out so many.
+    const bool cheap = exportTemplate().empty() && exportSkeletal().empty();
+    const std::size_t ahead = cheap ? size : std::min<std::size_t>(size, 1);
+    for (std::size_t count = 0; count < ahead; ++count) pool.freeInstances.push_back(buildInstance());
+    pool.unbuilt = size - ahead;
     _pool = std::move(pool);
     return true;
 }

@@ -1,5 +1,6 @@
 #include "ostrel/assets/AssetInstance.h"
 #include "ostrel/assets/AssetsMgr.h"
+#include "ostrel/assets/VlemTemplatesMgr.h"
 #include "ostrel/loader/VlemLoader.h"
 #include "platform/display/DisplayObject.h"
 #include "support/WorldTest.h"
@@ -127,26 +128,28 @@ TEST_F(CatalogueTest, PoolsAreStacksThatGrowUnlessLocked) {
     EXPECT_NE(assets->getAssetInstance("asset_vide"), assets->getAssetInstance("asset_vide"));
 }
 
-TEST_F(CatalogueTest, APoolBuildsEachInstanceTheFirstTimeThatItHandsOutSoMany) {
+TEST_F(CatalogueTest, APoolOfPicturesIsBuiltWholeAndOneOfTemplatesAsItHandsThemOut) {
+    VlemTemplatesMgr::getInstance().loadTemplates(
+        Xml::parse("<plist><dict><key>Empty</key><array/></dict></plist>", "templates.plist"));
     const auto assets = catalogue(
         "<instance>4</instance><assets><asset><id>rock</id><export>a.b.Rock</export></asset>"
-        "</assets>");
-    const int before = DisplayObject::liveCount();
+        "<asset><id>barn</id><export_template>Empty</export_template></asset></assets>");
     assets->mallocAssets(nullptr);
-    const int oneInstance = DisplayObject::liveCount() - before;
-    ASSERT_GT(oneInstance, 0) << "the first is built at once, so that an asset that cannot be built is reported";
-
+    const int allocated = DisplayObject::liveCount();
     std::vector<std::shared_ptr<AssetInstance>> taken;
-    // How many instances have been built, and how many the pool counts.
-    const auto take = [&](int count) {
-        for (int each = 0; each < count; ++each) taken.push_back(assets->getAssetInstance("rock"));
-        return std::pair((DisplayObject::liveCount() - before) / oneInstance,
-                         assets->requireAssetDesc("rock").instanceEffectiveCount());
+    // The display objects built since the catalogue allocated, and how many instances the pool counts.
+    const auto take = [&](std::string_view id, int count) {
+        for (int each = 0; each < count; ++each) taken.push_back(assets->getAssetInstance(id));
+        return std::pair(DisplayObject::liveCount() - allocated, assets->requireAssetDesc(id).instanceEffectiveCount());
     };
-    EXPECT_EQ(take(3), std::pair(3, 4));
+    EXPECT_EQ(take("rock", 4), std::pair(0, 4));
+    EXPECT_EQ(take("barn", 1), std::pair(0, 4)) << "the first is built at once, so that an error is reported then";
+    const int oneBarn = take("barn", 1).first;
+    ASSERT_GT(oneBarn, 0);
+    EXPECT_EQ(take("barn", 2), std::pair(3 * oneBarn, 4));
     for (const auto& instance : taken) instance->free();
-    EXPECT_EQ(take(2), std::pair(3, 4)) << "given back, they wait for the next";
-    EXPECT_EQ(take(3), std::pair(5, 5)) << "the last one beyond the pool's size";
+    EXPECT_EQ(take("barn", 4), std::pair(3 * oneBarn, 4)) << "given back, they wait for the next";
+    EXPECT_EQ(take("barn", 1), std::pair(4 * oneBarn, 5)) << "one beyond the pool's size";
 }
 
 TEST_F(CatalogueTest, AnAllocationRunKeepsToItsBudget) {
