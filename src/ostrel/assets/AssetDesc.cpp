@@ -16,10 +16,6 @@
 namespace ostrel {
 namespace {
 
-struct BitmapMarks {
-    std::map<std::string, int> bmpCount;
-};
-
 std::string_view labelOf(std::string_view dottedName) {
     return dottedName.substr(dottedName.rfind('.') + 1);
 }
@@ -31,11 +27,16 @@ double tierToDesignScale() {
 
 }  // namespace
 
+std::optional<AssetDesc::OtherExports> AssetDesc::otherExportsOf(const Xml& config) {
+    OtherExports exports{config.child("export_template").text(), config.child("exportSkeletal").text()};
+    if (exports.templateName.empty() && exports.skeletal.empty()) return std::nullopt;
+    return exports;
+}
+
 AssetDesc::AssetDesc(const Xml& config, AssetGroupDesc* parent, AssetsMgr& mgr)
     : _id(config.requireChild("id").text()),
       _export(config.child("export").text()),
-      _exportTemplate(config.child("export_template").text()),
-      _exportSkeletal(config.child("exportSkeletal").text()),
+      _otherExports(otherExportsOf(config)),
       _sharedProperties(config),
       _mgr(mgr) {
     if (parent) _groups.push_back(parent);
@@ -54,8 +55,18 @@ void AssetDesc::onCreated() {
     for (AssetGroupDesc* group : _groups) group->addAsset(shared(this));
 }
 
+const std::string& AssetDesc::exportTemplate() const {
+    static const std::string none;
+    return _otherExports ? _otherExports->templateName : none;
+}
+
+const std::string& AssetDesc::exportSkeletal() const {
+    static const std::string none;
+    return _otherExports ? _otherExports->skeletal : none;
+}
+
 bool AssetDesc::hasExport() const {
-    return !_export.empty() || !_exportTemplate.empty() || !_exportSkeletal.empty();
+    return !_export.empty() || _otherExports;
 }
 
 template <class Member>
@@ -108,18 +119,24 @@ bool AssetDesc::malloc() {
     const auto size = static_cast<std::size_t>(std::max(instanceCount(), 0));
     pool.freeInstances.reserve(size);
     pool.usedInstances.reserve(size);
-    for (std::size_t count = 0; count < size; ++count) pool.freeInstances.push_back(buildInstance());
+    // A picture costs little to keep and more to build in a frame that scrolls the town, so its pool is built whole.
+    // An instance with a template or a skeleton costs many times more, and most such pools are sized for more than
+    // the town shows at once: their first instance is built now, so that an asset that cannot be built is reported
+    // while its catalogue allocates, and each other one the first time that the pool hands out so many.
+    const bool cheap = exportTemplate().empty() && exportSkeletal().empty();
+    const std::size_t ahead = cheap ? size : std::min<std::size_t>(size, 1);
+    for (std::size_t count = 0; count < ahead; ++count) pool.freeInstances.push_back(buildInstance());
+    pool.unbuilt = size - ahead;
     _pool = std::move(pool);
     return true;
 }
 
 void AssetDesc::free() {
     _pool.reset();
-    _usedBmp.clear();
 }
 
 int AssetDesc::instanceEffectiveCount() const {
-    return _pool ? static_cast<int>(_pool->freeInstances.size() + _pool->usedInstances.size()) : 0;
+    return _pool ? static_cast<int>(_pool->freeInstances.size() + _pool->usedInstances.size() + _pool->unbuilt) : 0;
 }
 
 std::shared_ptr<AssetInstance> AssetDesc::getAssetInstance() {
@@ -127,6 +144,12 @@ std::shared_ptr<AssetInstance> AssetDesc::getAssetInstance() {
     if (!_pool->freeInstances.empty()) {
         auto instance = std::move(_pool->freeInstances.back());
         _pool->freeInstances.pop_back();
+        _pool->usedInstances.push_back(instance);
+        return instance;
+    }
+    if (_pool->unbuilt > 0) {
+        auto instance = buildInstance();
+        --_pool->unbuilt;
         _pool->usedInstances.push_back(instance);
         return instance;
     }
@@ -152,12 +175,6 @@ void AssetDesc::freeAssetInstance(AssetInstance& instance) {
     used.pop_back();
 }
 
-int AssetDesc::markBitmap(const std::string& bitmapId) {
-    int& count = singleton<BitmapMarks>().bmpCount[bitmapId];
-    if (_usedBmp.insert(bitmapId).second) ++count;
-    return count;
-}
-
 std::shared_ptr<AssetInstance> AssetDesc::buildInstance() {
     try {
         return generateInstance();
@@ -167,9 +184,10 @@ std::shared_ptr<AssetInstance> AssetDesc::buildInstance() {
 }
 
 std::shared_ptr<AssetInstance> AssetDesc::generateInstance() {
-    auto layer = _exportTemplate.empty() ? nullptr : generateTemplate(_exportTemplate, trans());
-    if (!_exportSkeletal.empty()) {
-        return create<AssetInstanceSkeletal>(*this, generateExportSkeletal(_exportSkeletal), layer, templateAlpha());
+    const std::string& templateName = exportTemplate();
+    auto layer = templateName.empty() ? nullptr : generateTemplate(templateName, trans());
+    if (const std::string& skeletal = exportSkeletal(); !skeletal.empty()) {
+        return create<AssetInstanceSkeletal>(*this, generateExportSkeletal(skeletal), layer, templateAlpha());
     }
     return create<AssetInstance>(*this, _export.empty() ? nullptr : generateExport(_export, trans()), layer,
                                  templateAlpha());

@@ -3,11 +3,11 @@
 
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "ostrel/assets/AssetsSharedProperties.h"
+#include "ostrel/utils/BoxedOptional.h"
 #include "platform/core/Object.h"
 
 namespace platform {
@@ -34,8 +34,8 @@ public:
 
     /// The texture, template and skeletal exports as written; empty when absent.
     const std::string& exportName() const { return _export; }
-    const std::string& exportTemplate() const { return _exportTemplate; }
-    const std::string& exportSkeletal() const { return _exportSkeletal; }
+    const std::string& exportTemplate() const;
+    const std::string& exportSkeletal() const;
     bool hasExport() const;
 
     const AssetsSharedProperties& sharedProperties() const { return _sharedProperties; }
@@ -62,7 +62,7 @@ public:
     /// Free instances and those that will come back.
     int instanceEffectiveCount() const;
 
-    /// Builds a fresh pool; instances of an earlier one will not come back.
+    /// Makes a fresh pool, with its first instance built; instances of an earlier one will not come back.
     bool malloc();
     void free();
     bool isMalloc() const { return _pool.has_value(); }
@@ -72,34 +72,42 @@ protected:
 
     void onCreated() override;
 
-    /// Counts this description, once, among the users of a bitmap. Answers how many have been counted.
-    virtual int markBitmap(const std::string& bitmapId);
-
     virtual std::shared_ptr<AssetInstance> generateInstance();
     virtual std::shared_ptr<DisplayObject> generateExport(std::string_view name, const std::optional<Matrix>& trans);
     virtual std::shared_ptr<TemplateDesc> generateTemplate(std::string_view name, const std::optional<Matrix>& trans);
     virtual std::shared_ptr<Armature> generateExportSkeletal(std::string_view name);
 
 private:
-    /// Both lists are as long as the pool at most: taking and giving back an instance allocates nothing.
+    /// Both lists are as long as the pool at most: giving back an instance allocates nothing, and taking one builds
+    /// it only the first time that the pool hands out so many.
     struct Pool {
         std::vector<std::shared_ptr<AssetInstance>> freeInstances;
         std::vector<std::shared_ptr<AssetInstance>> usedInstances;
+        /// Of the pool's size, the instances not built yet.
+        std::size_t unbuilt = 0;
+    };
+
+    /// Some of the town's assets have these and none of the interface's, of which there are thousands, so they are
+    /// boxed.
+    struct OtherExports {
+        std::string templateName;
+        std::string skeletal;
     };
 
     template <class Member>
     std::optional<typename Member::value_type> inherited(AssetsSharedProperties::Field<Member> field) const;
+
+    /// Empty when the config gives neither.
+    static std::optional<OtherExports> otherExportsOf(const Xml& config);
 
     /// `generateInstance`, with errors that name the asset and the catalogue.
     std::shared_ptr<AssetInstance> buildInstance();
 
     std::string _id;
     std::string _export;
-    std::string _exportTemplate;
-    std::string _exportSkeletal;
+    BoxedOptional<OtherExports> _otherExports;
     AssetsSharedProperties _sharedProperties;
     std::vector<AssetGroupDesc*> _groups;
-    std::set<std::string> _usedBmp;
     AssetsMgr& _mgr;
     std::optional<Pool> _pool;
 };

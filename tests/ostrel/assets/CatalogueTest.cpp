@@ -1,6 +1,8 @@
 #include "ostrel/assets/AssetInstance.h"
 #include "ostrel/assets/AssetsMgr.h"
+#include "ostrel/assets/VlemTemplatesMgr.h"
 #include "ostrel/loader/VlemLoader.h"
+#include "platform/display/DisplayObject.h"
 #include "support/WorldTest.h"
 
 namespace ostrel {
@@ -124,6 +126,30 @@ TEST_F(CatalogueTest, PoolsAreStacksThatGrowUnlessLocked) {
     stale->free();
     EXPECT_EQ(assets->requireAssetDesc("loose").instanceEffectiveCount(), 2);
     EXPECT_NE(assets->getAssetInstance("asset_vide"), assets->getAssetInstance("asset_vide"));
+}
+
+TEST_F(CatalogueTest, APoolOfPicturesIsBuiltWholeAndOneOfTemplatesAsItHandsThemOut) {
+    VlemTemplatesMgr::getInstance().loadTemplates(
+        Xml::parse("<plist><dict><key>Empty</key><array/></dict></plist>", "templates.plist"));
+    const auto assets = catalogue(
+        "<instance>4</instance><assets><asset><id>rock</id><export>a.b.Rock</export></asset>"
+        "<asset><id>barn</id><export_template>Empty</export_template></asset></assets>");
+    assets->mallocAssets(nullptr);
+    const int allocated = DisplayObject::liveCount();
+    std::vector<std::shared_ptr<AssetInstance>> taken;
+    // The display objects built since the catalogue allocated, and how many instances the pool counts.
+    const auto take = [&](std::string_view id, int count) {
+        for (int each = 0; each < count; ++each) taken.push_back(assets->getAssetInstance(id));
+        return std::pair(DisplayObject::liveCount() - allocated, assets->requireAssetDesc(id).instanceEffectiveCount());
+    };
+    EXPECT_EQ(take("rock", 4), std::pair(0, 4));
+    EXPECT_EQ(take("barn", 1), std::pair(0, 4)) << "the first is built at once, so that an error is reported then";
+    const int oneBarn = take("barn", 1).first;
+    ASSERT_GT(oneBarn, 0);
+    EXPECT_EQ(take("barn", 2), std::pair(3 * oneBarn, 4));
+    for (const auto& instance : taken) instance->free();
+    EXPECT_EQ(take("barn", 4), std::pair(3 * oneBarn, 4)) << "given back, they wait for the next";
+    EXPECT_EQ(take("barn", 1), std::pair(4 * oneBarn, 5)) << "one beyond the pool's size";
 }
 
 TEST_F(CatalogueTest, AnAllocationRunKeepsToItsBudget) {
