@@ -16,6 +16,10 @@
 namespace ostrel {
 namespace {
 
+struct BitmapMarks {
+    std::map<std::string, int> bmpCount;
+};
+
 std::string_view labelOf(std::string_view dottedName) {
     return dottedName.substr(dottedName.rfind('.') + 1);
 }
@@ -133,6 +137,7 @@ bool AssetDesc::malloc() {
 
 void AssetDesc::free() {
     _pool.reset();
+    _usedBmp.reset();
 }
 
 int AssetDesc::instanceEffectiveCount() const {
@@ -173,6 +178,13 @@ void AssetDesc::freeAssetInstance(AssetInstance& instance) {
     _pool->freeInstances.push_back(std::move(*found));
     *found = std::move(used.back());
     used.pop_back();
+}
+
+int AssetDesc::markBitmap(const std::string& bitmapId) {
+    int& count = singleton<BitmapMarks>().bmpCount[bitmapId];
+    if (!_usedBmp) _usedBmp = std::make_unique<std::set<std::string>>();
+    if (_usedBmp->insert(bitmapId).second) ++count;
+    return count;
 }
 
 std::shared_ptr<AssetInstance> AssetDesc::buildInstance() {

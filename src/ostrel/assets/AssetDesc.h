@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,9 @@ protected:
 
     void onCreated() override;
 
+    /// Counts this description, once, among the users of a bitmap. Answers how many have been counted.
+    virtual int markBitmap(const std::string& bitmapId);
+
     virtual std::shared_ptr<AssetInstance> generateInstance();
     virtual std::shared_ptr<DisplayObject> generateExport(std::string_view name, const std::optional<Matrix>& trans);
     virtual std::shared_ptr<TemplateDesc> generateTemplate(std::string_view name, const std::optional<Matrix>& trans);
@@ -108,6 +112,8 @@ private:
     BoxedOptional<OtherExports> _otherExports;
     AssetsSharedProperties _sharedProperties;
     std::vector<AssetGroupDesc*> _groups;
+    /// The bitmaps that this description has marked; none has any until it marks one.
+    std::unique_ptr<std::set<std::string>> _usedBmp;
     AssetsMgr& _mgr;
     std::optional<Pool> _pool;
 };

@@ -1,3 +1,4 @@
+#include "ostrel/assets/AssetDesc.h"
 #include "ostrel/assets/AssetInstance.h"
 #include "ostrel/assets/AssetsMgr.h"
 #include "ostrel/assets/VlemTemplatesMgr.h"
@@ -150,6 +151,28 @@ TEST_F(CatalogueTest, APoolOfPicturesIsBuiltWholeAndOneOfTemplatesAsItHandsThemO
     for (const auto& instance : taken) instance->free();
     EXPECT_EQ(take("barn", 4), std::pair(3 * oneBarn, 4)) << "given back, they wait for the next";
     EXPECT_EQ(take("barn", 1), std::pair(4 * oneBarn, 5)) << "one beyond the pool's size";
+}
+
+/// A description that marks bitmaps.
+class Marker final : public AssetDesc {
+public:
+    using AssetDesc::AssetDesc;
+    using AssetDesc::markBitmap;
+};
+
+// Each description counts once among a bitmap's users, and forgets its own marks, not the counts, when freed.
+TEST_F(CatalogueTest, ABitmapCountsEachDescriptionThatMarksItOnce) {
+    const auto assets = catalogue("<assets><asset><id>loose</id></asset></assets>");
+    const Xml config = Xml::parse("<asset><id>marker</id></asset>", "assets.xml");
+    const auto first = create<Marker>(config, nullptr, *assets);
+    const auto second = create<Marker>(config, nullptr, *assets);
+    EXPECT_EQ(first->markBitmap("only_here"), 1);
+    EXPECT_EQ(first->markBitmap("shared"), 1);
+    EXPECT_EQ(first->markBitmap("shared"), 1);
+    EXPECT_EQ(second->markBitmap("shared"), 2);
+    first->free();
+    EXPECT_EQ(first->markBitmap("shared"), 3);
+    EXPECT_EQ(first->markBitmap("shared"), 3);
 }
 
 TEST_F(CatalogueTest, AnAllocationRunKeepsToItsBudget) {
