@@ -62,9 +62,11 @@ std::shared_ptr<PopUp> popupOf(Robot& robot, std::string_view popup) {
     return robot.get<PopUp>(popup);
 }
 
-/// The content that the popup's opening builds ahead, once built.
+/// The content that the popup's opening builds ahead, once built, from the opening's first frame on: a popup that the
+/// manager measures has it from the moment it is asked for, when the call that asked for it may still be unanswered.
 DisplayObjectPtr builtWhileItOpens(Robot& robot, std::string_view popup) {
     const auto opening = popupOf(robot, popup);
+    robot.stepFrames(1);
     robot.waitUntil([&] { return opening->preparedLabel() || opening->suffix() != Module::LABEL_OPEN; },
                     fmt::format("the content of {} built while it opens", popup));
     return opening->preparedLabel();

@@ -22,17 +22,27 @@ void GUILabelContainer::prepareLabel(std::string_view suffix) {
     _prepared.suffix = suffix;
 }
 
+Rect GUILabelContainer::boundsWithFirstLabel() {
+    if (_deferred.empty()) return bounds();
+    prepareLabel(_deferred);
+    _preparedOutlivesSwitches = true;
+    // As a child, which showing it makes it.
+    return bounds().united(_prepared.node->extent(_prepared.node->matrix().then(matrix())));
+}
+
 std::shared_ptr<GUIContainer> GUILabelContainer::takePrepared(std::string_view suffix) {
     if (_prepared.suffix != suffix) {
-        dropPrepared();
+        if (!_preparedOutlivesSwitches) dropPrepared();
         return nullptr;
     }
     _prepared.suffix.clear();
+    _preparedOutlivesSwitches = false;
     return std::exchange(_prepared.node, nullptr);
 }
 
 void GUILabelContainer::dropPrepared() {
     _prepared.suffix.clear();
+    _preparedOutlivesSwitches = false;
     if (const auto unused = std::exchange(_prepared.node, nullptr)) unused->destroy();
 }
 

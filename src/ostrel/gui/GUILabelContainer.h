@@ -23,6 +23,10 @@ public:
     /// Builds that state off the display list, so that the next switch to it only has to show it. Any other switch
     /// or addition drops it; so does preparing another state.
     void prepareLabel(std::string_view suffix);
+    /// The bounds, in the parent's coordinates, that the container has once its first state shows. A first state that
+    /// waits to be built is prepared for it, off the display list, and kept for the switch that shows it, through
+    /// switches to other states before: the measuring builds what that switch would have built anew.
+    Rect boundsWithFirstLabel();
     /// The state that `prepareLabel` built, until it is shown or dropped.
     const std::shared_ptr<GUIContainer>& preparedLabel() const { return _prepared.node; }
 
@@ -74,6 +78,8 @@ private:
     State _current;
     State _added;
     State _prepared;
+    /// Whether the prepared state outlives switches to other states (see `boundsWithFirstLabel`).
+    bool _preparedOutlivesSwitches = false;
     /// The initial state, while it waits to be built.
     std::string _deferred;
 };

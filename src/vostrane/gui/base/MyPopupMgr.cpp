@@ -22,19 +22,19 @@ void MyPopupMgr::printPopUp(const PopUpPtr& popup) {
 // A popup taller than the room left under the counters is made smaller to fit it, about its own middle.
 void MyPopupMgr::keepClearOfTheCounters(PopUp& popup) const {
     if (holdsAnchors(popup)) return;
-    popup.label();  // The size is the content's.
     const Constants& screen = Constants::getInstance();
     const double top = screen.SCREEN_TOP_LEFT.y + HUD_COUNTERS_BOTTOM + GAP;
     const double room = screen.SCREEN_BOTTOM_RIGHT.y - top;
-    const Rect box = popup.bounds();
+    // The size is the content's, which is built for it ahead of the opening.
+    const Rect box = popup.boundsWithFirstLabel();
     if (box.top() >= top) return;
     if (box.height > room) {
         const double fit = room / box.height;
         popup.setScaleX(popup.scaleX() * fit);
         popup.setScaleY(popup.scaleY() * fit);
-        popup.setX(popup.x() + box.center().x - popup.bounds().center().x);
+        popup.setX(popup.x() + box.center().x - popup.boundsWithFirstLabel().center().x);
     }
-    popup.setY(popup.y() + top - popup.bounds().top());
+    popup.setY(popup.y() + top - popup.boundsWithFirstLabel().top());
 }
 
 // From the structure, where the anchors come from: walking the built content cost a popup's first frame a million

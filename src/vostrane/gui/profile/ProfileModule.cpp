@@ -30,6 +30,7 @@ void ProfileModule::initialize(ProfileModuleDatas datas, Callback<> onClose) {
 
 void ProfileModule::prepareStatistics() {
     states->prepareLabel(ProfileModule_states::LABEL_INFOS);
+    btnStat->prepareLabel(VlemButton::LABEL_SELECTED);
 }
 
 void ProfileModule::showStatistics() {

@@ -24,7 +24,7 @@ public:
 
     /// Opens the statistics. `onClose` answers the close button.
     void initialize(ProfileModuleDatas datas, Callback<> onClose);
-    /// Builds the statistics ahead, for `initialize`.
+    /// Builds the statistics and their selected tab ahead, for `initialize`.
     void prepareStatistics();
 
 private:

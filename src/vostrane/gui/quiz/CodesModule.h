@@ -16,6 +16,8 @@ public:
     using GUIContainer::GUIContainer;
 
     void initialize() override;
+    /// Builds ahead the state of the button that `initialize` shows.
+    void prepareStates() { btnCode->prepareLabel(VlemButton::LABEL_DISABLE); }
     void destroy() override;
 
 private:

@@ -28,6 +28,10 @@ void PopUpReals::initializeContent() {
     tracking();
 }
 
+void PopUpReals::prepareStates(GUIContainer& content) {
+    if (auto* inter = dynamic_cast<PopUpReals_inter*>(&content)) inter->prepareStates();
+}
+
 void PopUpReals::tracking() {
     VlemTracker::getInstance().trackPage("MoreMoney");
 }
@@ -54,6 +58,14 @@ void PopUpReals_inter::initialize() {
     }
     fitPlatform();
     AssetJugglerMgr::getInstance().mainJuggler().add(*this);
+}
+
+void PopUpReals_inter::prepareStates() {
+    btnQuiz->prepareLabel(QuizzMgr::getInstance().hasQuizz() ? BtnQuizzStates::LABEL_QUIZZ_ON
+                                                             : BtnQuizzStates::LABEL_QUIZZ_OFF);
+    if (UtilsDevice::isiOS()) return ticketsModule->prepareLabel(TicketsModuleContainer::LABEL_IOS);
+    codesModule->prepareStates();
+    mcEncart->prepareRotation();
 }
 
 // iOS allows neither promotional codes nor their advertising.

@@ -18,6 +18,7 @@ class TicketsModuleContainer;
 class PopUpReals final : public MyPopup {
 private:
     void initializeContent() override;
+    void prepareStates(GUIContainer& content) override;
     void tracking() override;
 };
 
@@ -27,6 +28,8 @@ public:
     using MyPopupInteractive::MyPopupInteractive;
 
     void initialize() override;
+    /// Builds ahead the states that `initialize` switches to, as the quiz and the device of this moment choose them.
+    void prepareStates();
     void advanceTime(double seconds) override;
     /// Drops the quiz's first question if it was built ahead in vain.
     void destroy() override;

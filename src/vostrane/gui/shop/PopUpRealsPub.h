@@ -17,11 +17,15 @@ public:
     static constexpr double ENCART_DELAY = 5;
     static constexpr double ENCART_RESET = 15;
     static constexpr std::size_t ENCART_MSG_NUMBER = 3;
+    /// The message that the rotation starts with.
+    static constexpr std::size_t FIRST_TURN = 1;
 
     using GUILabelContainer::GUILabelContainer;
 
     /// Without this call the insert stays on its fixed message.
-    void startRotation() { showMessage(1); }
+    void startRotation() { showMessage(FIRST_TURN); }
+    /// Builds ahead the message that `startRotation` shows.
+    void prepareRotation() { prepareLabel(getLabelList()[FIRST_TURN]); }
     void advance(double seconds);
 
 private:

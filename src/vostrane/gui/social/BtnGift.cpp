@@ -6,10 +6,22 @@
 
 namespace vostrane {
 
+namespace {
+
+bool canGive(const ItemDesc& item) {
+    return MyProfile::getInstance().gameMgr().level() >= item.giftXp();
+}
+
+}  // namespace
+
 void BtnGift::initialize(ItemDesc item) {
     _item = std::move(item);
-    enableIf(*this, MyProfile::getInstance().gameMgr().level() >= _item.giftXp());
+    enableIf(*this, canGive(_item));
     redecorate();
+}
+
+void BtnGift::prepareFor(const ItemDesc& item) {
+    if (!canGive(item)) prepareLabel(LABEL_DISABLE);
 }
 
 void BtnGift::decorate(GUIContainer& look) {

@@ -13,6 +13,8 @@ public:
     using DecoratedButton::initialize;
 
     void initialize(ItemDesc item);
+    /// Builds ahead the state that `initialize` shows for that item, if it is not the one shown.
+    void prepareFor(const ItemDesc& item);
     const ItemDesc& getItemDesc() const { return _item; }
     void destroy() override;
 

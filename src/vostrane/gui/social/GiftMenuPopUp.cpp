@@ -15,6 +15,10 @@ void GiftMenuPopUp::initializeContent() {
     MyPopup::initializeContent();
 }
 
+void GiftMenuPopUp::prepareStates(GUIContainer& content) {
+    if (auto* inter = dynamic_cast<GiftMenuPopUp_inter*>(&content)) inter->prepareStates();
+}
+
 void GiftMenuPopUp::tracking() {
     VlemTracker::getInstance().trackPage("Gift");
 }
@@ -32,20 +36,30 @@ void GiftMenuPopUp_inter::bindSlots(Slots& slots) {
 
 void GiftMenuPopUp_inter::initialize() {
     MyPopupInteractive::initialize();
-    const ItemsMgr& items = ItemsMgr::getInstance();
-    const int level = MyProfile::getInstance().gameMgr().level();
-    stock(*mcSemence, items.getItemOptimal(ItemsMgr::TYPE_SEMENCE, level));
-    stock(*mcEngrais, items.getItemOptimal(ItemsMgr::TYPE_ENGRAIS, level));
-    stock(*mcBetterave, items.getItemDesc(ItemsMgr::ITEM_BETTERAVE));
-    stock(*mcSugar, items.getItemDesc(ItemsMgr::ITEM_SUCRE));
-    stock(*mcE10, items.getItemDesc(ItemsMgr::ITEM_E10));
-    stock(*mcE85, items.getItemDesc(ItemsMgr::ITEM_E85));
+    for (const auto& [button, item] : gifts()) stock(*button, item);
     btnOffer->addTappedListener({this, &GiftMenuPopUp_inter::offer});
     btnOffer->askDisable();
 }
 
+void GiftMenuPopUp_inter::prepareStates() {
+    for (const auto& [button, item] : gifts()) {
+        if (item) button->prepareFor(*item);
+    }
+    btnOffer->prepareLabel(VlemButton::LABEL_DISABLE);
+}
+
+std::vector<std::pair<BtnGift*, std::optional<ItemDesc>>> GiftMenuPopUp_inter::gifts() const {
+    const ItemsMgr& items = ItemsMgr::getInstance();
+    const int level = MyProfile::getInstance().gameMgr().level();
+    return {{&*mcSemence, items.getItemOptimal(ItemsMgr::TYPE_SEMENCE, level)},
+            {&*mcEngrais, items.getItemOptimal(ItemsMgr::TYPE_ENGRAIS, level)},
+            {&*mcBetterave, items.getItemDesc(ItemsMgr::ITEM_BETTERAVE)},
+            {&*mcSugar, items.getItemDesc(ItemsMgr::ITEM_SUCRE)},
+            {&*mcE10, items.getItemDesc(ItemsMgr::ITEM_E10)},
+            {&*mcE85, items.getItemDesc(ItemsMgr::ITEM_E85)}};
+}
+
 void GiftMenuPopUp_inter::stock(BtnGift& button, const std::optional<ItemDesc>& item) {
-    // A catalogue may lack one of the six.
     button.setVisible(item.has_value());
     if (!item) return;
     button.addTappedListener({this, [this, &button] { choose(button); }});

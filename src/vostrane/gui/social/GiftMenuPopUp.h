@@ -10,6 +10,7 @@ namespace vostrane {
 class GiftMenuPopUp final : public MyPopup {
 private:
     void initializeContent() override;
+    void prepareStates(GUIContainer& content) override;
     void tracking() override;
 };
 
@@ -18,12 +19,16 @@ public:
     using MyPopupInteractive::MyPopupInteractive;
 
     void initialize() override;
+    /// Builds ahead the states that `initialize` switches the buttons to.
+    void prepareStates();
 
     /// The server has stored the gifts just sent. The player is told even when the menu has gone by then.
     static void onConfirmSent();
 
 private:
     void bindSlots(Slots& slots) override;
+    /// Each button with the item that it offers at the player's level; a catalogue may lack one of the six.
+    std::vector<std::pair<BtnGift*, std::optional<ItemDesc>>> gifts() const;
     void stock(BtnGift& button, const std::optional<ItemDesc>& item);
     void choose(BtnGift& button);
     void offer();
