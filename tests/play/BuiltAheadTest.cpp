@@ -271,7 +271,7 @@ void earnAndLearn(Robot& robot) {
     MyProfile::getInstance().gameMgr().addXp(3);
 }
 
-/// Enough experience for the levels that unlock the next cards of the shop's tabs.
+/// Enough experience for the levels that unlock the next cards of the shop's tabs and the sugar among the gifts.
 void earnStockAndRise(Robot& robot) {
     earnAndStock(robot);
     MyProfile::getInstance().gameMgr().addXp(400);
@@ -465,7 +465,7 @@ const std::vector<Ahead> KINDS = {
              Robot::engine().routes().openGiftPopUp();
              openingStarted(robot);
          },
-     .change = earnAndStock,
+     .change = earnStockAndRise,
      .finish = [](Robot& robot) { robot.waitForPopUp("GiftMenuPopUp"); },
      .popup = "GiftMenuPopUp",
      .builtAtReady =
