@@ -12,6 +12,14 @@
 namespace ostrel {
 namespace {
 
+std::string interpreted(std::string_view text) {
+    const auto interpreter = ALocalisationInterpreter::getInstance();
+    return interpreter ? interpreter->doInterpretText(text) : std::string(text);
+}
+
+}  // namespace
+namespace {
+
 constexpr std::string_view ID_PREFIX = "IDS_";
 
 }  // namespace
@@ -55,9 +63,12 @@ std::string GUITextContainer::text() const {
 }
 
 void GUITextContainer::setText(std::string_view text) {
-    const auto interpreter = ALocalisationInterpreter::getInstance();
-    textField().setText(interpreter ? interpreter->doInterpretText(text) : std::string(text));
+    textField().setText(interpreted(text));
     _isSet = true;
+}
+
+void GUITextContainer::expectText(std::string_view text) {
+    textField().expectText(interpreted(text));
 }
 
 void GUITextContainer::setColorTransform(const Xml& element) {

@@ -27,6 +27,8 @@ public:
     std::string text() const;
     /// The text's tags are expanded by the current interpreter.
     void setText(std::string_view text);
+    /// The text that `setText` will likely be given, drawn ahead by the field (`OstrelTextField::expectText`).
+    void expectText(std::string_view text);
 
     void setColorTransform(const Xml& element);
     void clearColorTransform();

@@ -115,11 +115,13 @@ void OstrelTextField::setAutoScale(bool on) {
 
 void OstrelTextField::setNativeFilters(Filters filters) {
     _filters = std::move(filters);
+    _expected.reset();
     markForRedraw();
 }
 
 void OstrelTextField::setColorTransform(const ColorTransform& transform) {
     _colorTransform = transform;
+    _expected.reset();
     markForRedraw();
 }
 
@@ -143,13 +145,28 @@ void OstrelTextField::render(Painter& painter, const Placement& placement) {
 }
 
 void OstrelTextField::drawAhead() {
-    if (!_mustRedraw) return;
     try {
+        drawExpected();
+        if (!_mustRedraw) return;
         redraw();
         _mustRedraw = false;
     } catch (const std::exception&) {
         // Left to the render, which reports it.
     }
+}
+
+void OstrelTextField::expectText(std::string text) {
+    if (text == _text) return _expected.reset();
+    _expected = Expected{.text = std::move(text), .read = nullptr, .drawing = std::nullopt};
+}
+
+void OstrelTextField::drawExpected() {
+    if (!_expected || _expected->drawing) return;
+    // Taken out while it draws, so that a draw that fails drops it.
+    std::optional<Expected> expected = std::exchange(_expected, std::nullopt);
+    expected->read = description();
+    expected->drawing = drawText(*expected->read, expected->text);
+    _expected = std::move(expected);
 }
 
 void OstrelTextField::dispose() {
@@ -163,11 +180,15 @@ void OstrelTextField::dispose() {
 
 void OstrelTextField::redraw() {
     const auto read = description();
-    show(drawText(*read), read->position);
+    std::optional<Expected> expected = std::exchange(_expected, std::nullopt);
+    if (expected && expected->drawing && expected->text == _text && expected->read == read) {
+        return show(*expected->drawing, read->position);
+    }
+    show(drawText(*read, _text), read->position);
 }
 
-OstrelTextField::Drawing OstrelTextField::drawText(const TextDescription& description) const {
-    const auto field = description.createField(_text);
+OstrelTextField::Drawing OstrelTextField::drawText(const TextDescription& description, const std::string& text) const {
+    const auto field = description.createField(text);
     field->setFilters(_filters);
     const auto fitter = create<VlemTextField>();
     fitter->init(description.code, field);

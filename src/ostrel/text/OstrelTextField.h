@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -72,6 +73,9 @@ public:
     /// Draws the text now if the next render would have to, so that the render finds it done. When that fails, the
     /// render tries again and fails there as it would have.
     void drawAhead();
+    /// The text that the field will likely be given next, drawn by the next `drawAhead` without being shown: the draw
+    /// after a `setText` of that very text takes the picture, unless the field's look has changed in between.
+    void expectText(std::string text);
     /// Whether its picture shows its text as it stands, so that the next render draws none.
     bool isDrawn() const { return !_mustRedraw; }
     /// Releases the texture; the next render draws the text again.
@@ -94,8 +98,15 @@ private:
         Bitmap picture;
         PixelRect box;
     };
-    Drawing drawText(const TextDescription& description) const;
+    Drawing drawText(const TextDescription& description, const std::string& text) const;
     void show(const Drawing& drawing, Point position);
+    /// Of `expectText`: the picture, once drawn, and the reading of the description that it was drawn from.
+    struct Expected {
+        std::string text;
+        std::shared_ptr<const TextDescription> read;
+        std::optional<Drawing> drawing;
+    };
+    void drawExpected();
 
     Xml _description;
     /// The fields of a pool share their description: one reading of it serves them all, a popup's new copies of a field
@@ -106,6 +117,7 @@ private:
     Filters _filters;
     ColorTransform _colorTransform;
     std::shared_ptr<Image> _image;
+    std::optional<Expected> _expected;
     bool _autoScale = false;
     bool _mustRedraw = true;
 };

@@ -30,9 +30,10 @@ public:
         return picture.visibleBounds();
     }
 
-    Xml description = Xml::parse(R"(<datas><class>Title$$0$0$C$0$0$0$0$0$0</class><x>40</x><y>20</y>
+    static constexpr const char* DESCRIPTION = R"(<datas><class>Title$$0$0$C$0$0$0$0$0$0</class><x>40</x><y>20</y>
         <width>201.9</width><height>100</height><font>PenumbraSansStdBold</font><size>60</size>
-        <color>00ff00</color><align>center</align></datas>)");
+        <color>00ff00</color><align>center</align></datas>)";
+    Xml description = Xml::parse(DESCRIPTION);
     std::shared_ptr<OstrelTextField> field;
 
     void SetUp() override { field = show<OstrelTextField>(description, "HÉ"); }
@@ -88,6 +89,35 @@ TEST_F(OstrelTextFieldTest, RedrawsOnlyAfterAChangeAndKeepsOneTexture) {
     EXPECT_FALSE(whereIs(0x00FF00).empty());
     EXPECT_EQ(liveTextureCount(), textures);
     EXPECT_EQ(field->numChildren(), 1);
+}
+
+// A text drawn ahead for a later `setText` must show what a plain draw shows then, whatever changed in between.
+TEST_F(OstrelTextFieldTest, ATextExpectedAheadShowsWhatAPlainDrawWould) {
+    const std::vector<std::pair<std::string, std::function<void(OstrelTextField&)>>> between{
+        {"nothing", [](OstrelTextField&) {}},
+        {"the colour", [](OstrelTextField& each) { each.setColor(0xFF0000); }},
+        {"the colour transform", [](OstrelTextField& each) { each.setColorTransform({.redMultiplier = 0.5}); }},
+        {"the filters", [](OstrelTextField& each) { each.setNativeFilters({GlowFilter{.color = 0xFF0000}}); }},
+        {"another expected text", [](OstrelTextField& each) { each.expectText("OH"); }},
+    };
+    for (const auto& [change, apply] : between) {
+        SCOPED_TRACE(change);
+        const auto shown = [&](bool ahead) {
+            stage().removeChild(field);
+            field = show<OstrelTextField>(Xml::parse(DESCRIPTION), "HÉ");
+            draw();
+            if (ahead) {
+                field->expectText("HO");
+                field->drawAhead();
+            }
+            apply(*field);
+            field->setText("HO");
+            draw();
+            return screenshot();
+        };
+        const Bitmap expected = shown(true);
+        EXPECT_EQ(expected, shown(false));
+    }
 }
 
 TEST_F(OstrelTextFieldTest, AChangedFieldIsDrawnWhereverItLiesSinceItsSizeIsNotKnownBefore) {

@@ -11,6 +11,11 @@ void SuccessPopUp::initializeContent() {
     labelAs<SuccessPopUp_inter>()->initialize(_achievement.value());
 }
 
+void SuccessPopUp::prepareStates(GUIContainer& content) {
+    auto* inter = dynamic_cast<SuccessPopUp_inter*>(&content);
+    if (inter && _achievement) inter->expectTexts(*_achievement);
+}
+
 void SuccessPopUp_inter::bindSlots(Slots& slots) {
     MyPopupInteractive::bindSlots(slots);
     slots.bind("txtGains", txtGains);
@@ -27,6 +32,11 @@ void SuccessPopUp_inter::initialize(const AchievementDatas& achievement) {
     btnPublish->addTappedListener({this, [this, achievement] { publish(achievement); }});
     SoundMgrVostrane::play(SoundMgrVostrane::SND_GAIN_COINS);
     if (StageHost::getInstance().isAutoPilotActivated()) close();
+}
+
+void SuccessPopUp_inter::expectTexts(const AchievementDatas& achievement) {
+    txtGains->expectText(std::to_string(achievement.gains()));
+    txtInfos->expectText(achievement.popup());
 }
 
 void SuccessPopUp_inter::showTrophy(const AchievementDatas& achievement) {

@@ -16,6 +16,7 @@ public:
 
 private:
     void initializeContent() override;
+    void prepareStates(GUIContainer& content) override;
 
     std::optional<AchievementDatas> _achievement;
 };
@@ -26,6 +27,8 @@ public:
     using MyPopupInteractive::MyPopupInteractive;
 
     void initialize(const AchievementDatas& achievement);
+    /// Has the texts that `initialize` gives drawn ahead, without showing them.
+    void expectTexts(const AchievementDatas& achievement);
 
 private:
     void bindSlots(Slots& slots) override;
