@@ -17,9 +17,6 @@ std::string interpreted(std::string_view text) {
     return interpreter ? interpreter->doInterpretText(text) : std::string(text);
 }
 
-}  // namespace
-namespace {
-
 constexpr std::string_view ID_PREFIX = "IDS_";
 
 }  // namespace

@@ -51,7 +51,11 @@ std::shared_ptr<const TextDescription> OstrelTextField::description() const {
 }
 
 void OstrelTextField::setText(std::string text) {
-    if (text != _text) markForRedraw();
+    if (text == _text) return;
+    // The one change that keeps what was drawn ahead: the very text that it was drawn for.
+    std::optional<Expected> expected = std::exchange(_expected, std::nullopt);
+    markForRedraw();
+    if (expected && expected->text == text) _expected = std::move(expected);
     _text = std::move(text);
 }
 
@@ -115,13 +119,11 @@ void OstrelTextField::setAutoScale(bool on) {
 
 void OstrelTextField::setNativeFilters(Filters filters) {
     _filters = std::move(filters);
-    _expected.reset();
     markForRedraw();
 }
 
 void OstrelTextField::setColorTransform(const ColorTransform& transform) {
     _colorTransform = transform;
-    _expected.reset();
     markForRedraw();
 }
 
@@ -135,6 +137,8 @@ void OstrelTextField::describe(std::string_view key, std::string_view value) {
 
 void OstrelTextField::markForRedraw() {
     _mustRedraw = true;
+    // Whatever changes the picture was not there when the expected text was drawn ahead.
+    _expected.reset();
     paintChanged();
 }
 
@@ -180,9 +184,10 @@ void OstrelTextField::dispose() {
 
 void OstrelTextField::redraw() {
     const auto read = description();
-    std::optional<Expected> expected = std::exchange(_expected, std::nullopt);
-    if (expected && expected->drawing && expected->text == _text && expected->read == read) {
-        return show(*expected->drawing, read->position);
+    // What was drawn ahead for a text still to come stays for it.
+    if (_expected && _expected->drawing && _expected->text == _text && _expected->read == read) {
+        const Drawing drawing = *std::exchange(_expected, std::nullopt)->drawing;
+        return show(drawing, read->position);
     }
     show(drawText(*read, _text), read->position);
 }

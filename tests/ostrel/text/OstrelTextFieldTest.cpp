@@ -99,6 +99,12 @@ TEST_F(OstrelTextFieldTest, ATextExpectedAheadShowsWhatAPlainDrawWould) {
         {"the colour transform", [](OstrelTextField& each) { each.setColorTransform({.redMultiplier = 0.5}); }},
         {"the filters", [](OstrelTextField& each) { each.setNativeFilters({GlowFilter{.color = 0xFF0000}}); }},
         {"another expected text", [](OstrelTextField& each) { each.expectText("OH"); }},
+        {"the box", [](OstrelTextField& each) { each.setWidth(each.width() / 2); }},
+        {"the text, and back",
+         [](OstrelTextField& each) {
+             each.setText("OH");
+             each.setText("HÉ");
+         }},
     };
     for (const auto& [change, apply] : between) {
         SCOPED_TRACE(change);
