@@ -91,13 +91,10 @@ void TransitionLabel::doMeanwhile(Callback<bool()> step) {
 }
 
 std::size_t TransitionLabel::meanwhileFramesLeft() const {
-    const auto framesOfPasses = [](int passes) { return std::max(1, passes * FRAMES_PER_PASS - 1); };
-    if (_mode == Mode::WaitEnd) return static_cast<std::size_t>(framesOfPasses(_passesLeft));
+    if (_mode == Mode::WaitEnd) return static_cast<std::size_t>(std::max(1, _passesLeft * FRAMES_PER_PASS - 1));
     const double left = static_cast<double>(_duration - (monotonicTime() - _startTime)) * EventLoop::FRAMES_PER_SECOND /
                         MILLISECONDS_PER_SECOND;
-    // A tween's end is followed by the passes that wait for the end, whose frames take pieces too.
-    const double after = _tween ? framesOfPasses(PASSES_AFTER_TWEEN) : 0;
-    return static_cast<std::size_t>(std::max(1.0, std::ceil(left) + after));
+    return static_cast<std::size_t>(std::max(1.0, std::ceil(left)));
 }
 
 // Called by the passes and by every frame: the first call of a frame takes the piece.
