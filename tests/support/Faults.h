@@ -26,4 +26,23 @@ private:
     static inline std::string _source;
 };
 
+/// Makes the next piece of guarded work of that kind throw, once.
+class FailingOnce {
+public:
+    explicit FailingOnce(std::string source) {
+        _source = std::move(source);
+        platform::faultInjector = [](std::string_view where) {
+            if (where != _source) return;
+            platform::faultInjector = nullptr;
+            throw platform::Error("{} failed", where);
+        };
+    }
+    FailingOnce(const FailingOnce&) = delete;
+    FailingOnce& operator=(const FailingOnce&) = delete;
+    ~FailingOnce() { platform::faultInjector = nullptr; }
+
+private:
+    static inline std::string _source;
+};
+
 }  // namespace support

@@ -46,8 +46,11 @@ bool PopUp::takesTaps() const {
 }
 
 void PopUp::onOwnWorkFailed() {
-    if (!_onClosed || std::exchange(_isLeaving, true)) return;
-    log::warning("{} leaves, as work of its own failed", qualifiedClassName(typeid(*this)));
+    if (!_onClosed) return;
+    if (!std::exchange(_isLeaving, true))
+        log::warning("{} leaves, as work of its own failed", qualifiedClassName(typeid(*this)));
+    // Told again while its leave waits, by more of its work or by the task of the leave itself, which then never ran:
+    // each time another leave follows, and the ones after the first find the popup gone.
     EventLoop::getInstance().post({this, [this] {
                                        _isLeaving = false;
                                        if (_onClosed) hide();

@@ -68,6 +68,7 @@ private:
     Callback<> _onClosed;
     /// When the content last showed, on the loop's clock.
     std::optional<Milliseconds> _shownAt;
+    /// A leave is on its way: it is logged once.
     bool _isLeaving = false;
     bool _isTop = false;
     bool _isModal = false;

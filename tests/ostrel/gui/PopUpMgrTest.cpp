@@ -212,5 +212,21 @@ TEST_F(PopUps, APopupLeavesWhenWorkOfAnythingOnItThrows) {
     }
 }
 
+// The task that takes such a popup away may fail in its turn: another takes its place.
+TEST_F(PopUps, APopupLeavesEvenWhenTheTaskThatTakesItAwayFails) {
+    allowUncaughtErrors();
+    const auto dialog = add<Dialog>();
+    ASSERT_TRUE(stepUntil([&] { return dialog->touchable(); }));
+    const auto part = create<Sprite>();
+    dialog->addChild(part);
+    part->addEventListener("arrived", part.get(), [] { throw Error("half built"); });
+    part->dispatchEvent(Event("arrived"));
+    const support::FailingOnce failing("task");
+    EXPECT_TRUE(stepUntil([&] { return !dialog->parent(); }));
+    EXPECT_THAT(uncaughtErrors, ElementsAre("half built", "task failed"));
+    EXPECT_THAT(popups->currentPopUps(), IsEmpty());
+    EXPECT_EQ(modalEvents(), "+-");
+}
+
 }  // namespace
 }  // namespace ostrel
