@@ -41,14 +41,14 @@ public:
 
     /// From -1 to 1. A mono sound gives the same on both sides.
     Frame frame(std::size_t index) const {
-        if (index < _firstHeld || (index - _firstHeld) * _trackCount >= _samples.size()) readAround(index);
+        hold(index);
         const std::int16_t* tracks = &_samples[(index - _firstHeld) * _trackCount];
         return {level(tracks[0]), level(tracks[_trackCount - 1])};
     }
     /// The interleaved samples that memory holds from the frame at `index` on, up to the last frame at most: those
     /// that `frame` gives without reading the file. Reads the block round `index` first where it is not held.
     std::span<const std::int16_t> heldFrom(std::size_t index) const {
-        if (index < _firstHeld || (index - _firstHeld) * _trackCount >= _samples.size()) readAround(index);
+        hold(index);
         const std::size_t first = (index - _firstHeld) * _trackCount;
         const std::size_t end = std::min(_samples.size(), (_frameCount - _firstHeld) * _trackCount);
         return std::span(_samples).subspan(first, std::max(end, first) - first);
@@ -60,6 +60,10 @@ public:
     }
 
 private:
+    /// Reads the block round the frame at `index` where memory does not hold it.
+    void hold(std::size_t index) const {
+        if (index < _firstHeld || (index - _firstHeld) * _trackCount >= _samples.size()) readAround(index);
+    }
     void readAround(std::size_t index) const;
 
     std::string _name;

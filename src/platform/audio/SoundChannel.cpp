@@ -13,6 +13,12 @@ double framesPerMillisecond(const Sound& sound) {
     return sound.sampleRate() / 1000.0;
 }
 
+/// Adds a frame of the sound, at its volume already, to the output frame at `index`, each side in its shares.
+void mixInto(std::span<float> output, std::size_t index, double left, double right, const SoundTransform& shares) {
+    output[index] += static_cast<float>(left * shares.leftToLeft + right * shares.rightToLeft);
+    output[index + 1] += static_cast<float>(left * shares.leftToRight + right * shares.rightToRight);
+}
+
 }  // namespace
 
 SoundChannel::SoundChannel(std::shared_ptr<const Sound> sound, double startTime, int loops,
@@ -48,12 +54,6 @@ void SoundChannel::addTo(std::span<float> output, int outputRate) {
     }
 }
 
-void SoundChannel::add(std::span<float> output, std::size_t index, double left, double right) const {
-    const SoundTransform& shares = _transform;
-    output[index] += static_cast<float>(left * shares.leftToLeft + right * shares.rightToLeft);
-    output[index + 1] += static_cast<float>(left * shares.leftToRight + right * shares.rightToRight);
-}
-
 void SoundChannel::addOne(std::span<float> output, std::size_t index, double step, std::size_t& loopStart) {
     const std::size_t frames = _sound->frameCount();
     const auto whole = static_cast<std::size_t>(_position);
@@ -64,13 +64,13 @@ void SoundChannel::addOne(std::span<float> output, std::size_t index, double ste
     _position += step;
     if (fraction == 0) {
         // On a whole frame the next one weighs nothing, and may lie past the end or beyond what is held.
-        add(output, index, from.left * _transform.volume, from.right * _transform.volume);
+        mixInto(output, index, from.left * _transform.volume, from.right * _transform.volume, _transform);
         return;
     }
     const bool isLast = static_cast<double>(whole + 1) >= _end;
     const Sound::Frame to = isLast ? from : _sound->frame(at + 1 < frames ? at + 1 : 0);
-    add(output, index, (from.left + (to.left - from.left) * fraction) * _transform.volume,
-        (from.right + (to.right - from.right) * fraction) * _transform.volume);
+    mixInto(output, index, (from.left + (to.left - from.left) * fraction) * _transform.volume,
+            (from.right + (to.right - from.right) * fraction) * _transform.volume, _transform);
 }
 
 template <std::size_t TRACKS>
@@ -96,8 +96,7 @@ std::size_t SoundChannel::addRun(std::span<float> output, std::size_t index, dou
             const float fromRight = Sound::level(from[1]);
             right = (fromRight + (Sound::level(from[3]) - fromRight) * fraction) * shares.volume;
         }
-        output[index] += static_cast<float>(left * shares.leftToLeft + right * shares.rightToLeft);
-        output[index + 1] += static_cast<float>(left * shares.leftToRight + right * shares.rightToRight);
+        mixInto(output, index, left, right, shares);
     }
     _position = position;
     return index;

@@ -36,7 +36,6 @@ private:
     /// in one loop and before the end: the bulk of a sound, without the checks of `addOne`. Gives the index reached.
     template <std::size_t TRACKS>
     std::size_t addRun(std::span<float> output, std::size_t index, double step, std::size_t loopStart);
-    void add(std::span<float> output, std::size_t index, double left, double right) const;
     void skip(double milliseconds);
     double timeLeft() const;
 

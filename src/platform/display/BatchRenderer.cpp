@@ -50,24 +50,22 @@ void BatchRenderer::paint(const Patch& patch, const Placement& placement) {
 }
 
 void BatchRenderer::paintPlaced(const PlacedPatch& patch) {
-    Cells cells{};
-    if (findCells(patch.corners, cells)) {
-        batch(cells, patch.corners, patch.uv, patch.color, patch.picture);
-    } else {
-        ++_stats.patchesOffScreen;
-    }
+    paintAt(patch.corners, patch);
 }
 
 void BatchRenderer::paintKept(const KeptPaint& kept, Point shift) {
     for (const PlacedPatch& patch : kept.patches()) {
         const Corners& at = patch.corners;
-        const Corners moved{at[0] + shift, at[1] + shift, at[2] + shift, at[3] + shift};
-        Cells cells{};
-        if (findCells(moved, cells)) {
-            batch(cells, moved, patch.uv, patch.color, patch.picture);
-        } else {
-            ++_stats.patchesOffScreen;
-        }
+        paintAt({at[0] + shift, at[1] + shift, at[2] + shift, at[3] + shift}, patch);
+    }
+}
+
+void BatchRenderer::paintAt(const Corners& corners, const PlacedPatch& patch) {
+    Cells cells{};
+    if (findCells(corners, cells)) {
+        batch(cells, corners, patch.uv, patch.color, patch.picture);
+    } else {
+        ++_stats.patchesOffScreen;
     }
 }
 

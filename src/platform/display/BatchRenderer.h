@@ -58,6 +58,8 @@ private:
     /// Adds a patch that lies on those cells of the picture to a batch.
     void batch(const Cells& cells, const Corners& corners, const Texture::Coordinates& uv,
                std::array<std::uint8_t, 4> color, const std::shared_ptr<GpuPicture>& picture);
+    /// Batches a placed patch at those corners, or counts it off the screen.
+    void paintAt(const Corners& corners, const PlacedPatch& patch);
     void growIndices(std::size_t patchCount);
     void submit(const Batch& batch);
 

@@ -92,8 +92,6 @@ public:
     std::optional<std::string> differenceFrom(const KeptPaint& fresh, Point shift) const;
 
 private:
-    void keep(const PlacedPatch& patch);
-
     std::vector<PlacedPatch> _patches;
     Placement _placement;
     PaintKeeper* _next = nullptr;
