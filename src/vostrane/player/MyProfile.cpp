@@ -83,6 +83,7 @@ void MyProfile::initialize(const Value& answer) {
     _beforeSessionCoins = difference(coins(), sum(_baseDailyGainSession, _fanDailyGainSession));
     setServerTime(refresh.tick, true);
     _lastInterpolateTimestamp = 0;
+    _latestSecondShown = 0;
     _currentMonth = getMonth();
     _sessionSuccess = answer["session_success"];
     _hasAcceptedRules = answer["rulesAndNews"]["rules"].toNumber() == 1;
@@ -204,7 +205,7 @@ Milliseconds MyProfile::getDayTimeMs() const {
 // Each answer of "Init" or "Update" reads the server's clock again, which may set this one back into a second that the
 // game has played already. The present second never goes back: what the player does is never older than what they saw.
 ServerTime MyProfile::getDayTimeSec() const {
-    return std::max(saturate((getDayTimeMs() + SECOND / 2) / SECOND), _lastInterpolateTimestamp);
+    return std::max(saturate((getDayTimeMs() + SECOND / 2) / SECOND), _latestSecondShown);
 }
 
 int MyProfile::getMonth() const {
@@ -231,6 +232,7 @@ void MyProfile::interpolateTo(ServerTime now) {
     });
     checkAndDoRetrieveTickets();
     _lastInterpolateTimestamp = now;
+    _latestSecondShown = std::max(_latestSecondShown, now);
 }
 
 bool MyProfile::mustUpdateProfile() const {

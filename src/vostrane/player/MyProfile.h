@@ -115,7 +115,10 @@ private:
     Milliseconds _initTimeStampOffset = 0;
     ServerTime _startTime = 0;
     ServerTime _lastUpdateTime = 0;
+    /// The last second that the game in hand has played: a game taken from the server has yet to play the present one.
     ServerTime _lastInterpolateTimestamp = 0;
+    /// The latest second that any game has played, below which the present second never goes.
+    ServerTime _latestSecondShown = 0;
     int _currentMonth = 0;
     bool _isNewPeriod = false;
 

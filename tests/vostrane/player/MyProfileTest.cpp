@@ -197,6 +197,28 @@ TEST_F(MyProfileTest, ATicketIsGrantedAsSoonAsThePlayerAgrees) {
     EXPECT_EQ(arguments["BuyItem"]["coins"], 20);
 }
 
+// Where the server's clock, read again, stands behind a second already played, a game taken from the server still
+// plays the present second at the next tick, so that what its factories made by then shows at once.
+TEST_F(MyProfileTest, AGameTakenFromTheServerPlaysThePresentSecondEvenBehindTheServersClock) {
+    logIn();
+    game().startMission(support::missionOf(player, "mission_0"));
+    exchange();
+    const ServerTime delivered = now();
+    play(30);
+    clock->advance(600);
+    player.interpolate();
+    const ServerTime played = player.getDayTimeSec();
+    player.update(profileAnswer());
+    ASSERT_EQ(player.getDayTimeSec(), played);
+    ASSERT_LT(now(), played) << "the server's clock stands behind the second played";
+
+    account.gameMgr().getGame().getFactories().addGiftBetteraves(Factory::TYPE_SUCRE, 2, delivered);
+    ASSERT_TRUE(player.resynchronise(profileAnswer()));
+    player.interpolate();
+    EXPECT_EQ(player.getDayTimeSec(), played);
+    EXPECT_EQ(game().getTotalSugar(), 4) << "two beets of sugar, made long before the present second";
+}
+
 // The server plays an account up to a command's second before it acts on the command, and so does the game: a ticket
 // bought in a new month's first second, before any tick has seen that month, outlives the old month's tickets.
 TEST_F(MyProfileTest, ACommandActsOnceTheGameHasPlayedItsSecond) {
