@@ -4,6 +4,7 @@
 #include "ostrel/gui/GUIAssetsMgr.h"
 #include "ostrel/gui/GUILabelContainer.h"
 #include "ostrel/gui/GUITextContainer.h"
+#include "ostrel/text/TextDescription.h"
 
 namespace support {
 
@@ -28,7 +29,9 @@ private:
 
 void showSamples(DisplayObject& object) {
     if (auto* text = dynamic_cast<GUITextContainer*>(&object)) {
-        if (const Xml sample = text->descXML().child("datas").child("sample")) text->setText(sample.text());
+        if (const auto& description = text->description(); description && !description->sample().empty()) {
+            text->setText(description->sample());
+        }
     } else if (auto* picture = dynamic_cast<AssetInstance*>(&object)) {
         picture->setCurrentFrame(picture->totalFrames() * 2 / 3);
     } else if (auto* sprite = dynamic_cast<Sprite*>(&object)) {

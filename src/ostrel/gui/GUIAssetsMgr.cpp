@@ -13,6 +13,7 @@
 #include "ostrel/gui/VlemButton.h"
 #include "ostrel/system/Constants.h"
 #include "ostrel/text/OstrelTextField.h"
+#include "ostrel/text/TextDescription.h"
 #include "platform/core/DocumentLimits.h"
 #include "platform/core/Log.h"
 
@@ -65,7 +66,7 @@ void GUIAssetsMgr::init(const Xml& assets, const Xml& structure, double ratio) {
     }
     registerFrameworkClasses();
     auto& manager = installSingleton<GUIAssetsMgr>(create<GUIAssetsMgr>(assets, structure, ratio));
-    manager.parseTextFields(manager._structure.child("txtfields"));
+    manager.buildTextPool();
 }
 
 GUIAssetsMgr& GUIAssetsMgr::getInstance() {
@@ -79,7 +80,12 @@ GUIAssetsMgr::GUIAssetsMgr(const Xml& assets, Xml structure, double ratio) : Ass
         throw Error("{}: the root element is <{}>, not <{}>", structure.where(), structure.name(), STRUCTURE_ROOT);
     }
     _source = structure.source();
-    _structure = readEntries(structure);
+    readEntries(structure);
+    for (const Xml& description : structure.child("txtfields").children("txtfield")) {
+        const Xml datas = description.requireChild("datas");
+        datas.requireChild("class");
+        _textDescriptions.push_back(std::make_shared<SharedTextDescription>(datas));
+    }
     findAnchors();
     // Read once, where each node built would search its description's properties, its groups' and the catalogue's.
     _buildData.reserve(getAllAssetDescs().size());
@@ -92,17 +98,13 @@ GUIAssetsMgr::~GUIAssetsMgr() = default;
 
 // The entries' elements, their matrices most of all, were more than half of the document's memory, and building a node
 // searched its entry's children for them. The few parts that only some entries have keep their elements, in a document
-// of their own; that and the structure, which keeps its text descriptions, are parsed again from their texts so that
-// they keep no gaps.
-Xml GUIAssetsMgr::readEntries(const Xml& structure) {
+// of their own, parsed again from its text so that it keeps no gaps.
+void GUIAssetsMgr::readEntries(const Xml& structure) {
     Xml extras = Xml::create("extras");
     const std::vector<Xml> containers = structure.child("assets").children("asset");
     _containers.reserve(containers.size());
     for (const Xml& container : containers) readContainer(container, extras);
     compactExtras(extras);
-    const void* entries = structure.child("assets").identity();
-    const Xml pruned = structure.copyWithout([&](const Xml& element) { return element.identity() == entries; });
-    return Xml::parse(pruned.toString(false), _source);
 }
 
 void GUIAssetsMgr::readContainer(const Xml& container, Xml& extras) {
@@ -358,21 +360,21 @@ std::shared_ptr<GUITextContainer> GUIAssetsMgr::getNextFreeTextField(const std::
 
 std::shared_ptr<GUITextContainer> GUIAssetsMgr::duplicateTextField(const std::string& textClass) {
     log::debug("GUITextContainer::duplicating {}", textClass);
-    return addTextNode(_textPool.at(textClass).front()->descXML());
+    return addTextNode(_textPool.at(textClass).front()->description());
 }
 
-void GUIAssetsMgr::parseTextFields(const Xml& textFields) {
+void GUIAssetsMgr::buildTextPool() {
     _textPool.clear();
     for (BuildData& data : _buildData) data.isText = false;
-    for (const Xml& description : textFields.children("txtfield")) addTextNode(description)->textField().readAhead();
+    for (const auto& description : _textDescriptions) addTextNode(description);
     readTextFilters();
 }
 
-std::shared_ptr<GUITextContainer> GUIAssetsMgr::addTextNode(const Xml& description) {
-    const Xml datas = description.requireChild("datas");
-    auto node = create<GUITextContainer>(datas.child("name").text());
-    node->setProperties(description);
-    const std::string textClass = datas.requireChild("class").text();
+std::shared_ptr<GUITextContainer> GUIAssetsMgr::addTextNode(std::shared_ptr<SharedTextDescription> description) {
+    const TextDescription& read = *description->current();
+    auto node = create<GUITextContainer>(read.name);
+    const std::string textClass = read.code;
+    node->setProperties(std::move(description));
     _textPool[textClass].push_back(node);
     // Looked up in the pool by every node that is built, where the catalogue is searched already.
     if (const auto place = placeOf(textClass)) _buildData.at(*place).isText = true;

@@ -21,6 +21,7 @@
 namespace ostrel {
 
 class GUITextContainer;
+class SharedTextDescription;
 
 class GUIAssetsMgr : public AssetsMgr {
 public:
@@ -30,8 +31,10 @@ public:
 
     /// Throws before `init`.
     static GUIAssetsMgr& getInstance();
-    /// The structure's text descriptions (`txtfields`); its entries are read into the manager.
-    static const Xml& getGUIDesc() { return getInstance()._structure; }
+    /// The structure's text descriptions (`txtfields`), in its order.
+    const std::vector<std::shared_ptr<SharedTextDescription>>& textDescriptions() const { return _textDescriptions; }
+    /// Where the structure was read from, for errors.
+    const std::string& structureSource() const { return _source; }
 
     GUIAssetsMgr(const Xml& assets, Xml structure, double ratio);
     ~GUIAssetsMgr() override;
@@ -79,7 +82,8 @@ protected:
     virtual void setCSSPosition(GUIContainer& node, const Xml& anchors);
     virtual std::shared_ptr<GUITextContainer> getNextFreeTextField(const std::string& textClass);
     virtual std::shared_ptr<GUITextContainer> duplicateTextField(const std::string& textClass);
-    void parseTextFields(const Xml& textFields);
+    /// Makes one text node of each text description, in place of the pool's.
+    void buildTextPool();
 
 private:
     struct ContainerDesc {
@@ -136,10 +140,10 @@ private:
     const BuildData& requireBuildData(std::string_view id) const;
 
     std::shared_ptr<GUITextContainer> takeTextNode(const std::string& textClass, const GUIEntry& entry);
-    std::shared_ptr<GUITextContainer> addTextNode(const Xml& description);
+    std::shared_ptr<GUITextContainer> addTextNode(std::shared_ptr<SharedTextDescription> description);
 
-    /// Reads the containers' entries into `_containers`, and gives the structure without them.
-    Xml readEntries(const Xml& structure);
+    /// Reads the containers' entries into `_containers`.
+    void readEntries(const Xml& structure);
     void readContainer(const Xml& container, Xml& extras);
     /// Sets `holdsAnchors` of every container, once: a popup asks where it opens, and its tree is thousands of entries.
     void findAnchors();
@@ -154,7 +158,7 @@ private:
     Filters textFiltersOf(const Xml& filters) const;
 
     double _ratio;
-    Xml _structure;
+    std::vector<std::shared_ptr<SharedTextDescription>> _textDescriptions;
     std::string _source;
     /// By the element of the filters in the entry's extras, at the scale `_textFiltersRatio`; an entry whose filters
     /// cannot be read is left out.

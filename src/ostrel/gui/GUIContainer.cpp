@@ -127,7 +127,7 @@ void GUIContainer::throwMissingChild(std::string_view childName, const std::type
 }
 
 std::string GUIContainer::describeInStructure() const {
-    return fmt::format("{}: {}", GUIAssetsMgr::getGUIDesc().source(), describe());
+    return fmt::format("{}: {}", GUIAssetsMgr::getInstance().structureSource(), describe());
 }
 
 }  // namespace ostrel

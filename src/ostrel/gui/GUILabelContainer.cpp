@@ -120,7 +120,8 @@ const GUIEntry& GUILabelContainer::getLabelDescription(std::string_view suffix) 
     const GUIAssetsMgr& assets = GUIAssetsMgr::getInstance();
     const auto found = _labelIds.find(suffix);
     const GUIEntry* entry = found == _labelIds.end() ? nullptr : assets.findEntry(getAssetId(), found->second);
-    if (!entry) throw Error("{} has no state \"{}\" in {}", describe(), suffix, GUIAssetsMgr::getGUIDesc().source());
+    if (!entry)
+        throw Error("{} has no state \"{}\" in {}", describe(), suffix, GUIAssetsMgr::getInstance().structureSource());
     return *entry;
 }
 

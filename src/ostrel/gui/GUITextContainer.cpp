@@ -6,6 +6,7 @@
 #include "ostrel/lang/Locale.h"
 #include "ostrel/system/Constants.h"
 #include "ostrel/text/OstrelTextField.h"
+#include "ostrel/text/TextDescription.h"
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
 
@@ -25,16 +26,17 @@ GUITextContainer::GUITextContainer(std::string assetId) : GUIContainer(std::move
 
 GUITextContainer::~GUITextContainer() = default;
 
-void GUITextContainer::setProperties(const Xml& description) {
-    _description = description;
-    const Xml datas = description.requireChild("datas");
-    setName(datas.child("name").text());
-    const std::vector<std::string> code = split(datas.requireChild("class").text(), "$");
+void GUITextContainer::setProperties(std::shared_ptr<SharedTextDescription> description) {
+    if (!description) throw Error("the text node {} is given no description", GUIContainer::describe());
+    _description = std::move(description);
+    const TextDescription& read = *_description->current();
+    setName(read.name);
+    const std::vector<std::string> code = split(read.code, "$");
     _stringID = std::string(ID_PREFIX) + (code.size() > 1 ? code[1] : "");
 
     const std::string localised = updateContent();
     removeChild(_textField);
-    _textField = create<OstrelTextField>(datas, localised.empty() ? datas.child("defText").text() : localised);
+    _textField = create<OstrelTextField>(_description, localised.empty() ? _description->defaultText() : localised);
     _textField->setScale(1 / Constants::getInstance().GameRatio);
     _textField->setTouchable(false);
     addChild(_textField);
@@ -42,7 +44,7 @@ void GUITextContainer::setProperties(const Xml& description) {
 
 std::optional<std::string> GUITextContainer::shownTextId() const {
     const bool namesNoId = _stringID.size() <= ID_PREFIX.size();
-    if (namesNoId || !Locale::isBlank(_description.child("datas").child("defText").text())) return std::nullopt;
+    if (namesNoId || (_description && !Locale::isBlank(_description->defaultText()))) return std::nullopt;
     return _stringID;
 }
 

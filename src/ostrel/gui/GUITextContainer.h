@@ -7,6 +7,7 @@
 namespace ostrel {
 
 class OstrelTextField;
+class SharedTextDescription;
 
 /// Shows the localised text of its string id, else its default text, until code sets a text once.
 class GUITextContainer : public GUIContainer {
@@ -14,9 +15,10 @@ public:
     explicit GUITextContainer(std::string assetId = {});
     ~GUITextContainer() override;
 
-    /// Sets the node up from a `txtfield` element.
-    void setProperties(const Xml& description);
-    const Xml& descXML() const { return _description; }
+    /// Sets the node up from a text description of the structure, which it shares with the others made from it.
+    void setProperties(std::shared_ptr<SharedTextDescription> description);
+    /// Null before `setProperties`.
+    const std::shared_ptr<SharedTextDescription>& description() const { return _description; }
     const std::string& stringID() const { return _stringID; }
 
     /// The id of the text that the node shows from the language files, which then must not be blank: nothing when its
@@ -55,7 +57,7 @@ protected:
     void buildChildren(const std::vector<GUIEntry>& /*entries*/) override {}
 
 private:
-    Xml _description;
+    std::shared_ptr<SharedTextDescription> _description;
     std::string _stringID;
     std::shared_ptr<OstrelTextField> _textField;
     bool _isUsed = false;

@@ -67,12 +67,9 @@ void ResourceMgr::loadAssetsInDirectory(const std::string& directory) {
 }
 
 void ResourceMgr::addPicture(const std::string& address, const std::string& id) {
-    // A compressed texture goes to the GPU as it is.
-    if (address.ends_with(".atf")) {
-        _mainLoader->addByteArrayFile(address, {}, {}, id);
-    } else {
-        _mainLoader->addDisplayFile(address, {}, {}, nullptr, id);
-    }
+    // Kept as the file's bytes, which the texture reads a band of rows at a time as it goes to the GPU: a sheet's
+    // picture decoded whole, beside the others of its batch, was the peak of the start.
+    _mainLoader->addByteArrayFile(address, {}, {}, id);
 }
 
 std::vector<Path> ResourceMgr::recursiveGetFiles(const Path& directory) const {

@@ -1,7 +1,6 @@
 #include "ostrel/text/OstrelTextField.h"
 
 #include <cmath>
-#include <unordered_map>
 
 #include "ostrel/system/Constants.h"
 #include "ostrel/text/TextDescription.h"
@@ -11,43 +10,13 @@
 
 namespace ostrel {
 
-struct OstrelTextField::SharedDescription {
-    /// Those that the fields' setters have written into it.
-    std::uint64_t changes = 0;
-    std::shared_ptr<const TextDescription> read;
-    std::uint64_t readAt = 0;
-
-    /// The record of the fields of that element. It lives as long as one of them does, and they keep the element's
-    /// document alive, so that no other element can take the element's place meanwhile.
-    static std::shared_ptr<SharedDescription> of(const Xml& description) {
-        static std::unordered_map<const void*, std::weak_ptr<SharedDescription>> shared;
-        std::weak_ptr<SharedDescription>& entry = shared[description.identity()];
-        auto found = entry.lock();
-        if (!found) {
-            found = std::make_shared<SharedDescription>();
-            entry = found;
-        }
-        return found;
-    }
-};
-
-OstrelTextField::OstrelTextField(Xml description, std::string text)
+OstrelTextField::OstrelTextField(std::shared_ptr<SharedTextDescription> description, std::string text)
     : _description(std::move(description)), _text(std::move(text)) {
     if (!_description) throw Error("the text field for \"{}\" has no description", _text);
-    _shared = SharedDescription::of(_description);
-}
-
-void OstrelTextField::readAhead() const {
-    description();
 }
 
 std::shared_ptr<const TextDescription> OstrelTextField::description() const {
-    SharedDescription& shared = *_shared;
-    if (!shared.read || shared.readAt != shared.changes) {
-        shared.read = std::make_shared<const TextDescription>(_description);
-        shared.readAt = shared.changes;
-    }
-    return shared.read;
+    return _description->current();
 }
 
 void OstrelTextField::setText(std::string text) {
@@ -128,10 +97,7 @@ void OstrelTextField::setColorTransform(const ColorTransform& transform) {
 }
 
 void OstrelTextField::describe(std::string_view key, std::string_view value) {
-    Xml element = _description.child(key);
-    if (!element) element = _description.append(key);
-    element.setText(value);
-    ++_shared->changes;
+    _description->set(key, value);
     markForRedraw();
 }
 

@@ -10,7 +10,6 @@
 #include "ostrel/Namespace.h"
 #include "platform/canvas/ColorTransform.h"
 #include "platform/canvas/Filter.h"
-#include "platform/core/Xml.h"
 #include "platform/display/Sprite.h"
 
 namespace platform {
@@ -20,6 +19,7 @@ class Image;
 namespace ostrel {
 
 struct TextDescription;
+class SharedTextDescription;
 
 /// The texture holds `Constants::GameRatio` pixels per design unit, so the owner scales the field by the inverse.
 class OstrelTextField : public Sprite {
@@ -27,13 +27,9 @@ public:
     /// The texture is twice this many pixels wider and taller than the box.
     static constexpr int BITMAP_OFFSET = 2;
 
-    /// `description` is the `<datas>` of a `<txtfield>`. It is read once for all the fields that share it, and again
-    /// after one of their setters has written into it: they read each other's changes at their next draw.
-    explicit OstrelTextField(Xml description, std::string text = {});
-
-    /// Reads the description now, for a field that waits in a pool, rather than in the frame of the first popup that
-    /// shows it.
-    void readAhead() const;
+    /// The fields made from one description share it: a change that one of their setters makes is read by all of
+    /// them at their next draw. Throws for a null one.
+    explicit OstrelTextField(std::shared_ptr<SharedTextDescription> description, std::string text = {});
 
     const std::string& text() const { return _text; }
     void setText(std::string text);
@@ -89,7 +85,7 @@ protected:
 private:
     void describe(std::string_view key, std::string_view value);
     void describeFlag(std::string_view key, bool on) { describe(key, on ? "true" : "false"); }
-    /// As read at the last change to it; held by a draw that a change during it must not pull away.
+    /// As it stands since the last change; held by a draw that a change during it must not pull away.
     std::shared_ptr<const TextDescription> description() const;
     void redraw();
     void markForRedraw();
@@ -108,11 +104,7 @@ private:
     };
     void drawExpected();
 
-    Xml _description;
-    /// The fields of a pool share their description: one reading of it serves them all, a popup's new copies of a field
-    /// included, and a change that one of them writes into it is read by all of them at their next draw.
-    struct SharedDescription;
-    std::shared_ptr<SharedDescription> _shared;
+    std::shared_ptr<SharedTextDescription> _description;
     std::string _text;
     Filters _filters;
     ColorTransform _colorTransform;

@@ -50,33 +50,46 @@ private:
 }  // namespace
 
 TextDescription::TextDescription(const Xml& datas) {
-    const Texts text(datas);
-    const auto flag = [&](std::size_t slot) { return text[slot] == "true"; };
-    const auto number = [&](std::size_t slot, double fallback = 0) {
-        const double value = parseFloat(text[slot]);
-        return std::isfinite(value) ? value : fallback;
-    };
+    const Texts texts(datas);
+    for (std::size_t slot = 0; slot < KEYS.size(); ++slot) set(slot, texts[slot]);
+}
 
-    name = text[key("name")];
-    code = text[key("class")];
-    position = {number(key("x")), number(key("y"))};
-    width = std::max(0, toInt32(number(key("width"))));
-    height = std::max(0, toInt32(number(key("height"))));
-    format = {.font = std::string(text[key("font")]),
-              .size = std::clamp(number(key("size"), DEFAULT_SIZE), 0.0, MAX_SIZE),
-              .color = toUint32(parseInt(text[key("color")], 16)) & pixel::RGB_MASK,
-              .bold = flag(key("bold")),
-              .italic = flag(key("italic")),
-              .underline = flag(key("underline")),
-              .align = parseTextAlign(text[key("align")]).value_or(TextAlign::Left),
-              .indent = number(key("indent")),
-              .leading = number(key("leading")),
-              .kerning = flag(key("kerning")),
-              .letterSpacing = number(key("letterSpacing"))};
-    antiAliasType = text[key("antiAliasType")];
-    edges = {number(key("thickness")), number(key("sharpness"))};
-    wordWrap = flag(key("wordwrap"));
-    multiline = flag(key("multiline"));
+void TextDescription::set(std::string_view name, std::string_view value) {
+    const auto place = std::ranges::lower_bound(KEYS, name);
+    if (place != KEYS.end() && *place == name) set(static_cast<std::size_t>(place - KEYS.begin()), value);
+}
+
+void TextDescription::set(std::size_t slot, std::string_view value) {
+    const auto flag = [&] { return value == "true"; };
+    const auto number = [&](double fallback = 0) {
+        const double read = parseFloat(value);
+        return std::isfinite(read) ? read : fallback;
+    };
+    switch (slot) {
+        case key("align"): format.align = parseTextAlign(value).value_or(TextAlign::Left); break;
+        case key("antiAliasType"): antiAliasType = value; break;
+        case key("bold"): format.bold = flag(); break;
+        case key("class"): code = value; break;
+        case key("color"): format.color = toUint32(parseInt(value, 16)) & pixel::RGB_MASK; break;
+        case key("font"): format.font = value; break;
+        case key("height"): height = std::max(0, toInt32(number())); break;
+        case key("indent"): format.indent = number(); break;
+        case key("italic"): format.italic = flag(); break;
+        case key("kerning"): format.kerning = flag(); break;
+        case key("leading"): format.leading = number(); break;
+        case key("letterSpacing"): format.letterSpacing = number(); break;
+        case key("multiline"): multiline = flag(); break;
+        case key("name"): name = value; break;
+        case key("sharpness"): edges.sharpness = number(); break;
+        case key("size"): format.size = std::clamp(number(DEFAULT_SIZE), 0.0, MAX_SIZE); break;
+        case key("thickness"): edges.thickness = number(); break;
+        case key("underline"): format.underline = flag(); break;
+        case key("width"): width = std::max(0, toInt32(number())); break;
+        case key("wordwrap"): wordWrap = flag(); break;
+        case key("x"): position.x = number(); break;
+        case key("y"): position.y = number(); break;
+        default: break;
+    }
 }
 
 std::shared_ptr<native::TextField> TextDescription::createField(const std::string& text) const {
@@ -91,6 +104,17 @@ std::shared_ptr<native::TextField> TextDescription::createField(const std::strin
     field->setMultiline(multiline);
     field->setText(text);
     return field;
+}
+
+SharedTextDescription::SharedTextDescription(const Xml& datas)
+    : _current(std::make_shared<const TextDescription>(datas)),
+      _defaultText(datas.child("defText").text()),
+      _sample(datas.child("sample").text()) {}
+
+void SharedTextDescription::set(std::string_view key, std::string_view value) {
+    auto changed = std::make_shared<TextDescription>(*_current);
+    changed->set(key, value);
+    _current = std::move(changed);
 }
 
 }  // namespace ostrel

@@ -254,30 +254,6 @@ Xml Xml::copy() const {
     return {document, document->tree.append_copy(nodeOf(_node)).internal_object()};
 }
 
-Xml Xml::copyWithout(const std::function<bool(const Xml&)>& leaveOut) const {
-    auto document = std::make_shared<Document>();
-    document->source = source();
-    const auto root = nodeOf(_node);
-    // Each element copied is placed at once, so that the order of the copies of their content does not matter; the
-    // walk keeps its own list of what remains, whatever the depth of the tree.
-    std::vector<std::pair<pugi::xml_node, pugi::xml_node>> toFill{{root, document->tree.append_child(root.name())}};
-    while (!toFill.empty()) {
-        auto [from, to] = toFill.back();
-        toFill.pop_back();
-        for (const auto attribute : from.attributes()) to.append_copy(attribute);
-        // The text that an element keeps as its own value becomes its first child again, as it is in the file.
-        if (*from.value() != '\0') to.append_child(pugi::node_pcdata).set_value(from.value());
-        for (const auto child : from.children()) {
-            if (child.type() != pugi::node_element) {
-                to.append_copy(child);
-            } else if (!leaveOut(Xml(_document, child.internal_object()))) {
-                toFill.emplace_back(child, to.append_child(child.name()));
-            }
-        }
-    }
-    return {document, document->tree.document_element().internal_object()};
-}
-
 std::string Xml::toString(bool indented) const {
     std::ostringstream stream;
     nodeOf(_node).print(stream, "  ", indented ? pugi::format_indent : pugi::format_raw, pugi::encoding_utf8);

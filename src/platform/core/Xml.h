@@ -1,7 +1,6 @@
 /// An element of an XML document, with path queries.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -85,10 +84,6 @@ public:
 
     /// A deep copy that is the root of its own document.
     Xml copy() const;
-
-    /// The same without the elements, at any depth below this one, for which `leaveOut` is true. It is asked of each
-    /// element once, in no promised order.
-    Xml copyWithout(const std::function<bool(const Xml&)>& leaveOut) const;
 
     std::string toString(bool indented = true) const;
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/canvas/Bitmap.h"
+#include "platform/canvas/BitmapBands.h"
 #include "platform/core/Error.h"
 #include "platform/display/GpuPicture.h"
 #include "platform/display/TexturePage.h"
@@ -12,10 +13,16 @@
 namespace platform {
 namespace {
 
-Bitmap decodeCompressed(std::string_view bytes, std::string_view name) {
+constexpr int UPLOAD_BAND_ROWS = 32;
+
+void requireImageFile(std::string_view bytes, std::string_view name) {
     if (!Bitmap::isImageFile(bytes)) {
         throw Error("cannot decode the compressed texture \"{}\": its format is not supported, use PNG or JPEG", name);
     }
+}
+
+Bitmap decodeCompressed(std::string_view bytes, std::string_view name) {
+    requireImageFile(bytes, name);
     return Bitmap::decode(bytes, name);
 }
 
@@ -70,7 +77,19 @@ TexturePtr Texture::fromBitmap(const Bitmap& bitmap, bool mipmaps) {
 }
 
 TexturePtr Texture::fromCompressed(std::string_view bytes, std::string_view name, bool mipmaps) {
-    return fromBitmap(decodeCompressed(bytes, name), mipmaps);
+    requireImageFile(bytes, name);
+    BitmapBands bands(bytes, name);
+    const bool mayShareAPage = bands.width() <= TexturePages::MOST_WIDTH && bands.height() <= TexturePages::MOST_HEIGHT;
+    if (mipmaps || mayShareAPage) return fromBitmap(bands.next(bands.height()), mipmaps);
+    // A band at a time, as the driver copies it, so that the whole picture is never held beside its copy.
+    auto picture = std::make_shared<GpuPicture>(bands.width(), bands.height(), false);
+    for (int top = 0; top < bands.height();) {
+        const Bitmap band = bands.next(UPLOAD_BAND_ROWS);
+        picture->uploadPart(band.pixels(), {0, top, band.width(), band.height()});
+        top += band.height();
+    }
+    const Rect whole{0, 0, static_cast<double>(bands.width()), static_cast<double>(bands.height())};
+    return std::make_shared<Texture>(std::move(picture), whole, std::nullopt, true);
 }
 
 Texture::Texture(std::shared_ptr<GpuPicture> picture, const Rect& region, const std::optional<Rect>& frame,

@@ -1,5 +1,6 @@
 #include "Sheets.h"
 #include "ostrel/text/OstrelTextField.h"
+#include "ostrel/text/TextDescription.h"
 #include "platform/core/Environment.h"
 #include "platform/display/Image.h"
 #include "support/FakeWeb.h"
@@ -46,7 +47,7 @@ struct ContextLossTest : WithSheets<support::ScreenTest> {
         }
         const Bitmap withoutText = screenshot();
         support::registerTestFonts();
-        show<OstrelTextField>(Xml::parse(TEXT_BOX), "Été")->setX(50 * Text);
+        show<OstrelTextField>(std::make_shared<SharedTextDescription>(Xml::parse(TEXT_BOX)), "Été")->setX(50 * Text);
         before = screenshot();
         EXPECT_FALSE(before == withoutText);
     }

@@ -121,6 +121,10 @@ TEST_F(Nodes, FaultyDescriptionsAreErrorsThatNameTheFault) {
     EXPECT_EQ(build("Undescribed")->numChildren(), 0);
     EXPECT_ERROR(GUIAssetsMgr::init(Xml::parse(ONE_ASSET), Xml::parse("<xml/>", "structure.xml")),
                  "structure.xml:1: the root element is <xml>, not <gui>");
+    EXPECT_ERROR(GUIAssetsMgr::init(
+                     Xml::parse(ONE_ASSET),
+                     Xml::parse("<gui><txtfields>\n<txtfield><datas/></txtfield></txtfields></gui>", "structure.xml")),
+                 "structure.xml:2: <datas> has no <class>");
 }
 
 TEST_F(Nodes, AnchorsApplyAtEveryArrivalAndTheFarSidesWin) {

@@ -252,7 +252,8 @@ TEST_F(LoaderTest, TheResourceIndexLoadsFoldersByKindUnderBareNames) {
     VlemLoader::removeContent("Decor_1.png");
     resources->loadDisplayFiles({address}, {"again"});
     settle();
-    EXPECT_TRUE(VlemLoader::getBitmap("again"));
+    // Kept as the file's bytes, which the texture decodes as it goes to the GPU.
+    EXPECT_EQ(*VlemLoader::getContent("again").bytes(), PICTURE);
     resources->loadDirectories({"levels/"});
     EXPECT_THAT(events, ElementsAre("done", "done", "done"));
 

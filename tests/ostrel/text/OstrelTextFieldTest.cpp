@@ -1,6 +1,7 @@
 #include "ostrel/text/OstrelTextField.h"
 
 #include "ostrel/system/Constants.h"
+#include "ostrel/text/TextDescription.h"
 #include "platform/display/Image.h"
 #include "support/ScreenTest.h"
 #include "support/TestFonts.h"
@@ -33,7 +34,10 @@ public:
     static constexpr const char* DESCRIPTION = R"(<datas><class>Title$$0$0$C$0$0$0$0$0$0</class><x>40</x><y>20</y>
         <width>201.9</width><height>100</height><font>PenumbraSansStdBold</font><size>60</size>
         <color>00ff00</color><align>center</align></datas>)";
-    Xml description = Xml::parse(DESCRIPTION);
+    static std::shared_ptr<SharedTextDescription> read() {
+        return std::make_shared<SharedTextDescription>(Xml::parse(DESCRIPTION));
+    }
+    std::shared_ptr<SharedTextDescription> description = read();
     std::shared_ptr<OstrelTextField> field;
 
     void SetUp() override { field = show<OstrelTextField>(description, "HÉ"); }
@@ -110,7 +114,7 @@ TEST_F(OstrelTextFieldTest, ATextExpectedAheadShowsWhatAPlainDrawWould) {
         SCOPED_TRACE(change);
         const auto shown = [&](bool ahead) {
             stage().removeChild(field);
-            field = show<OstrelTextField>(Xml::parse(DESCRIPTION), "HÉ");
+            field = show<OstrelTextField>(read(), "HÉ");
             draw();
             if (ahead) {
                 field->expectText("HO");

@@ -34,5 +34,33 @@ TEST(TextDescriptionTest, TheFirstChildOfANameCountsAndWhatIsMissingOrUnreadable
     EXPECT_EQ(empty.antiAliasType, "");
 }
 
+// A change reads its value as the element would be read with that text, and leaves a reading taken before it whole.
+TEST(TextDescriptionTest, AChangeToASharedDescriptionIsReadAsTheElementWouldBe) {
+    constexpr const char* DATAS = R"(<datas><class>Title$$1</class><defText>Bonjour</defText><size>30</size>
+        <color>FF8000</color><align>right</align></datas>)";
+    const std::vector<std::pair<std::string, std::string>> changes{
+        {"size", "12"},       {"size", "huge"}, {"size", "5000"},  {"width", "80.6"}, {"color", "zz"},
+        {"align", "justify"}, {"bold", "true"}, {"font", "Serif"}, {"x", "-3.5"},     {"sample", "ignored"}};
+    for (const auto& [key, value] : changes) {
+        SCOPED_TRACE(key + "=" + value);
+        SharedTextDescription shared(Xml::parse(DATAS));
+        const auto before = shared.current();
+        shared.set(key, value);
+        Xml written = Xml::parse(DATAS);
+        Xml element = written.child(key);
+        (element ? element : written.append(key)).setText(value);
+        const TextDescription expected(written);
+        EXPECT_EQ(shared.current()->format, expected.format);
+        EXPECT_EQ(shared.current()->width, expected.width);
+        EXPECT_EQ(shared.current()->position, expected.position);
+        EXPECT_EQ(before->format.size, 30);
+        EXPECT_EQ(before->format.color, 0xFF8000U);
+    }
+
+    const SharedTextDescription shared(Xml::parse(DATAS));
+    EXPECT_EQ(shared.defaultText(), "Bonjour");
+    EXPECT_EQ(shared.sample(), "");
+}
+
 }  // namespace
 }  // namespace ostrel

@@ -104,17 +104,6 @@ TEST(Xml, FindsElementsAndPlacesMistakes) {
     EXPECT_EQ(made.toString(false), R"(<save><id n="2">&lt;&amp;&gt;</id></save>)");
 }
 
-TEST(Xml, ACopyWithoutSomeElementsKeepsEverythingElseInOrder) {
-    const Xml root =
-        Xml::parse(R"(<a k="1">lead<m><n>2</n></m><b>x<m/><![CDATA[<y>]]></b><m>3</m>tail<c id="m"/></a>)");
-    const Xml copy = root.copyWithout([](const Xml& element) { return element.name() == "m"; });
-    EXPECT_EQ(copy.toString(false), R"(<a k="1">lead<b>x<![CDATA[<y>]]></b>tail<c id="m"/></a>)");
-    EXPECT_EQ(Xml::parse(copy.toString(false)).toString(false), copy.toString(false));
-    EXPECT_EQ(root.descendants("m").size(), 3U);
-    EXPECT_EQ(root.child("b").identity(), root.descendants("b").at(0).identity());
-    EXPECT_NE(copy.child("b").identity(), root.child("b").identity());
-}
-
 /// `depth` elements (or lists), each within the one before, around `inside`.
 std::string nested(int depth, std::string_view open, std::string_view close, std::string_view inside = {}) {
     std::string text;
@@ -142,19 +131,6 @@ TEST(Documents, AreRefusedByNameBeyondTheirBounds) {
          "big.json: 33554433 bytes, more than"},
     };
     for (const auto& [read, error] : refused) EXPECT_ERROR(read(), error);
-}
-
-TEST(Xml, ACopyWithoutSomeElementsWalksAnyDepth) {
-    // A document made in code has no bound; the copy keeps its own list of what remains to walk.
-    Xml root = Xml::create("a");
-    Xml deepest = root;
-    for (int level = 0; level < 100'000; ++level) deepest = deepest.append(level % 2 == 0 ? "b" : "m");
-    deepest.setText("end");
-    const Xml copy = root.copyWithout([](const Xml& element) { return element.name() == "m"; });
-    EXPECT_EQ(copy.toString(false), "<a><b/></a>");
-    const Xml whole = root.copyWithout([](const Xml&) { return false; });
-    EXPECT_EQ(whole.descendants().size(), 100'000U);
-    EXPECT_EQ(whole.descendants().back().text(), "end");
 }
 
 TEST(Zip, RoundTripsAndRejectsDamage) {

@@ -335,6 +335,19 @@ TEST_F(Rendering, BadTextureDataIsRefusedByName) {
     EXPECT_EQ(pixel(30, 30), YELLOW);
 }
 
+// Too large for a shared page, it goes to the GPU a band of rows at a time.
+TEST_F(Rendering, ALargePictureFileShowsWhatItsPictureShows) {
+    Bitmap large(180, 300);
+    large.fillRect({0, 0, 180, 300}, OPAQUE | BLUE);
+    large.fillRect({10, 31, 50, 200}, 0x80000000 | RED);
+    large.fillRect({100, 250, 80, 50}, OPAQUE | YELLOW);
+    const auto image = show<Image>(Texture::fromBitmap(large));
+    image->setScale(0.5);
+    const Bitmap expected = screenshot();
+    image->setTexture(Texture::fromCompressed(large.encodePng(), "Decor_1"));
+    EXPECT_EQ(screenshot(), expected);
+}
+
 TEST_F(Rendering, MipmapsAverageWhatAReductionWouldSkip) {
     Bitmap stripes(64, 64, false, OPAQUE);
     for (int x = 0; x < 64; x += 8) stripes.fillRect({x, 0, 2, 64}, OPAQUE | RED);

@@ -3,6 +3,7 @@
 #include "ostrel/assets/VlemTextureMgr.h"
 #include "ostrel/gui/GUIAssetsMgr.h"
 #include "ostrel/lang/ExtendedLocale.h"
+#include "ostrel/text/TextDescription.h"
 #include "support/InterfaceTest.h"
 #include "support/Paths.h"
 #include "vostrane/gui/all/AllGUIClasses.h"
@@ -50,12 +51,12 @@ TEST_F(ShippedLayouts, EveryPictureIsOnASheet) {
 
 TEST_F(ShippedLayouts, NoTextIsCutShort) {
     const auto shelf = show<Sprite>();
-    for (const Xml& description : GUIAssetsMgr::getGUIDesc().child("txtfields").children()) {
+    for (const auto& description : GUIAssetsMgr::getInstance().textDescriptions()) {
         const auto text = create<GUITextContainer>();
         text->setProperties(description);
-        if (const Xml sample = description.child("datas").child("sample")) text->setText(sample.text());
+        if (!description->sample().empty()) text->setText(description->sample());
         shelf->addChild(text);
-        EXPECT_EQ(support::errorOf([this] { draw(); }), "") << description.child("datas").child("class").text();
+        EXPECT_EQ(support::errorOf([this] { draw(); }), "") << description->current()->code;
         shelf->removeChildren();
     }
 }
