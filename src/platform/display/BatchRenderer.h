@@ -53,6 +53,8 @@ private:
     };
     using Corners = std::array<Point, PlacedPatch::CORNERS>;
 
+    /// Whether none of the run's patches, moved by `shift`, can reach the frame.
+    bool liesBeyond(const KeptPaint::Run& run, Point shift) const;
     bool findCells(const Corners& corners, Cells& cells) const;
     Batch& claimBatch(const std::shared_ptr<GpuPicture>& picture, const Cells& cells);
     /// Adds a patch that lies on those cells of the picture to a batch.

@@ -5,6 +5,7 @@
 #include "platform/core/Random.h"
 #include "platform/display/Clip.h"
 #include "platform/display/Gpu.h"
+#include "platform/display/KeptPaint.h"
 #include "platform/display/Recording.h"
 #include "support/ScreenTest.h"
 
@@ -137,6 +138,32 @@ TEST_F(Rendering, AFlattenedSpritePassesOverWhatLiesFarOffScreenAndDrawsTheSame)
         EXPECT_EQ(frameStats().patchesDrawn, whole.patchesDrawn) << y;
         EXPECT_LT(frameStats().patchesOffScreen, whole.patchesOffScreen) << y;
         layer->unflatten();
+    }
+}
+
+TEST_F(Rendering, AKeptSpriteMovedPassesOverTheRunsOfPatchesThatLeftTheScreenAndDrawsTheSame) {
+    const std::array textures{solidTexture(10, 10, OPAQUE | RED), solidTexture(10, 10, OPAQUE | GREEN)};
+    const auto layer = show<Sprite>();
+    constexpr int COLUMNS = static_cast<int>(KeptPaint::RUN_LENGTH) / 2;
+    for (int index = 0; index < 8 * COLUMNS; ++index) {
+        const auto image = create<Image>(textures[static_cast<std::size_t>(index / 3 % 2)]);
+        image->setPosition(12.0 * (index % COLUMNS), 24.0 * (index / COLUMNS));
+        layer->addChild(image);
+    }
+    // Kept where it all shows, then moved so that different runs leave the screen, a part at a time.
+    for (const double y : {-100.0, -40.0, 130.0}) {
+        layer->setY(y);
+        const Bitmap expected = screenshot();
+        const FrameStats whole = frameStats();
+        layer->setY(0);
+        layer->setKeepsPaint(true);
+        draw();
+        layer->setY(y);
+        EXPECT_TRUE(screenshot() == expected) << y;
+        EXPECT_EQ(frameStats().drawCalls, whole.drawCalls) << y;
+        EXPECT_EQ(frameStats().patchesDrawn, whole.patchesDrawn) << y;
+        EXPECT_LT(frameStats().patchesOffScreen, whole.patchesOffScreen) << y;
+        layer->setKeepsPaint(false);
     }
 }
 
