@@ -57,7 +57,11 @@ void BatchRenderer::paintKept(const KeptPaint& kept, Point shift) {
     const std::vector<PlacedPatch>& patches = kept.patches();
     std::size_t first = 0;
     for (const KeptPaint::Run& run : kept.runs()) {
-        if (!liesBeyond(run, shift)) {
+        if (liesBeyond(run, shift)) {
+#ifdef VOSTRANE_CHECK_PAINT_BOUNDS
+            checkPassedOver(patches, first, run.end, shift);
+#endif
+        } else {
             for (std::size_t i = first; i < run.end; ++i) {
                 const Corners& at = patches[i].corners;
                 paintAt({at[0] + shift, at[1] + shift, at[2] + shift, at[3] + shift}, patches[i]);
@@ -72,6 +76,18 @@ bool BatchRenderer::liesBeyond(const KeptPaint::Run& run, Point shift) const {
     // is not passed over.
     return run.right + shift.x < -UNSEEN_MARGIN || run.left + shift.x > _width + UNSEEN_MARGIN ||
            run.bottom + shift.y < -UNSEEN_MARGIN || run.top + shift.y > _height + UNSEEN_MARGIN;
+}
+
+void BatchRenderer::checkPassedOver(const std::vector<PlacedPatch>& patches, std::size_t first, std::size_t end,
+                                    Point shift) const {
+    for (std::size_t i = first; i < end; ++i) {
+        const Corners& at = patches[i].corners;
+        Cells cells{};
+        if (findCells({at[0] + shift, at[1] + shift, at[2] + shift, at[3] + shift}, cells)) {
+            throw Error("a kept run of patches {} to {} was passed over, but patch {} reaches the frame at ({}, {})",
+                        first, end, i, at[0].x + shift.x, at[0].y + shift.y);
+        }
+    }
 }
 
 void BatchRenderer::paintAt(const Corners& corners, const PlacedPatch& patch) {

@@ -144,25 +144,29 @@ TEST_F(Rendering, AFlattenedSpritePassesOverWhatLiesFarOffScreenAndDrawsTheSame)
 TEST_F(Rendering, AKeptSpriteMovedPassesOverTheRunsOfPatchesThatLeftTheScreenAndDrawsTheSame) {
     const std::array textures{solidTexture(10, 10, OPAQUE | RED), solidTexture(10, 10, OPAQUE | GREEN)};
     const auto layer = show<Sprite>();
-    constexpr int COLUMNS = static_cast<int>(KeptPaint::RUN_LENGTH) / 2;
-    for (int index = 0; index < 8 * COLUMNS; ++index) {
+    // Each run of patches a block of four by four, the blocks four by two.
+    constexpr int SIDE = 4;
+    for (int index = 0; index < 8 * static_cast<int>(KeptPaint::RUN_LENGTH); ++index) {
+        const int block = index / static_cast<int>(KeptPaint::RUN_LENGTH);
+        const int place = index % static_cast<int>(KeptPaint::RUN_LENGTH);
         const auto image = create<Image>(textures[static_cast<std::size_t>(index / 3 % 2)]);
-        image->setPosition(12.0 * (index % COLUMNS), 24.0 * (index / COLUMNS));
+        image->setPosition(48.0 * (block % SIDE) + 12.0 * (place % SIDE),
+                           48.0 * (block / SIDE) + 12.0 * (place / SIDE));
         layer->addChild(image);
     }
-    // Kept where it all shows, then moved so that different runs leave the screen, a part at a time.
-    for (const double y : {-100.0, -40.0, 130.0}) {
-        layer->setY(y);
+    // Kept where it all shows, then moved so that runs leave the screen over each edge, some of them in part.
+    for (const Point at : {Point{0, -70}, Point{0, 130}, Point{-100, 0}, Point{150, 0}}) {
+        layer->setPosition(at);
         const Bitmap expected = screenshot();
         const FrameStats whole = frameStats();
-        layer->setY(0);
+        layer->setPosition(0, 0);
         layer->setKeepsPaint(true);
         draw();
-        layer->setY(y);
-        EXPECT_TRUE(screenshot() == expected) << y;
-        EXPECT_EQ(frameStats().drawCalls, whole.drawCalls) << y;
-        EXPECT_EQ(frameStats().patchesDrawn, whole.patchesDrawn) << y;
-        EXPECT_LT(frameStats().patchesOffScreen, whole.patchesOffScreen) << y;
+        layer->setPosition(at);
+        EXPECT_TRUE(screenshot() == expected) << at.x << ", " << at.y;
+        EXPECT_EQ(frameStats().drawCalls, whole.drawCalls) << at.x << ", " << at.y;
+        EXPECT_EQ(frameStats().patchesDrawn, whole.patchesDrawn) << at.x << ", " << at.y;
+        EXPECT_LT(frameStats().patchesOffScreen, whole.patchesOffScreen) << at.x << ", " << at.y;
         layer->setKeepsPaint(false);
     }
 }
