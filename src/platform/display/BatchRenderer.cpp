@@ -54,9 +54,39 @@ void BatchRenderer::paintPlaced(const PlacedPatch& patch) {
 }
 
 void BatchRenderer::paintKept(const KeptPaint& kept, Point shift) {
-    for (const PlacedPatch& patch : kept.patches()) {
-        const Corners& at = patch.corners;
-        paintAt({at[0] + shift, at[1] + shift, at[2] + shift, at[3] + shift}, patch);
+    const std::vector<PlacedPatch>& patches = kept.patches();
+    std::size_t first = 0;
+    for (const KeptPaint::Run& run : kept.runs()) {
+        if (liesBeyond(run, shift)) {
+#ifdef VOSTRANE_CHECK_PAINT_BOUNDS
+            checkPassedOver(patches, first, run.end, shift);
+#endif
+        } else {
+            for (std::size_t i = first; i < run.end; ++i) {
+                const Corners& at = patches[i].corners;
+                paintAt({at[0] + shift, at[1] + shift, at[2] + shift, at[3] + shift}, patches[i]);
+            }
+        }
+        first = run.end;
+    }
+}
+
+bool BatchRenderer::liesBeyond(const KeptPaint::Run& run, Point shift) const {
+    // Clear of the frame by the margin, as `findCells` would find each of its patches; a box that is not a number
+    // is not passed over.
+    return run.right + shift.x < -UNSEEN_MARGIN || run.left + shift.x > _width + UNSEEN_MARGIN ||
+           run.bottom + shift.y < -UNSEEN_MARGIN || run.top + shift.y > _height + UNSEEN_MARGIN;
+}
+
+void BatchRenderer::checkPassedOver(const std::vector<PlacedPatch>& patches, std::size_t first, std::size_t end,
+                                    Point shift) const {
+    for (std::size_t i = first; i < end; ++i) {
+        const Corners& at = patches[i].corners;
+        Cells cells{};
+        if (findCells({at[0] + shift, at[1] + shift, at[2] + shift, at[3] + shift}, cells)) {
+            throw Error("a kept run of patches {} to {} was passed over, but patch {} reaches the frame at ({}, {})",
+                        first, end, i, at[0].x + shift.x, at[0].y + shift.y);
+        }
     }
 }
 

@@ -53,6 +53,12 @@ private:
     };
     using Corners = std::array<Point, PlacedPatch::CORNERS>;
 
+    /// Whether none of the run's patches, moved by `shift`, can reach the frame.
+    bool liesBeyond(const KeptPaint::Run& run, Point shift) const;
+    /// Throws when one of those patches, moved by `shift`, would have been batched: a run's box that does not hold
+    /// its patches. The build with the tests does it for every run passed over.
+    void checkPassedOver(const std::vector<PlacedPatch>& patches, std::size_t first, std::size_t end,
+                         Point shift) const;
     bool findCells(const Corners& corners, Cells& cells) const;
     Batch& claimBatch(const std::shared_ptr<GpuPicture>& picture, const Cells& cells);
     /// Adds a patch that lies on those cells of the picture to a batch.

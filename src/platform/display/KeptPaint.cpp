@@ -1,7 +1,9 @@
 #include "platform/display/KeptPaint.h"
 
 #include <fmt/format.h>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/display/TexturePage.h"
 
@@ -10,6 +12,11 @@ namespace {
 
 /// In pixels: a corner moved differs from one placed afresh by the rounding of a sum, far below what shows.
 constexpr double CORNER_SLACK = 1e-6;
+
+/// Not a number when either is, so that a run with such a corner is never passed over.
+double lower(double a, double b) {
+    return std::isnan(a) || std::isnan(b) ? std::numeric_limits<double>::quiet_NaN() : std::min(a, b);
+}
 
 bool isWhole(double value) {
     return value == std::round(value);
@@ -46,6 +53,7 @@ std::optional<PlacedPatch> PlacedPatch::of(const Patch& patch, const Placement& 
 
 void KeptPaint::restart(const Placement& placement, PaintKeeper& next) {
     _patches.clear();
+    _runs.clear();
     _placement = placement;
     _next = &next;
     _blankings = PageSlot::blankings();
@@ -64,6 +72,8 @@ bool KeptPaint::finish(bool changesOnRender) {
 void KeptPaint::clear() {
     _patches.clear();
     _patches.shrink_to_fit();
+    _runs.clear();
+    _runs.shrink_to_fit();
     _reusable = false;
 }
 
@@ -78,8 +88,24 @@ void KeptPaint::paint(const Patch& patch, const Placement& placement) {
 void KeptPaint::paintPlaced(const PlacedPatch& patch) {
     _snaps = _snaps || patch.snapsToPixels;
     _onPages = _onPages || patch.isOnPage;
-    _patches.push_back(patch);
+    keep(patch);
     if (_next) _next->paintPlaced(patch);
+}
+
+void KeptPaint::keep(const PlacedPatch& patch) {
+    _patches.push_back(patch);
+    if (_runs.empty() || _runs.back().end % RUN_LENGTH == 0) {
+        const Point first = patch.corners[0];
+        _runs.push_back({_patches.size() - 1, first.x, first.y, first.x, first.y});
+    }
+    Run& run = _runs.back();
+    run.end = _patches.size();
+    for (const Point corner : patch.corners) {
+        run.left = lower(run.left, corner.x);
+        run.top = lower(run.top, corner.y);
+        run.right = -lower(-run.right, -corner.x);
+        run.bottom = -lower(-run.bottom, -corner.y);
+    }
 }
 
 void KeptPaint::paintKept(const KeptPaint& kept, Point shift) {
@@ -87,8 +113,9 @@ void KeptPaint::paintKept(const KeptPaint& kept, Point shift) {
     _onPages = _onPages || kept._onPages;
     _unkept = _unkept || !kept._reusable;
     for (const PlacedPatch& patch : kept._patches) {
-        PlacedPatch& moved = _patches.emplace_back(patch);
+        PlacedPatch moved = patch;
         for (Point& corner : moved.corners) corner = corner + shift;
+        keep(moved);
     }
     if (_next) _next->paintKept(kept, shift);
 }

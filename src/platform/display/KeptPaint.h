@@ -87,12 +87,27 @@ public:
     /// patch shows a picture on a shared page, no such picture has lost its pixels since.
     std::optional<Point> shiftFor(const Placement& placement) const;
     const std::vector<PlacedPatch>& patches() const { return _patches; }
+
+    /// Neighbours in the order of painting, with the box round their corners on the picture, so that a painter can
+    /// pass over a run that a move leaves off its picture: a kept layer of the whole town is mostly off screen.
+    struct Run {
+        /// One past its last patch.
+        std::size_t end = 0;
+        double left = 0, top = 0, right = 0, bottom = 0;
+    };
+    const std::vector<Run>& runs() const { return _runs; }
+    /// Patches per run.
+    static constexpr std::size_t RUN_LENGTH = 16;
     /// What differs between the patches of `fresh` and these moved by `shift`, beyond the rounding of the two ways
     /// of placing them; none when nothing does.
     std::optional<std::string> differenceFrom(const KeptPaint& fresh, Point shift) const;
 
 private:
+    /// Keeps the patch, placed, and takes it into the last run.
+    void keep(const PlacedPatch& patch);
+
     std::vector<PlacedPatch> _patches;
+    std::vector<Run> _runs;
     Placement _placement;
     PaintKeeper* _next = nullptr;
     std::uint64_t _blankings = 0;

@@ -55,7 +55,7 @@ void Sprite::addChildAt(DisplayObjectPtr child, int index) {
     _children.insert(_children.begin() + std::min(index, numChildren()), child);
     noteFound(*child, static_cast<std::size_t>(std::min(index, numChildren() - 1)));
     child->_parent = this;
-    paintChanged();
+    childrenChanged();
     child->announceStage(_onStage);
 }
 
@@ -79,7 +79,7 @@ DisplayObjectPtr Sprite::removeChildAt(int index) {
                                                                               : std::ranges::find(_children, child);
         _children.erase(at);
         child->_parent = nullptr;
-        paintChanged();
+        childrenChanged();
         child->announceStage(false);
     }
     return child;
@@ -132,6 +132,11 @@ void Sprite::setChildIndex(const DisplayObject& child, int index) {
         std::rotate(to, from, from + 1);
     }
     noteFound(child, static_cast<std::size_t>(to - _children.begin()));
+}
+
+void Sprite::childrenChanged() const {
+    // A flattened sprite paints its recording, whatever becomes of its children.
+    if (!_recording) paintChanged();
 }
 
 void Sprite::flatten() {

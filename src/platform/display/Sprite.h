@@ -109,6 +109,8 @@ private:
     /// Throws when what it kept, moved by `shift`, is not what a walk paints now. The build with the tests does it
     /// before every move of a kept paint.
     void checkKept(const Placement& placement, Point shift);
+    /// A child came or went: what the sprite paints changes, unless it is flattened.
+    void childrenChanged() const;
     /// Remembers where the child was found, for its next look-up.
     static int noteFound(const DisplayObject& child, std::size_t index);
     void announceStage(bool onStage) override;

@@ -48,15 +48,15 @@ const SpriteClass& CellDalle::getDalleClassFromAssetId(const std::string& id) co
 }
 
 template <class Kind>
-void CellDalle::setId(std::string& slot, const std::string& id, std::string_view operation) {
+void CellDalle::setId(TileId& slot, const std::string& id, std::string_view operation) {
     if (!getDalleClassFromAssetId(id).derivesFrom<Kind>()) {
         log::warning("ERROR : CellDalle::{}:{}:n'est pas une {}, on ignore {}", operation, stringTraceIJ(ij()),
                      className(typeid(Kind)), id);
-    } else if (!slot.empty()) {
+    } else if (!slot.text.empty()) {
         log::warning("ERROR : CellDalle::{}:{}:id de {} déjà défini:{}:on ignore le nouvel id:{}", operation,
-                     stringTraceIJ(ij()), className(typeid(Kind)), slot, id);
+                     stringTraceIJ(ij()), className(typeid(Kind)), slot.text, id);
     } else {
-        slot = id;
+        slot.assign(id);
     }
 }
 
@@ -68,12 +68,12 @@ void CellDalle::setDecorId(const std::string& id, bool /*parsing*/) {
     setId<DalleDecor>(_decorAssetId, id, "setDecorId");
 }
 
-void CellDalle::setVariant(std::string& slot, const std::string& id, std::string_view operation) {
-    if (!slot.empty() && getDalleClassFromAssetId(id).derivesFrom(getDalleClassFromAssetId(slot))) {
-        slot = id;
+void CellDalle::setVariant(TileId& slot, const std::string& id, std::string_view operation) {
+    if (!slot.text.empty() && getDalleClassFromAssetId(id).derivesFrom(getDalleClassFromAssetId(slot.text))) {
+        slot.assign(id);
     } else {
         log::warning("ERROR : CellDalle::{} : variation impossible en {} : incompatibilité de {} à {}", operation,
-                     stringTraceIJ(ij()), slot, id);
+                     stringTraceIJ(ij()), slot.text, id);
     }
 }
 
@@ -89,30 +89,31 @@ std::string CellDalle::toXMLString() const {
     Xml cell = Xml::create("cell");
     cell.append("i").setText(std::to_string(_i));
     cell.append("j").setText(std::to_string(_j));
-    if (!_baseAssetId.empty()) cell.append("base").setText(_baseAssetId);
-    if (!_decorAssetId.empty()) cell.append("decor").setText(_decorAssetId);
+    if (!baseAssetId().empty()) cell.append("base").setText(baseAssetId());
+    if (!decorAssetId().empty()) cell.append("decor").setText(decorAssetId());
     return cell.toString(false);
 }
 
 // Sprites.
 
 template <class Kind>
-std::shared_ptr<Kind> CellDalle::buildSprite(std::string_view prefix, const std::string& assetId, Point position) {
-    auto sprite = std::dynamic_pointer_cast<Kind>(getDalleClassFromAssetId(assetId).create());
-    if (!sprite) throw Error("the asset \"{}\" is no {}", assetId, className(typeid(Kind)));
-    sprite->init(std::string(prefix) + id(), *this, assetId, position, _spMgr);
+std::shared_ptr<Kind> CellDalle::buildSprite(std::string_view prefix, TileId& tile, Point position) {
+    if (!tile.kind) tile.kind = &getDalleClassFromAssetId(tile.text);
+    auto sprite = std::dynamic_pointer_cast<Kind>(tile.kind->create());
+    if (!sprite) throw Error("the asset \"{}\" is no {}", tile.text, className(typeid(Kind)));
+    sprite->init(std::string(prefix) + id(), *this, tile.text, position, _spMgr);
     return sprite;
 }
 
 void CellDalle::clipIn(Point offset) {
     const Point position = ij2xy(ij()) + offset;
     _isClipIn = true;
-    if (_baseAssetId.empty() && _decorAssetId.empty()) {
-        _decorAssetId = fmt::format("dalleIce_{}", Random::getInstance().below(DalleIce::VARIANTS));
+    if (baseAssetId().empty() && decorAssetId().empty()) {
+        _decorAssetId.assign(fmt::format("dalleIce_{}", Random::getInstance().below(DalleIce::VARIANTS)));
         _decor = buildSprite<DalleIce>("ice", _decorAssetId, position);
     }
-    if (!_base && !_baseAssetId.empty()) _base = buildSprite<DalleBase>("base", _baseAssetId, position);
-    if (!_decor && !_decorAssetId.empty()) _decor = buildSprite<DalleDecor>("decor", _decorAssetId, position);
+    if (!_base && !baseAssetId().empty()) _base = buildSprite<DalleBase>("base", _baseAssetId, position);
+    if (!_decor && !decorAssetId().empty()) _decor = buildSprite<DalleDecor>("decor", _decorAssetId, position);
 }
 
 void CellDalle::clipOut() {
@@ -171,7 +172,7 @@ bool CellDalle::cellClear(const Car& car) {
         const auto other = entry.lock();
         if (!other || other.get() == &car) continue;
         if (other->currentState() == car.currentState()) return false;
-        if (exitReserved && tile_id::isCarrefour(_decorAssetId)) return false;
+        if (exitReserved && tile_id::isCarrefour(decorAssetId())) return false;
     }
     exitReserved = true;
     return true;

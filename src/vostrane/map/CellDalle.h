@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Object.h"
@@ -62,8 +63,8 @@ public:
     SpritesMgr& spMgr() const { return _spMgr; }
 
     /// Empty for none.
-    const std::string& baseAssetId() const { return _baseAssetId; }
-    const std::string& decorAssetId() const { return _decorAssetId; }
+    const std::string& baseAssetId() const { return _baseAssetId.text; }
+    const std::string& decorAssetId() const { return _decorAssetId.text; }
     const std::string& meteoAssetId() const { return _meteoAssetId; }
 
     /// None while the cell is clipped out.
@@ -112,20 +113,33 @@ public:
     std::string toXMLString() const;
 
 protected:
-    void clearDecorId() { _decorAssetId.clear(); }
+    void clearDecorId() { _decorAssetId.assign({}); }
 
 private:
-    template <class Kind>
-    void setId(std::string& slot, const std::string& id, std::string_view operation);
-    void setVariant(std::string& slot, const std::string& id, std::string_view operation);
+    /// A tile's asset id, with the class of its sprite once a sprite has been built: the scrolling clips a cell in
+    /// again and again, and the class is the same until the id changes.
+    struct TileId {
+        void assign(std::string id) {
+            text = std::move(id);
+            kind = nullptr;
+        }
+
+        std::string text;
+        /// Found for `text`; none until the first build.
+        const SpriteClass* kind = nullptr;
+    };
 
     template <class Kind>
-    std::shared_ptr<Kind> buildSprite(std::string_view prefix, const std::string& assetId, Point position);
+    void setId(TileId& slot, const std::string& id, std::string_view operation);
+    void setVariant(TileId& slot, const std::string& id, std::string_view operation);
+
+    template <class Kind>
+    std::shared_ptr<Kind> buildSprite(std::string_view prefix, TileId& tile, Point position);
 
     bool& reservation(Heading heading) { return _carrefourDirArray.at(static_cast<std::size_t>(heading)); }
 
-    std::string _baseAssetId;
-    std::string _decorAssetId;
+    TileId _baseAssetId;
+    TileId _decorAssetId;
     std::string _meteoAssetId;
     int _i;
     int _j;

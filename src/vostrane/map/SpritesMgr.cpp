@@ -54,8 +54,11 @@ void SpritesMgr::setInitialView() {
     _camera.stop();
     scrollTo(_camera.checkAndLimitXYScreenPos(_initXYView));
     clipInLevel();
-    _baseLayer->flatten();
-    _roadLayer->flatten();
+    // The ground and the roads stand still in the town, and the scroll only moves them: what they paint is kept.
+    for (const auto& layer : {_baseLayer, _roadLayer}) {
+        layer->flatten();
+        layer->setKeepsPaint(true);
+    }
 }
 
 void SpritesMgr::dragTo(Point from, Point to) {

@@ -184,6 +184,19 @@ TEST_F(KeptPaintTest, AMoveByATranslationSendsTheKeptPatchesMovedAndAnythingElse
     EXPECT_EQ(keptSent, 0);
 }
 
+TEST_F(KeptPaintTest, AFlattenedSpriteKeepsItsPaintWhileItsChildrenComeAndGo) {
+    inner->flatten();
+    const auto before = draw();
+    inner->addChild(create<Quad>(4, 4, BLUE));
+    inner->removeChild(quad);
+    int keptSent = 0;
+    EXPECT_TRUE(samePatches(draw(&keptSent), before));
+    EXPECT_EQ(keptSent, 1) << "it paints its recording, as it did";
+    inner->unflatten();
+    EXPECT_FALSE(samePatches(walk(), before));
+    EXPECT_TRUE(samePatches(draw(&keptSent), walk()));
+}
+
 TEST_F(KeptPaintTest, WhatLayBeyondThePictureComesIntoItWithAMove) {
     const Rect reach{0, 0, 60, 60};
     image->setX(100);

@@ -5,6 +5,7 @@
 #include "platform/core/Random.h"
 #include "platform/display/Clip.h"
 #include "platform/display/Gpu.h"
+#include "platform/display/KeptPaint.h"
 #include "platform/display/Recording.h"
 #include "support/ScreenTest.h"
 
@@ -137,6 +138,36 @@ TEST_F(Rendering, AFlattenedSpritePassesOverWhatLiesFarOffScreenAndDrawsTheSame)
         EXPECT_EQ(frameStats().patchesDrawn, whole.patchesDrawn) << y;
         EXPECT_LT(frameStats().patchesOffScreen, whole.patchesOffScreen) << y;
         layer->unflatten();
+    }
+}
+
+TEST_F(Rendering, AKeptSpriteMovedPassesOverTheRunsOfPatchesThatLeftTheScreenAndDrawsTheSame) {
+    const std::array textures{solidTexture(10, 10, OPAQUE | RED), solidTexture(10, 10, OPAQUE | GREEN)};
+    const auto layer = show<Sprite>();
+    // Each run of patches a block of four by four, the blocks four by two.
+    constexpr int SIDE = 4;
+    for (int index = 0; index < 8 * static_cast<int>(KeptPaint::RUN_LENGTH); ++index) {
+        const int block = index / static_cast<int>(KeptPaint::RUN_LENGTH);
+        const int place = index % static_cast<int>(KeptPaint::RUN_LENGTH);
+        const auto image = create<Image>(textures[static_cast<std::size_t>(index / 3 % 2)]);
+        image->setPosition(48.0 * (block % SIDE) + 12.0 * (place % SIDE),
+                           48.0 * (block / SIDE) + 12.0 * (place / SIDE));
+        layer->addChild(image);
+    }
+    // Kept where it all shows, then moved so that runs leave the screen over each edge, some of them in part.
+    for (const Point at : {Point{0, -70}, Point{0, 130}, Point{-100, 0}, Point{150, 0}}) {
+        layer->setPosition(at);
+        const Bitmap expected = screenshot();
+        const FrameStats whole = frameStats();
+        layer->setPosition(0, 0);
+        layer->setKeepsPaint(true);
+        draw();
+        layer->setPosition(at);
+        EXPECT_TRUE(screenshot() == expected) << at.x << ", " << at.y;
+        EXPECT_EQ(frameStats().drawCalls, whole.drawCalls) << at.x << ", " << at.y;
+        EXPECT_EQ(frameStats().patchesDrawn, whole.patchesDrawn) << at.x << ", " << at.y;
+        EXPECT_LT(frameStats().patchesOffScreen, whole.patchesOffScreen) << at.x << ", " << at.y;
+        layer->setKeepsPaint(false);
     }
 }
 
