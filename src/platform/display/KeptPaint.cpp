@@ -66,6 +66,11 @@ void KeptPaint::restart(const Placement& placement, PaintKeeper& next) {
 bool KeptPaint::finish(bool changesOnRender) {
     _next = nullptr;
     _reusable = !changesOnRender && !_unkept;
+    // What is kept stays for many frames: the room that growing left beyond it would stay with it.
+    if (_reusable && _patches.capacity() > _patches.size() + _patches.size() / 4) {
+        _patches.shrink_to_fit();
+        _runs.shrink_to_fit();
+    }
     return _reusable;
 }
 
