@@ -118,6 +118,10 @@ void GUIContainer::setChildText(std::string_view childName, std::string_view tex
     child<GUITextContainer>(childName)->setText(text);
 }
 
+void GUIContainer::expectChildText(std::string_view childName, std::string_view text) const {
+    child<GUITextContainer>(childName)->expectText(text);
+}
+
 std::string GUIContainer::describe() const {
     return fmt::format("{} (asset \"{}\")", className(typeid(*this)), _assetId);
 }

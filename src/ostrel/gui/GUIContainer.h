@@ -78,6 +78,9 @@ public:
 
     /// Sets the text of the text node of that name.
     void setChildText(std::string_view childName, std::string_view text) const;
+    /// Tells the text node of that name the text that `setChildText` will likely give it, to draw it ahead
+    /// (`GUITextContainer::expectText`).
+    void expectChildText(std::string_view childName, std::string_view text) const;
 
     /// For the builder: fills the slot that bears the child's name, if there is one.
     void fillSlot(const DisplayObjectPtr& child);

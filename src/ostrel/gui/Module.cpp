@@ -9,9 +9,21 @@
 namespace ostrel {
 namespace {
 
-/// Those of the states built ahead too.
-void collectTexts(DisplayObject& node, std::vector<std::weak_ptr<OstrelTextField>>& texts) {
-    if (auto* text = dynamic_cast<OstrelTextField*>(&node)) return texts.push_back(shared(text));
+/// What drawing a text ahead costs, in characters: its glyphs, and besides them its layout, its filters and its copy
+/// onto a page, some eight characters' worth.
+std::size_t weightOf(const OstrelTextField& text) {
+    constexpr std::size_t EACH_TEXT = 8;
+    const std::size_t characters = text.charactersAhead();
+    if (characters > 0) return characters + EACH_TEXT;
+    return text.isDrawn() ? 0 : 1;
+}
+
+/// Those of the states built ahead too, each with its weight.
+void collectTexts(DisplayObject& node, std::vector<std::pair<std::weak_ptr<OstrelTextField>, std::size_t>>& texts) {
+    if (auto* text = dynamic_cast<OstrelTextField*>(&node)) {
+        texts.emplace_back(shared(text), weightOf(*text));
+        return;
+    }
     if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
         for (const DisplayObjectPtr& child : sprite->children()) collectTexts(*child, texts);
     }
@@ -48,7 +60,7 @@ void Module::open() {
         play(*transition, getOpenTween(), &Module::enterContent);
         if (getOpenType() == TweenVars::TYPE_REPLACE) {
             _contentPrepared = false;
-            _textsAhead.clear();
+            clearTextsAhead();
             transition->doMeanwhile({this, [this] {
                                          const auto playing = _playing.lock();
                                          return prepareContent(playing ? playing->meanwhileFramesLeft() : 1);
@@ -62,7 +74,7 @@ void Module::open() {
 void Module::prepareAhead() {
     if (_launched) return;
     _contentPrepared = false;
-    _textsAhead.clear();
+    clearTextsAhead();
     // The first frame builds the content.
     _aheadFramesLeft = AHEAD_FRAMES + 1;
     _aheadAsked = EventLoop::getInstance().framesRun();
@@ -97,18 +109,34 @@ bool Module::prepareContent(std::size_t framesLeft) {
             // As above; the content's own texts are still drawn ahead.
         }
         collectTexts(*content, _textsAhead);
+        _weightAhead = 0;
+        for (const auto& [field, weight] : _textsAhead) _weightAhead += weight;
         return !_textsAhead.empty();
     }
-    if (!preparedLabel()) _textsAhead.clear();
-    // An even share of the texts left in each frame left, so that a large content takes several short frames rather
-    // than one long one.
-    const std::size_t frames = std::max<std::size_t>(framesLeft, 1);
-    const std::size_t share = (_textsAhead.size() + frames - 1) / frames;
-    for (std::size_t drawn = 0; drawn < share && !_textsAhead.empty(); ++drawn) {
-        if (const auto field = _textsAhead.back().lock()) field->drawAhead();
-        _textsAhead.pop_back();
-    }
+    if (!preparedLabel()) clearTextsAhead();
+    drawShareAhead(std::max<std::size_t>(framesLeft, 1));
     return !_textsAhead.empty();
+}
+
+// An even share of the weight left in each frame left, so that a large content takes several short frames rather than
+// one long one: texts join a frame until its share is reached, a text heavier than a share takes a frame of its own,
+// and the last frame draws all that is left.
+void Module::drawShareAhead(std::size_t framesLeft) {
+    const std::size_t share = (_weightAhead + framesLeft - 1) / framesLeft;
+    std::size_t drawn = 0;
+    while (!_textsAhead.empty()) {
+        const auto [text, weight] = _textsAhead.back();
+        if (weight > 0 && drawn > 0 && (drawn >= share || weight > share)) break;
+        if (const auto field = text.lock()) field->drawAhead();
+        _textsAhead.pop_back();
+        drawn += weight;
+        _weightAhead -= weight;
+    }
+}
+
+void Module::clearTextsAhead() {
+    _textsAhead.clear();
+    _weightAhead = 0;
 }
 
 void Module::manualReady() {

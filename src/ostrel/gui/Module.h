@@ -79,13 +79,16 @@ private:
     bool prepareContent(std::size_t framesLeft);
     void stepAhead();
     void stopAhead();
+    void drawShareAhead(std::size_t framesLeft);
+    void clearTextsAhead();
     std::shared_ptr<TransitionLabel> showTransition(std::string_view suffix, std::string_view type);
     void play(TransitionLabel& transition, std::shared_ptr<Tween> tween, void (Module::*onEnd)());
 
     /// The transition whose end is awaited.
     std::weak_ptr<TransitionLabel> _playing;
-    /// The texts of the content built ahead that are still to draw.
-    std::vector<std::weak_ptr<OstrelTextField>> _textsAhead;
+    /// The texts of the content built ahead that are still to draw, each with its weight, and the sum of those.
+    std::vector<std::pair<std::weak_ptr<OstrelTextField>, std::size_t>> _textsAhead;
+    std::size_t _weightAhead = 0;
     /// Of `prepareAhead`: the frames left to it, and the frame in which it was asked for.
     std::size_t _aheadFramesLeft = 0;
     std::uint64_t _aheadAsked = 0;

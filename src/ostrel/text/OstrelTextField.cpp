@@ -125,6 +125,11 @@ void OstrelTextField::drawAhead() {
     }
 }
 
+std::size_t OstrelTextField::charactersAhead() const {
+    const std::size_t expected = _expected && !_expected->drawing ? _expected->text.size() : 0;
+    return (_mustRedraw ? _text.size() : 0) + expected;
+}
+
 void OstrelTextField::expectText(std::string text) {
     if (text == _text) return _expected.reset();
     _expected = Expected{.text = std::move(text), .read = nullptr, .drawing = std::nullopt};

@@ -72,6 +72,9 @@ public:
     /// The text that the field will likely be given next, drawn by the next `drawAhead` without being shown: the draw
     /// after a `setText` of that very text takes the picture, unless the field's look has changed in between.
     void expectText(std::string text);
+    /// The characters that the next `drawAhead` would lay out: of its text, unless that is drawn, and of the expected
+    /// one.
+    std::size_t charactersAhead() const;
     /// Whether its picture shows its text as it stands, so that the next render draws none.
     bool isDrawn() const { return !_mustRedraw; }
     /// Releases the texture; the next render draws the text again.

@@ -1,6 +1,8 @@
 #include "platform/core/Json.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/DocumentLimits.h"
@@ -12,23 +14,6 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr double LARGEST_EXACT_INTEGER = 0x1.0p53;
-
-Value toValue(const Json& json) {
-    if (json.is_boolean()) return json.get<bool>();
-    if (json.is_number()) return json.get<double>();
-    if (json.is_string()) return json.get<std::string>();
-    if (json.is_array()) {
-        Value::List list;
-        for (const Json& item : json) list.push_back(toValue(item));
-        return list;
-    }
-    if (json.is_object()) {
-        Value::Map map;
-        for (const auto& member : json.items()) map.emplace_back(member.key(), toValue(member.value()));
-        return map;
-    }
-    return {};
-}
 
 Json fromNumber(double number) {
     const bool whole = std::abs(number) <= LARGEST_EXACT_INTEGER && number == std::trunc(number);
@@ -56,37 +41,108 @@ Json fromValue(const Value& value) {
     return json;
 }
 
-/// Counted on the text itself: the library's parser, given a callback that counts, walks all that an array holds so far
-/// at the end of each of its elements, which makes a long list of records quadratic.
-void checkDepth(std::string_view text, std::string_view source) {
-    int depth = 0;
-    bool inText = false;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        const char c = text[at];
-        if (inText) {
-            if (c == '\\') ++at;
-            inText = c != '"';
-        } else if (c == '"') {
-            inText = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > MAX_DOCUMENT_DEPTH)
-                throw Error("{}: nested deeper than {} levels", source, MAX_DOCUMENT_DEPTH);
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
+/// Builds the values as the library's parser meets them, with no tree of its own in between. Of a key given twice
+/// the last value counts, in the place of the first, as in the library's own tree.
+class ValueReader {
+public:
+    explicit ValueReader(std::string_view source) : _source(source) {}
+
+    bool null() { return add({}); }
+    bool boolean(bool flag) { return add(flag); }
+    bool number_integer(std::int64_t number) { return add(static_cast<double>(number)); }
+    bool number_unsigned(std::uint64_t number) { return add(static_cast<double>(number)); }
+    bool number_float(double number, const std::string& /*text*/) { return add(number); }
+    bool string(std::string& text) { return add(std::move(text)); }
+    bool binary(Json::binary_t& /*bytes*/) { return add({}); }
+    bool key(std::string& name) {
+        _keys.push_back(std::move(name));
+        return true;
     }
-}
+    bool start_object(std::size_t /*members*/) { return open(Value::Map()); }
+    bool start_array(std::size_t /*items*/) { return open(Value::List()); }
+    bool end_object() {
+        keepLastOfEachKey(_open.back().asMap());
+        return close();
+    }
+    bool end_array() { return close(); }
+    bool parse_error(std::size_t /*at*/, const std::string& /*token*/, const nlohmann::detail::exception& error) {
+        throw Error("{}: {}", _source, error.what());
+    }
+
+    Value take() { return std::move(_result); }
+
+private:
+    bool open(Value container) {
+        if (_open.size() >= static_cast<std::size_t>(MAX_DOCUMENT_DEPTH)) {
+            throw Error("{}: nested deeper than {} levels", _source, MAX_DOCUMENT_DEPTH);
+        }
+        _open.push_back(std::move(container));
+        return true;
+    }
+
+    bool close() {
+        Value done = std::move(_open.back());
+        _open.pop_back();
+        return add(std::move(done));
+    }
+
+    bool add(Value value) {
+        if (_open.empty()) {
+            _result = std::move(value);
+        } else if (Value& parent = _open.back(); parent.isList()) {
+            parent.asList().push_back(std::move(value));
+        } else {
+            parent.asMap().emplace_back(std::move(_keys.back()), std::move(value));
+            _keys.pop_back();
+        }
+        return true;
+    }
+
+    static bool hasRepeatedKey(const Value::Map& members) {
+        constexpr std::size_t FEW = 16;
+        if (members.size() <= FEW) {
+            for (auto member = members.begin(); member != members.end(); ++member) {
+                if (std::find_if(members.begin(), member,
+                                 [&](const auto& other) { return other.first == member->first; }) != member) {
+                    return true;
+                }
+            }
+            return false;
+        }
+        std::vector<std::string_view> names(members.size());
+        std::ranges::transform(members, names.begin(),
+                               [](const auto& member) -> std::string_view { return member.first; });
+        std::ranges::sort(names);
+        return std::ranges::adjacent_find(names) != names.end();
+    }
+
+    static void keepLastOfEachKey(Value::Map& members) {
+        if (!hasRepeatedKey(members)) return;
+        Value::Map kept;
+        for (Value::Member& member : members) {
+            const auto first = std::ranges::find(kept, member.first, &Value::Member::first);
+            if (first == kept.end()) {
+                kept.push_back(std::move(member));
+            } else {
+                first->second = std::move(member.second);
+            }
+        }
+        members = std::move(kept);
+    }
+
+    std::string_view _source;
+    std::vector<Value> _open;
+    std::vector<std::string> _keys;
+    Value _result;
+};
 
 }  // namespace
 
 Value parseJson(std::string_view text, std::string_view source) {
     requireDocumentSize(text, source);
-    checkDepth(text, source);
-    try {
-        return toValue(Json::parse(text));
-    } catch (const Json::exception& error) {
-        throw Error("{}: {}", source, error.what());
-    }
+    ValueReader reader(source);
+    Json::sax_parse(text, &reader);
+    return reader.take();
 }
 
 std::string toJson(const Value& value) {

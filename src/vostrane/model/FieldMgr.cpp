@@ -21,20 +21,21 @@ int xpAtLevel(int xp, int level) {
 
 }  // namespace
 
-std::vector<Value> FieldMgr::readGrid(const Value& rows, std::string_view what) {
+std::vector<std::reference_wrapper<const Value>> FieldMgr::readGrid(const Value& rows, std::string_view what) {
     const auto isLine = [](const Value& value) { return value.isList() && value.size() == WIDTH; };
     if (!isLine(rows) || !std::ranges::all_of(rows.asList(), isLine)) {
         throw Error("{} is not {} rows of {} sub-fields", what, WIDTH, WIDTH);
     }
-    std::vector<Value> objects;
-    for (const Value& row : rows.asList()) std::ranges::copy(row.asList(), std::back_inserter(objects));
+    std::vector<std::reference_wrapper<const Value>> objects;
+    for (const Value& row : rows.asList()) objects.insert(objects.end(), row.asList().begin(), row.asList().end());
     return objects;
 }
 
 void FieldMgr::initialize(const Xml& field) {
     const std::string what = field.where() + ": the farm";
     Fields fields;
-    for (const Value& object : readGrid(parseJson(field.text(), what), what)) {
+    const Value rows = parseJson(field.text(), what);
+    for (const Value& object : readGrid(rows, what)) {
         const auto index = static_cast<int>(fields.size());
         FieldDatas& datas = *fields.emplace_back(std::make_shared<FieldDatas>(_catalogues));
         datas.initialize(object);

@@ -1,6 +1,7 @@
 /// The farm: 6 x 6 sub-fields that take orders and share the vehicles.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <vector>
@@ -33,8 +34,9 @@ public:
 
     FieldMgr(SharedCatalogues catalogues, GameMgr& game) : _catalogues(std::move(catalogues)), _game(game) {}
 
-    /// The objects of a list of 6 rows of 6, row by row. Throws an Error that names `what` for any other shape.
-    static std::vector<Value> readGrid(const Value& rows, std::string_view what);
+    /// The objects of a list of 6 rows of 6, row by row, as they lie in `rows`. Throws an Error that names `what` for
+    /// any other shape.
+    static std::vector<std::reference_wrapper<const Value>> readGrid(const Value& rows, std::string_view what);
 
     /// From the farm's element of the profile document. Throws when that is malformed.
     void initialize(const Xml& field);

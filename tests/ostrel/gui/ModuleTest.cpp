@@ -1,5 +1,10 @@
+#include <algorithm>
+#include <iterator>
+#include <set>
+
 #include "SmallGUI.h"
 #include "ostrel/gui/GUIClasses.h"
+#include "ostrel/gui/GUITextContainer.h"
 #include "ostrel/gui/ScreenMgr.h"
 #include "ostrel/gui/TweenVars.h"
 #include "ostrel/text/OstrelTextField.h"
@@ -39,6 +44,7 @@ public:
         container("Wordy_inter", CONTENT, texts);
         container("Wordy", "", child("Still_open") + child("Wordy_inter"));
         container("Prompt", "", child("Wordy_inter"));
+        container("Lopsided", "", child("Wordy_inter"));
         load();
     }
 
@@ -80,6 +86,15 @@ private:
 /// Opens at once.
 class Prompt final : public PopUp {
     using PopUp::PopUp;
+};
+
+/// Opens at once, with one long text among the short ones.
+class Lopsided final : public PopUp {
+    using PopUp::PopUp;
+
+    void prepareStates(GUIContainer& content) override {
+        content.child<GUITextContainer>("txt2")->setText(std::string(200, 'w'));
+    }
 };
 
 class Growing final : public PopUp {
@@ -188,6 +203,35 @@ TEST_F(Modules, APopUpBuiltAheadOfItsLaunchShowsWhatWasBuilt) {
     dropped->destroy();
     stepFrames(Module::AHEAD_FRAMES);
     EXPECT_TRUE(built.expired() || built.lock()->parent() == nullptr);
+}
+
+TEST_F(Modules, ALongTextDrawnAheadTakesAFrameOfItsOwn) {
+    const auto module = place<Lopsided>("Lopsided");
+    module->prepareAhead();
+    const auto prepared = builtInTheNextFrame(*module);
+    ASSERT_NE(prepared, nullptr);
+    const auto drawnNow = [&] {
+        std::set<int> drawn;
+        for (int text = 0; text < WORDY_TEXTS; ++text) {
+            if (prepared->child<GUITextContainer>("txt" + std::to_string(text))->textField().isDrawn()) {
+                drawn.insert(text);
+            }
+        }
+        return drawn;
+    };
+    std::vector<std::set<int>> frames;
+    std::set<int> before = drawnNow();
+    for (std::size_t frame = 0; frame < Module::AHEAD_FRAMES; ++frame) {
+        stepFrames(1);
+        const std::set<int> after = drawnNow();
+        std::set<int> fresh;
+        std::ranges::set_difference(after, before, std::inserter(fresh, fresh.begin()));
+        frames.push_back(fresh);
+        before = after;
+    }
+    EXPECT_EQ(before.size(), static_cast<std::size_t>(WORDY_TEXTS));
+    EXPECT_THAT(frames, testing::Contains(std::set<int>{2})) << "the long text shared a frame";
+    for (const std::set<int>& frame : frames) EXPECT_LE(frame.size(), WORDY_TEXTS - 2U) << "one frame drew nearly all";
 }
 
 TEST_F(Modules, TheStatesThatTheDataWillShowAreBuiltAndDrawnAheadToo) {

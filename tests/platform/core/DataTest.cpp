@@ -75,7 +75,15 @@ TEST(Json, KeepsOrderAndNamesWhatIsBroken) {
     EXPECT_EQ(value["a"], Value::map({{"t", "é"}, {"n", 1781082000000}}));
     EXPECT_TRUE(value["z"][9]["deeper"].isNull());
     EXPECT_ERROR(value["z"].asText(), "expected a text, found a list");
+    // A key given again keeps its first place and takes its last value, in a small object and in a large one.
+    EXPECT_EQ(toJson(parseJson(R"({"a":1,"b":[2],"a":{"c":3}})")), R"({"a":{"c":3},"b":[2]})");
+    std::string many = R"({"k":0)";
+    for (int key = 1; key < 40; ++key) many += fmt::format(R"(,"k{}":{})", key, key);
+    const Value large = parseJson(many + R"(,"k":"last"})");
+    EXPECT_EQ(large.size(), 40U);
+    EXPECT_EQ(large.asMap().front(), Value::Member("k", "last"));
     EXPECT_ERROR(parseJson("{", "users.json"), "users.json");
+    EXPECT_ERROR(parseJson(R"({"a":1} x)", "answer"), "answer: [json.exception.parse_error.101]");
     EXPECT_ERROR(parseJson(std::string(100'000, '[')), "nested");
     // Brackets in a text nest nothing, and an escaped quote does not end it.
     const std::string brackets = R"(\"[{)" + std::string(1000, '[');

@@ -2,7 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "vostrane/game/PopupHost.h"
-#include "vostrane/gui/missions/MissionDetailsPopUpState.h"
+#include "vostrane/gui/missions/MissionDetailsPopUpStateDescript.h"
 #include "vostrane/net/RemoteClient.h"
 #include "vostrane/player/MyProfile.h"
 #include "vostrane/protocol/RemoteClientMethods.h"
@@ -82,7 +82,10 @@ void MissionDetailsPopUp_inter::initialize(std::shared_ptr<MissionDatas> mission
 
 void MissionDetailsPopUp_inter::prepareState(const MissionDatas& mission) {
     // The outcome of a run that has ended is shown once the server has confirmed it.
-    if (dynamic_cast<const MissionDatasEnd*>(&mission) == nullptr) missionStates->prepareLabel(stateOf(mission));
+    if (dynamic_cast<const MissionDatasEnd*>(&mission) != nullptr) return;
+    missionStates->prepareLabel(stateOf(mission));
+    const auto state = std::dynamic_pointer_cast<MissionDetailsPopUpStateDescript>(missionStates->preparedLabel());
+    if (state) state->expectTexts(mission);
 }
 
 void MissionDetailsPopUp_inter::showState(std::string_view suffix) {

@@ -41,7 +41,8 @@ public:
     using MyPopupInteractive::MyPopupInteractive;
 
     void initialize(std::shared_ptr<MissionDatas> mission);
-    /// Builds ahead the state that `initialize` shows at once for a mission on offer or under way.
+    /// Builds ahead the state that `initialize` shows at once for a mission on offer or under way, with the texts of
+    /// its story and its rewards drawn ahead.
     void prepareState(const MissionDatas& mission);
 
 private:

@@ -25,6 +25,13 @@ void MissionDetailsPopUpStateDescript::initialize(std::shared_ptr<MissionDatas> 
     setTime();
 }
 
+void MissionDetailsPopUpStateDescript::expectTexts(const MissionDatas& record) {
+    txtTitle->expectText(record.title());
+    txtSummary->expectText(record.descript());
+    txtCoins->expectText(std::to_string(record.getGainsCoins()));
+    txtTickets->expectText(std::to_string(record.getMaxTickets()));
+}
+
 void MissionDetailsPopUpStateDescript::listenButtons() {
     MissionDetailsPopUpState::listenButtons();
     btnNo->addTappedListener({this, &MissionDetailsPopUpStateDescript::noClicked});

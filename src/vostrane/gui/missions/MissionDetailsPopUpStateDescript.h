@@ -12,6 +12,8 @@ public:
     using MissionDetailsPopUpState::MissionDetailsPopUpState;
 
     void initialize(std::shared_ptr<MissionDatas> record) override;
+    /// The story's and the rewards' texts that `initialize` will give it for that mission, drawn ahead.
+    void expectTexts(const MissionDatas& record);
 
 protected:
     void bindSlots(Slots& slots) override;

@@ -22,6 +22,10 @@ void BtnGift::initialize(ItemDesc item) {
 
 void BtnGift::prepareFor(const ItemDesc& item) {
     if (!canGive(item)) prepareLabel(LABEL_DISABLE);
+    const auto& look = canGive(item) ? label() : preparedLabel();
+    if (!look) return;
+    expectGiftItem(*look, item);
+    look->expectChildText("mcXP", std::to_string(item.giftXp()));
 }
 
 void BtnGift::decorate(GUIContainer& look) {

@@ -13,7 +13,8 @@ public:
     using DecoratedButton::initialize;
 
     void initialize(ItemDesc item);
-    /// Builds ahead the state that `initialize` shows for that item, if it is not the one shown.
+    /// Builds ahead the state that `initialize` shows for that item, if it is not the one shown, and has the item's
+    /// texts drawn ahead on it.
     void prepareFor(const ItemDesc& item);
     const ItemDesc& getItemDesc() const { return _item; }
     void destroy() override;

@@ -10,6 +10,10 @@ void GiftFactoryPopUp::initializeContent() {
     labelAs<GiftFactoryPopUp_inter>()->initialize(_gift);
 }
 
+void GiftFactoryPopUp::prepareStates(GUIContainer& content) {
+    if (auto* inter = dynamic_cast<GiftFactoryPopUp_inter*>(&content)) inter->prepareStates(_gift);
+}
+
 void GiftFactoryPopUp_inter::initButtons() {
     button("btnSugar").addTappedListener({this, [this] { sendTo(Factory::TYPE_SUCRE); }});
     button("btnE85").addTappedListener({this, [this] { sendTo(Factory::TYPE_E85); }});

@@ -13,6 +13,7 @@ public:
 
 private:
     void initializeContent() override;
+    void prepareStates(GUIContainer& content) override;
 
     GiftDatas _gift;
 };

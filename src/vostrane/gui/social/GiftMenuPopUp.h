@@ -19,7 +19,7 @@ public:
     using MyPopupInteractive::MyPopupInteractive;
 
     void initialize() override;
-    /// Builds ahead the states that `initialize` switches the buttons to.
+    /// Builds ahead the states that `initialize` switches the buttons to, with the texts of their items.
     void prepareStates();
 
     /// The server has stored the gifts just sent. The player is told even when the menu has gone by then.

@@ -13,6 +13,10 @@ void GiftPopUp::initializeContent() {
     labelAs<GiftPopUp_inter>()->initialize(_gift);
 }
 
+void GiftPopUp::prepareStates(GUIContainer& content) {
+    if (auto* inter = dynamic_cast<GiftPopUp_inter*>(&content)) inter->prepareStates(_gift);
+}
+
 void GiftPopUp_inter::bindSlots(Slots& slots) {
     MyPopupInteractive::bindSlots(slots);
     slots.bind("states", states);
@@ -40,6 +44,20 @@ void GiftPopUp_inter::onFBProfileReady(const FacebookUserPtr& sender) {
 
 void GiftPopUp_inter::initButtons() {
     button("btnClose").addTappedListener({this, &GiftPopUp_inter::onClickClose});
+}
+
+void GiftPopUp_inter::prepareStates(const GiftDatas& gift) {
+    // The loading state shows first and is built already, so showing it keeps this one.
+    states->prepareLabel(GiftPopUp_states::LABEL_READY);
+    const auto& page = states->preparedLabel();
+    if (!page) return;
+    const StockItem item = MyProfile::getInstance().gameMgr().getGame().getStock().getItem(gift.type);
+    if (item.desc) {
+        expectGiftItem(*page, *item.desc);
+    } else {
+        page->expectChildText("txtName", gift.type);
+    }
+    if (!item.desc || item.desc->giftQuantity() <= 0) page->expectChildText("txtNb", std::to_string(gift.nb));
 }
 
 void GiftPopUp_inter::showItem(GUIContainer& page) {

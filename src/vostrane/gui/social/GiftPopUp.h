@@ -17,6 +17,7 @@ public:
 
 private:
     void initializeContent() override;
+    void prepareStates(GUIContainer& content) override;
 
     GiftDatas _gift;
 };
@@ -38,6 +39,8 @@ public:
     using MyPopupInteractive::MyPopupInteractive;
 
     void initialize(GiftDatas gift);
+    /// Builds ahead the ready state, with the texts of that gift's item drawn ahead on it.
+    void prepareStates(const GiftDatas& gift);
     void destroy() override;
 
 protected:

@@ -15,4 +15,10 @@ inline void showGiftItem(GUIContainer& node, const ItemDesc& item, BorrowedPictu
     picture.show(*node.child("mcItem"), item.getSpriteExport());
 }
 
+/// The texts that `showGiftItem` will give `node` for that item, drawn ahead.
+inline void expectGiftItem(GUIContainer& node, const ItemDesc& item) {
+    node.expectChildText("txtName", item.descript());
+    node.expectChildText("txtNb", std::to_string(item.giftQuantity()));
+}
+
 }  // namespace vostrane
