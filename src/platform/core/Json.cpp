@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 #include <nlohmann/json.hpp>
+#include <string_view>
+#include <unordered_map>
 
 #include "platform/core/DocumentLimits.h"
 #include "platform/core/Error.h"
@@ -116,15 +118,19 @@ private:
         return std::ranges::adjacent_find(names) != names.end();
     }
 
+    /// In one pass over the members, however many share a key.
     static void keepLastOfEachKey(Value::Map& members) {
         if (!hasRepeatedKey(members)) return;
         Value::Map kept;
+        // Reserved, so that the names the index looks at stay where they are.
+        kept.reserve(members.size());
+        std::unordered_map<std::string_view, std::size_t> places;
         for (Value::Member& member : members) {
-            const auto first = std::ranges::find(kept, member.first, &Value::Member::first);
-            if (first == kept.end()) {
-                kept.push_back(std::move(member));
+            if (const auto first = places.find(member.first); first != places.end()) {
+                kept[first->second].second = std::move(member.second);
             } else {
-                first->second = std::move(member.second);
+                kept.push_back(std::move(member));
+                places.emplace(kept.back().first, kept.size() - 1);
             }
         }
         members = std::move(kept);
