@@ -7,14 +7,13 @@
 namespace ostrel {
 
 void SkeletalMgr::loadSkeleton(const std::string& id) {
-    _factory.addSkeletonData(SkeletonData::parse(VlemLoader::getXml(id + "_skeleton.xml").setAttribute("name", id)));
+    _factory.addSkeletonData(SkeletonData::parse(VlemLoader::takeXml(id + "_skeleton.xml").setAttribute("name", id)));
     for (int number = 1;; ++number) {
         const std::string image = fmt::format("{}_{}", id, number);
         // A description without its image goes on, to the error that names the image.
         if (!VlemLoader::getContent(image) && !VlemLoader::getContent(image + ".xml")) return;
-        const Xml description = VlemLoader::getXml(image + ".xml").setAttribute("name", id);
+        const Xml description = VlemLoader::takeXml(image + ".xml").setAttribute("name", id);
         _factory.addTextureAtlas(TextureAtlas(*VlemTextureMgr::getInstance().loadConcreteTexture(image), description));
-        VlemLoader::removeContent(image + ".xml");
     }
 }
 

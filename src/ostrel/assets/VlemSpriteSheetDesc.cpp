@@ -6,7 +6,8 @@
 namespace ostrel {
 
 Xml VlemSpriteSheetDesc::loadSpriteSheet(bool mipmaps) {
-    Xml atlas = VlemLoader::getXml(_id + ".xml");
+    // Its frames are read into the frame lists, and a new upload of the group loads its folder again.
+    Xml atlas = VlemLoader::takeXml(_id + ".xml");
     _texture = VlemTextureMgr::getInstance().loadConcreteTexture(_id, mipmaps);
     return atlas;
 }

@@ -57,7 +57,8 @@ struct Store : Object {
     }
 
     void parse(const std::string& language, const std::string& path) {
-        const Xml document = VlemLoader::getXml(path, Locale::TAG_PATH);
+        // The tables keep its texts, and a reload of the file loads it again.
+        const Xml document = VlemLoader::takeXml(path, Locale::TAG_PATH);
         std::vector<TranslationUnit> units = readXliff(document, settings.antislashNToEnter);
         Locale::checkShownTexts(units, document.source());
         currentLanguage = language;

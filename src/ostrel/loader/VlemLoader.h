@@ -52,6 +52,9 @@ public:
     static std::string getText(std::string_view file, std::string_view tagPath = {});
     static Xml getXml(std::string_view file, std::string_view tagPath = {});
     static std::shared_ptr<Bitmap> getBitmap(std::string_view file, std::string_view tagPath = {});
+    /// As getXml, and drops the file from the registry: for a reader that keeps what it read, so that the file's text
+    /// is not held beside it for the rest of the game. A later load of the file reads it again.
+    static Xml takeXml(std::string_view file, std::string_view tagPath = {});
 
     /// The id is taken as it is.
     static void setContent(std::string_view assetId, Content content, bool overwrite = false);

@@ -63,6 +63,12 @@ Xml VlemLoader::getXml(std::string_view file, std::string_view tagPath) {
     return document ? *document : Xml::parse(getText(file, tagPath), getIdUrl(file, tagPath));
 }
 
+Xml VlemLoader::takeXml(std::string_view file, std::string_view tagPath) {
+    Xml document = getXml(file, tagPath);
+    removeContent(file, tagPath);
+    return document;
+}
+
 std::shared_ptr<Bitmap> VlemLoader::getBitmap(std::string_view file, std::string_view tagPath) {
     const Content content = getContent(file, tagPath);
     if (auto bitmap = content.bitmap()) return bitmap;

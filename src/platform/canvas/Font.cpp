@@ -14,6 +14,8 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -23,6 +25,9 @@ constexpr double UNITS_PER_PIXEL = 64;
 constexpr double FIXED_ONE = 65536;
 constexpr double MAX_EM_PIXELS = 2048;
 constexpr std::size_t CACHE_BUDGET_BYTES = 4 << 20;
+/// The room of the outline that glyphs are rendered from, at the least; it grows for a glyph with more.
+constexpr int SCRATCH_POINTS = 256;
+constexpr int SCRATCH_CONTOURS = 32;
 /// A text is mostly shaped several times in a row while it is fitted to its box.
 constexpr std::size_t RECENT_SHAPINGS = 8;
 
@@ -56,11 +61,62 @@ bool loadOutline(FT_Face face, const GlyphRequest& request) {
     return true;
 }
 
-/// A copy of the outline that `loadOutline` leaves, or none.
-FT_Glyph keepOutline(FT_Face face, const GlyphRequest& request) {
-    FT_Glyph outline = nullptr;
-    if (!loadOutline(face, request) || FT_Get_Glyph(face->glyph, &outline) != 0) return nullptr;
-    return outline;
+/// An outline kept for the other places of its glyph within a pixel, in one block: the counts of its points and
+/// contours and its flags, its points in 26.6 units as 32-bit numbers (half of what FreeType's own copy takes), the
+/// contours' ends, and the points' tags four to a word. Empty when the glyph could not be loaded.
+class KeptOutline {
+public:
+    KeptOutline() = default;
+
+    /// Empty when a point lies beyond what 32 bits hold, which no glyph within the largest size reaches.
+    explicit KeptOutline(const FT_Outline& outline) {
+        const auto points = static_cast<std::size_t>(outline.n_points);
+        const auto contours = static_cast<std::size_t>(outline.n_contours);
+        _words.resize(HEADER + 2 * points + contours + (points + 3) / 4);
+        _words[0] = outline.n_points;
+        _words[1] = outline.n_contours;
+        _words[2] = outline.flags & ~FT_OUTLINE_OWNER;
+        for (std::size_t i = 0; i < points; ++i) {
+            const FT_Vector& point = outline.points[i];
+            if (!std::in_range<std::int32_t>(point.x) || !std::in_range<std::int32_t>(point.y)) {
+                _words = {};
+                return;
+            }
+            _words[HEADER + 2 * i] = static_cast<std::int32_t>(point.x);
+            _words[HEADER + 2 * i + 1] = static_cast<std::int32_t>(point.y);
+        }
+        std::copy_n(outline.contours, contours, _words.begin() + static_cast<std::ptrdiff_t>(HEADER + 2 * points));
+        std::memcpy(_words.data() + HEADER + 2 * points + contours, outline.tags, points);
+    }
+
+    bool empty() const { return _words.empty(); }
+    int pointCount() const { return empty() ? 0 : _words[0]; }
+    int contourCount() const { return empty() ? 0 : _words[1]; }
+    std::size_t bytes() const { return _words.capacity() * sizeof(std::int32_t); }
+
+    /// Into an outline whose arrays hold at least as many points and contours; it keeps its own ownership.
+    void copyTo(FT_Outline& into) const {
+        const auto points = static_cast<std::size_t>(pointCount());
+        const auto contours = static_cast<std::size_t>(contourCount());
+        into.n_points = static_cast<short>(points);
+        into.n_contours = static_cast<short>(contours);
+        into.flags = _words[2] | (into.flags & FT_OUTLINE_OWNER);
+        for (std::size_t i = 0; i < points; ++i) into.points[i] = {_words[HEADER + 2 * i], _words[HEADER + 2 * i + 1]};
+        const auto ends = _words.begin() + static_cast<std::ptrdiff_t>(HEADER + 2 * points);
+        std::transform(ends, ends + static_cast<std::ptrdiff_t>(contours), into.contours,
+                       [](std::int32_t end) { return static_cast<short>(end); });
+        std::memcpy(into.tags, _words.data() + HEADER + 2 * points + contours, points);
+    }
+
+private:
+    static constexpr std::size_t HEADER = 3;
+
+    std::vector<std::int32_t> _words;
+};
+
+/// The outline that `loadOutline` leaves, kept, or an empty one.
+KeptOutline keepOutline(FT_Face face, const GlyphRequest& request) {
+    return loadOutline(face, request) ? KeptOutline(face->glyph->outline) : KeptOutline();
 }
 
 /// Renders the outline moved by `shiftX` pixels, as the face's own slot would; the outline is left as it was.
@@ -107,12 +163,29 @@ struct Font::Face {
         forget();
         hb_buffer_destroy(buffer);
         hb_font_destroy(shaper);
+        if (scratch) FT_Done_Glyph(scratch);
         FT_Done_FreeType(library);
+    }
+
+    /// A glyph of FreeType's that holds `outline`, to be rendered; it is overwritten by the next call.
+    FT_Glyph glyphOf(const KeptOutline& outline) {
+        if (!scratch || scratchPoints < outline.pointCount() || scratchContours < outline.contourCount()) {
+            if (scratch) FT_Done_Glyph(std::exchange(scratch, nullptr));
+            scratchPoints = std::max(outline.pointCount(), SCRATCH_POINTS);
+            scratchContours = std::max(outline.contourCount(), SCRATCH_CONTOURS);
+            if (FT_New_Glyph(library, FT_GLYPH_FORMAT_OUTLINE, &scratch) != 0) return nullptr;
+            if (FT_Outline_New(library, static_cast<FT_UInt>(scratchPoints), scratchContours,
+                               &reinterpret_cast<FT_OutlineGlyph>(scratch)->outline) != 0) {
+                FT_Done_Glyph(std::exchange(scratch, nullptr));
+                return nullptr;
+            }
+        }
+        outline.copyTo(reinterpret_cast<FT_OutlineGlyph>(scratch)->outline);
+        return scratch;
     }
 
     /// Drops every picture and outline kept.
     void forget() {
-        for (const auto& [request, outline] : loaded) FT_Done_Glyph(outline);
         loaded.clear();
         loadedIndex.clear();
         pictures.clear();
@@ -151,9 +224,13 @@ struct Font::Face {
     std::array<Shaping, RECENT_SHAPINGS> shapings;
     std::size_t nextShaping = 0;
     /// By request with no shift: the positions of a glyph within its pixel share one loading and hinting.
-    std::vector<std::pair<GlyphRequest, FT_Glyph>> loaded;
+    std::vector<std::pair<GlyphRequest, KeptOutline>> loaded;
     HashIndex<> loadedIndex;
     std::size_t cachedBytes = 0;
+    /// What `glyphOf` renders from, with room for so many points and contours.
+    FT_Glyph scratch = nullptr;
+    int scratchPoints = 0;
+    int scratchContours = 0;
 };
 
 Font::Font(std::string bytes, std::string_view name) : _face(std::make_unique<Face>()) {
@@ -229,17 +306,13 @@ const GlyphImage& Font::glyph(const GlyphRequest& request) const {
         GlyphRequest unshifted = request;
         unshifted.shiftX = 0;
         const auto [outline, isNewOutline] = Face::findOrAdd(_face->loaded, _face->loadedIndex, unshifted);
-        FT_Glyph& kept = _face->loaded[outline].second;
+        KeptOutline& kept = _face->loaded[outline].second;
         if (isNewOutline) {
             kept = keepOutline(_face->outlines, request);
-            if (kept) {
-                const FT_Outline& points = reinterpret_cast<FT_OutlineGlyph>(kept)->outline;
-                _face->cachedBytes += static_cast<std::size_t>(points.n_points) * (sizeof(FT_Vector) + 1) +
-                                      static_cast<std::size_t>(points.n_contours) * sizeof(short);
-            }
+            _face->cachedBytes += kept.bytes();
         }
         GlyphImage& image = _face->pictures[picture].second;
-        image = rasterize(kept, request.shiftX);
+        image = kept.empty() ? GlyphImage{} : rasterize(_face->glyphOf(kept), request.shiftX);
         _face->cachedBytes += sizeof(_face->pictures[picture]) + image.coverage.size();
     }
     return _face->pictures[picture].second;

@@ -86,7 +86,7 @@ void VostraneGameEngine::onCreated() {
 void VostraneGameEngine::mallocInGameAssets(Callback<> onAllocated) {
     _onAssetsAllocated = std::move(onAllocated);
     VlemTemplatesMgr::getInstance().setTemplateScale(TEMPLATE_SCALE);
-    VlemTemplatesMgr::getInstance().loadTemplates(VlemLoader::getXml("export_templates.plist"));
+    VlemTemplatesMgr::getInstance().loadTemplates(VlemLoader::takeXml("export_templates.plist"));
     SkeletalMgr::getInstance().loadSkeleton("vehicle_db");
     _mapHost->mapAssets().mallocAssets(this);
 }

@@ -34,8 +34,9 @@ TEST_F(TexturesTest, SheetsGoUpOneAFrameAndTheBatchEndsThreeFramesLater) {
     EXPECT_THAT(events, ElementsAre("1/2", "2/2"));
     stepFrames();
     EXPECT_THAT(events, ElementsAre("1/2", "2/2", "COMPLETE"));
+    // The picture is on the GPU and the atlas in the frame lists: neither file stays.
     EXPECT_FALSE(VlemLoader::getContent("Decor_1"));
-    EXPECT_TRUE(VlemLoader::getContent("Decor_1.xml"));
+    EXPECT_FALSE(VlemLoader::getContent("Decor_1.xml"));
 
     upload({"Decor"});
     EXPECT_TRUE(wasLogged("Decor :: ALREADY LOADED"));

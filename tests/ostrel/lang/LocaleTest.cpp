@@ -55,6 +55,8 @@ TEST_F(LocaleTest, LaterFilesWinAndRegistryFilesCompleteAtOnce) {
     writePackageFile("lang/fr/two_fr.xml", xliff(unit("IDS_B", "2")));
     load({"one", "two"});
     EXPECT_EQ(ExtendedLocale::text("A") + ExtendedLocale::text("B"), "12");
+    // The tables keep the texts; the files' own texts go.
+    EXPECT_TRUE(VlemLoader::getContent("lang/fr/one_fr.xml").isNull());
 
     VlemLoader::setContent("lang/fr/two_fr.xml", xliff(unit("IDS_B", "3")), true);
     Config::set("language", "en");

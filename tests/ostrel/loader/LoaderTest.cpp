@@ -189,6 +189,20 @@ TEST_F(LoaderTest, SetContentOverwritesOnlyWhenAsked) {
     EXPECT_ERROR(VlemLoader::getText("id"), "id: this file is missing");
 }
 
+TEST_F(LoaderTest, ATakenFileIsLoadedAgainWhenAskedFor) {
+    writePackageFile("t.xml", "<one/>");
+    loader->addTxtFile("t.xml");
+    run();
+    EXPECT_EQ(VlemLoader::takeXml("t.xml").name(), "one");
+    EXPECT_TRUE(VlemLoader::getContent("t.xml").isNull());
+    EXPECT_ERROR(VlemLoader::takeXml("t.xml"), "t.xml: this file is missing");
+
+    writePackageFile("t.xml", "<two/>");
+    loader->addTxtFile("t.xml");
+    run();
+    EXPECT_EQ(VlemLoader::getXml("t.xml").name(), "two");
+}
+
 TEST_F(LoaderTest, ResolvesIdsAddressesAndVersions) {
     Config::set("langPath", "lang/");
     EXPECT_EQ(VlemLoader::getIdUrl("fr/a.xml", "langPath"), "lang/fr/a.xml");
