@@ -90,6 +90,26 @@ void Sprite::removeChildren() {
     for (const auto& child : std::vector(_children)) removeChild(*child);
 }
 
+void Sprite::removeChildren(std::span<const DisplayObject* const> leaving) {
+    const auto keep = weak_from_this().lock();
+    if (_onStage) {
+        for (const DisplayObject* child : leaving) {
+            if (child->_parent == this) _children[static_cast<std::size_t>(getChildIndex(*child))]->announceStage(true);
+        }
+    }
+    // Each leaves an empty place, and the places close up in one pass.
+    std::vector<DisplayObjectPtr> removed;
+    for (const DisplayObject* child : leaving) {
+        if (child->_parent != this) continue;
+        removed.push_back(std::move(_children[static_cast<std::size_t>(getChildIndex(*child))]));
+        removed.back()->_parent = nullptr;
+    }
+    if (removed.empty()) return;
+    std::erase(_children, nullptr);
+    childrenChanged();
+    for (const auto& child : removed) child->announceStage(false);
+}
+
 DisplayObjectPtr Sprite::getChildAt(int index) const {
     if (index < 0 || index >= numChildren()) {
         throw Error("no child at {}: \"{}\" has {} children", index, name(), numChildren());
