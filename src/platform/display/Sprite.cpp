@@ -27,6 +27,18 @@ void forEachOfCopy(const std::vector<DisplayObjectPtr>& children, Visit visit) {
     for (auto each = few.begin(); each != end; ++each) visit(*each);
 }
 
+/// Takes out the empty places that removed children left, the others keeping their order and told their new places.
+template <class NotePlace>
+void closeUp(std::vector<DisplayObjectPtr>& children, NotePlace notePlace) {
+    auto out = std::ranges::find(children, nullptr);
+    for (auto each = out; each != children.end(); ++each) {
+        if (!*each) continue;
+        notePlace(**each, static_cast<std::size_t>(out - children.begin()));
+        *out++ = std::move(*each);
+    }
+    children.erase(out, children.end());
+}
+
 }  // namespace
 
 Sprite::Sprite() {
@@ -92,12 +104,12 @@ void Sprite::removeChildren() {
 
 void Sprite::removeChildren(std::span<const DisplayObject* const> leaving) {
     const auto keep = weak_from_this().lock();
-    if (_onStage) {
-        for (const DisplayObject* child : leaving) {
-            if (child->_parent == this) _children[static_cast<std::size_t>(getChildIndex(*child))]->announceStage(true);
+    for (const DisplayObject* child : leaving) {
+        // A child that is removed while the arrival is still being announced hears of the arrival first.
+        if (child->_parent == this && _onStage && !child->_onStage) {
+            _children[static_cast<std::size_t>(getChildIndex(*child))]->announceStage(true);
         }
     }
-    // Each leaves an empty place, and the places close up in one pass.
     std::vector<DisplayObjectPtr> removed;
     for (const DisplayObject* child : leaving) {
         if (child->_parent != this) continue;
@@ -105,7 +117,7 @@ void Sprite::removeChildren(std::span<const DisplayObject* const> leaving) {
         removed.back()->_parent = nullptr;
     }
     if (removed.empty()) return;
-    std::erase(_children, nullptr);
+    closeUp(_children, [](const DisplayObject& child, std::size_t index) { noteFound(child, index); });
     childrenChanged();
     for (const auto& child : removed) child->announceStage(false);
 }
