@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 
 #include "platform/core/Convert.h"
 
@@ -62,16 +63,25 @@ void DepthMgr::freeDepth(const DisplayObject& item) {
 }
 
 void DepthMgr::remove(const DisplayObject& item) {
-    const auto entry = std::ranges::find(_entries, &item, &Entry::item);
-    const auto index = static_cast<std::size_t>(entry - _entries.begin());
-    if (entry != _entries.end()) _entries.erase(entry);
-    // The entry's place is the child's, which spares a search through a zone of many children.
-    const auto& children = _zone.children();
-    if (index < children.size() && children[index].get() == &item) {
-        _zone.removeChildAt(static_cast<int>(index));
-    } else {
-        _zone.removeChild(item);
+    const std::array<const DisplayObject*, 1> items{&item};
+    remove(items);
+}
+
+void DepthMgr::remove(std::span<const DisplayObject* const> items) {
+    bool freed = false;
+    for (const DisplayObject* item : items) {
+        if (item->parent() != &_zone) continue;
+        // The entry's place is the child's, which the zone finds near where it last found it.
+        const auto index = static_cast<std::size_t>(_zone.getChildIndex(*item));
+        auto entry = index < _entries.size() && _entries[index].item == item
+                         ? _entries.begin() + static_cast<std::ptrdiff_t>(index)
+                         : std::ranges::find(_entries, item, &Entry::item);
+        if (entry == _entries.end()) continue;
+        entry->item = nullptr;
+        freed = true;
     }
+    if (freed) std::erase_if(_entries, [](const Entry& entry) { return entry.item == nullptr; });
+    _zone.removeChildren(items);
 }
 
 std::string DepthMgr::toString() const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ public:
     void freeDepth(const DisplayObject& item);
     /// Frees the item's entry and takes it from the zone.
     void remove(const DisplayObject& item);
+    /// As `remove` for each item of the zone, the others passed over, with the entries and the zone's children
+    /// closed up once.
+    void remove(std::span<const DisplayObject* const> items);
 
     std::string toString() const;
 

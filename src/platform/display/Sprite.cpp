@@ -27,6 +27,18 @@ void forEachOfCopy(const std::vector<DisplayObjectPtr>& children, Visit visit) {
     for (auto each = few.begin(); each != end; ++each) visit(*each);
 }
 
+/// Takes out the empty places that removed children left, the others keeping their order and told their new places.
+template <class NotePlace>
+void closeUp(std::vector<DisplayObjectPtr>& children, NotePlace notePlace) {
+    auto out = std::ranges::find(children, nullptr);
+    for (auto each = out; each != children.end(); ++each) {
+        if (!*each) continue;
+        notePlace(**each, static_cast<std::size_t>(out - children.begin()));
+        *out++ = std::move(*each);
+    }
+    children.erase(out, children.end());
+}
+
 }  // namespace
 
 Sprite::Sprite() {
@@ -88,6 +100,26 @@ DisplayObjectPtr Sprite::removeChildAt(int index) {
 void Sprite::removeChildren() {
     const auto keep = weak_from_this().lock();
     for (const auto& child : std::vector(_children)) removeChild(*child);
+}
+
+void Sprite::removeChildren(std::span<const DisplayObject* const> leaving) {
+    const auto keep = weak_from_this().lock();
+    for (const DisplayObject* child : leaving) {
+        // A child that is removed while the arrival is still being announced hears of the arrival first.
+        if (child->_parent == this && _onStage && !child->_onStage) {
+            _children[static_cast<std::size_t>(getChildIndex(*child))]->announceStage(true);
+        }
+    }
+    std::vector<DisplayObjectPtr> removed;
+    for (const DisplayObject* child : leaving) {
+        if (child->_parent != this) continue;
+        removed.push_back(std::move(_children[static_cast<std::size_t>(getChildIndex(*child))]));
+        removed.back()->_parent = nullptr;
+    }
+    if (removed.empty()) return;
+    closeUp(_children, [](const DisplayObject& child, std::size_t index) { noteFound(child, index); });
+    childrenChanged();
+    for (const auto& child : removed) child->announceStage(false);
 }
 
 DisplayObjectPtr Sprite::getChildAt(int index) const {

@@ -2,6 +2,7 @@
 /// a child sprite that paints nothing within the picture.
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -30,6 +31,9 @@ public:
     void removeChild(const DisplayObjectPtr& child);
     DisplayObjectPtr removeChildAt(int index);
     void removeChildren();
+    /// As `removeChild` for each, with the list closed up once: a sprite that loses many of its children at a time
+    /// pays one pass over the rest, not a shift for each. The stage notices follow once all of them are detached.
+    void removeChildren(std::span<const DisplayObject* const> leaving);
 
     int numChildren() const { return static_cast<int>(_children.size()); }
     /// Copy it before a walk that may add or remove children.

@@ -127,6 +127,12 @@ void SpritesMgr::addToDecor(Sprite& item, double depth) {
     _decorDepths.setDepth(item, depth);
 }
 
+void SpritesMgr::removeFromLayers(std::span<const DisplayObject* const> items) {
+    _decorDepths.remove(items);
+    _baseLayer->removeChildren(items);
+    _roadLayer->removeChildren(items);
+}
+
 void SpritesMgr::removeFromLayer(DisplayObject& item) {
     if (item.parent() == _decorLayer.get()) {
         _decorDepths.remove(item);

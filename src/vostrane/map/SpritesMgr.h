@@ -128,6 +128,8 @@ private:
     void onCreated() override;
     void addToDecor(Sprite& item, double depth);
     void removeFromLayer(DisplayObject& item);
+    /// Each layer loses those of its children together.
+    void removeFromLayers(std::span<const DisplayObject* const> items);
 
     /// On the stage: the farm's and the shop's boxes, whole, and as far as a finger must reach them.
     struct KeptInView {
@@ -145,7 +147,9 @@ private:
 
     void moveClipWindow(const ClipWindow& window);
     void clipInCell(Point ij);
-    void clipOutCell(Point ij);
+    /// The cell of that place whose sprites leave with the window, or none.
+    std::shared_ptr<CellDalle> cellToClipOut(Point ij) const;
+    void clipOut(const std::vector<std::shared_ptr<CellDalle>>& cells);
     void clipInLevel();
 
     AssetsMgr& _assets;

@@ -4,6 +4,8 @@
 #include "platform/core/Log.h"
 #include "vostrane/map/CellDalleFactory.h"
 #include "vostrane/map/CellDalleField.h"
+#include "vostrane/map/DalleBase.h"
+#include "vostrane/map/DalleDecor.h"
 #include "vostrane/map/LevelFile.h"
 #include "vostrane/map/SpritesMgr.h"
 #include "vostrane/map/TileIds.h"
@@ -141,7 +143,11 @@ bool SpritesMgr::isBaseAbove(const CellDalle& cell, const CellDalle& other) cons
 
 void SpritesMgr::moveClipWindow(const ClipWindow& window) {
     const ClipWindow old = std::exchange(_window, window);
-    old.forEachCellNotIn(window, [this](double i, double j) { clipOutCell({i, j}); });
+    std::vector<std::shared_ptr<CellDalle>> leaving;
+    old.forEachCellNotIn(window, [&](double i, double j) {
+        if (auto cell = cellToClipOut({i, j})) leaving.push_back(std::move(cell));
+    });
+    clipOut(leaving);
     window.forEachCellNotIn(old, [this](double i, double j) { clipInCell({i, j}); });
 }
 
@@ -150,9 +156,21 @@ void SpritesMgr::clipInCell(Point ij) {
     findOrMakeCell(shiftedAlongA(ij, -shift))->clipIn(CellDalle::ijDiag2xy({shift, 0}));
 }
 
-void SpritesMgr::clipOutCell(Point ij) {
-    const auto cell = findCell(shiftedAlongA(ij, -wrapShift(ij, CLIP_PERIOD * diagMapWidth())));
-    if (cell && (cell->baseAssetId().empty() || hasOrdinaryGround(*cell))) cell->clipOut();
+std::shared_ptr<CellDalle> SpritesMgr::cellToClipOut(Point ij) const {
+    auto cell = findCell(shiftedAlongA(ij, -wrapShift(ij, CLIP_PERIOD * diagMapWidth())));
+    return cell && (cell->baseAssetId().empty() || hasOrdinaryGround(*cell)) ? cell : nullptr;
+}
+
+void SpritesMgr::clipOut(const std::vector<std::shared_ptr<CellDalle>>& cells) {
+    // Taken out of their layers first and together, so that each layer's list closes up once; each tile's own
+    // leaving then finds it out already.
+    std::vector<const DisplayObject*> sprites;
+    for (const auto& cell : cells) {
+        if (cell->base()) sprites.push_back(cell->base().get());
+        if (cell->decor()) sprites.push_back(cell->decor().get());
+    }
+    removeFromLayers(sprites);
+    for (const auto& cell : cells) cell->clipOut();
 }
 
 void SpritesMgr::clipInLevel() {

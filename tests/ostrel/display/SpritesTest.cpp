@@ -61,6 +61,33 @@ TEST_F(SpritesTest, DepthsOrderTheChildrenAndANewcomerGoesBelowItsEqual) {
     EXPECT_THAT(depths.toString(), testing::HasSubstr("items:2\n0:hint=5:depth=0:mc=a\n1:hint=6:depth=1:mc=b\n"));
 }
 
+/// Items taken out together leave the entries in step with the zone, so that later depths still place exactly.
+TEST_F(SpritesTest, ItemsRemovedTogetherKeepTheDepthsInStep) {
+    const auto zone = create<Sprite>();
+    DepthMgr depths(*zone);
+    std::vector<std::shared_ptr<Sprite>> items;
+    for (int i = 0; i < 8; ++i) {
+        const auto item = create<Sprite>();
+        item->setName(std::string(1, static_cast<char>('a' + i)));
+        zone->addChild(item);
+        depths.setDepth(*item, 8 - i);
+        items.push_back(item);
+    }
+    // One moved without its entry: the zone and the entries disagree until it leaves.
+    zone->setChildIndex(*items[7], 7);
+    const auto outsider = create<Sprite>();
+    depths.remove(std::vector<const DisplayObject*>{items[1].get(), outsider.get(), items[7].get(), items[4].get()});
+    const auto survivor = create<Sprite>();
+    survivor->setName("z");
+    zone->addChild(survivor);
+    depths.setDepth(*survivor, 4.5);
+    std::string names;
+    for (const auto& child : zone->children()) names += child->name();
+    EXPECT_EQ(names, "gfzdca");
+    EXPECT_THAT(depths.toString(), testing::HasSubstr("items:6\n0:hint=2:depth=0:mc=g\n1:hint=3:depth=1:mc=f\n"
+                                                      "2:hint=4.5:depth=2:mc=z\n3:hint=5:depth=3:mc=d\n"));
+}
+
 /// Moving an item in place must order the zone as taking it out and placing it again does, ties included.
 TEST_F(SpritesTest, AnUpdatedDepthOrdersAsAFreedAndSetOne) {
     const auto zone = create<Sprite>();

@@ -81,6 +81,26 @@ TEST_F(Tree, AChildIsFoundWhereverOthersHaveMovedItMeanwhile) {
     EXPECT_EQ(create<Sprite>()->getChildIndex(*kids[2]), -1);
 }
 
+// Removed together, children leave as removed one by one would, and hear of it once all of them are out.
+TEST_F(Tree, ChildrenRemovedTogetherLeaveTheRestInOrder) {
+    const auto parent = node("p", &stage);
+    std::vector<std::shared_ptr<Sprite>> kids;
+    for (const char* name : {"a", "b", "c", "d", "e", "f"}) kids.push_back(node(name, parent.get()));
+    const auto stranger = node("x", &stage);
+    kids[0]->addEventListener(DisplayEvent::REMOVED_FROM_STAGE, this, [&] { notices.push_back(namesIn(*parent)); });
+    notices.clear();
+
+    const std::vector<const DisplayObject*> leaving{kids[4].get(), stranger.get(), kids[0].get(), kids[4].get(),
+                                                    kids[2].get()};
+    parent->removeChildren(leaving);
+    EXPECT_EQ(namesIn(*parent), "bdf");
+    EXPECT_THAT(notices, ElementsAre("-e", "-a", "bdf", "-c"));
+    EXPECT_EQ(stranger->parent(), &stage);
+    for (const int kid : {0, 2, 4}) EXPECT_EQ(kids[kid]->parent(), nullptr);
+    EXPECT_EQ(parent->getChildIndex(*kids[5]), 2);
+    EXPECT_EQ(parent->getChildIndex(*kids[4]), -1);
+}
+
 TEST_F(Tree, MisuseIsRefusedAndChangesNothing) {
     const auto a = node("a");
     const auto b = node("b", a.get());
