@@ -1,7 +1,6 @@
 /// A friend's profile, as the game server tells it.
 #pragma once
 
-#include "ostrel/gui/FrameSteps.h"
 #include "platform/core/Value.h"
 #include "vostrane/gui/base/MyPopup.h"
 #include "vostrane/gui/base/MyPopupInteractive.h"
@@ -46,19 +45,15 @@ public:
 
     /// Refused until the server has answered.
     void close() override;
-    void destroy() override;
 
 private:
     void bindSlots(Slots& slots) override;
     void onProfile(const Value& answer);
-    void readProfile(const Value& answer, const FacebookUserPtr& user);
-    void showProfile(const FacebookUserPtr& user);
+    void showProfile(const Value& answer, const FacebookUserPtr& user);
 
     Slot<PopUpProfile_inter_states> states;
     std::string _facebookId;
     std::shared_ptr<Profile> _profile;
-    /// What follows the answer.
-    FrameSteps _steps;
 };
 
 }  // namespace vostrane
