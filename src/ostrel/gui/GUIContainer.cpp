@@ -118,6 +118,10 @@ void GUIContainer::setChildText(std::string_view childName, std::string_view tex
     child<GUITextContainer>(childName)->setText(text);
 }
 
+void GUIContainer::giveChildText(std::string_view childName, std::string_view text, TextUse use) const {
+    child<GUITextContainer>(childName)->give(text, use);
+}
+
 void GUIContainer::expectChildText(std::string_view childName, std::string_view text) const {
     child<GUITextContainer>(childName)->expectText(text);
 }

@@ -27,6 +27,9 @@ struct ScreenAnchors {
     std::optional<double> right;
 };
 
+/// How a content gives a text node its text: to show it now, or to have it drawn ahead of its showing.
+enum class TextUse { Show, Ahead };
+
 /// Made by `create<T>(assetId)` in three steps: the constructor sets initial values only, then the subtree is built
 /// and the slots are filled, then `onBuilt` runs. A node destroys itself when it leaves the stage.
 class GUIContainer : public Sprite, public NamedChildren {
@@ -81,6 +84,8 @@ public:
     /// Tells the text node of that name the text that `setChildText` will likely give it, to draw it ahead
     /// (`GUITextContainer::expectText`).
     void expectChildText(std::string_view childName, std::string_view text) const;
+    /// One of the two, so that a content lists its texts once for both.
+    void giveChildText(std::string_view childName, std::string_view text, TextUse use) const;
 
     /// For the builder: fills the slot that bears the child's name, if there is one.
     void fillSlot(const DisplayObjectPtr& child);

@@ -31,6 +31,7 @@ public:
     void setText(std::string_view text);
     /// The text that `setText` will likely be given, drawn ahead by the field (`OstrelTextField::expectText`).
     void expectText(std::string_view text);
+    void give(std::string_view text, TextUse use) { use == TextUse::Show ? setText(text) : expectText(text); }
 
     void setColorTransform(const Xml& element);
     void clearColorTransform();

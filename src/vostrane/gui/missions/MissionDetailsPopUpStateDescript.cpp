@@ -17,19 +17,20 @@ void MissionDetailsPopUpStateDescript::bindSlots(Slots& slots) {
 
 void MissionDetailsPopUpStateDescript::initialize(std::shared_ptr<MissionDatas> record) {
     MissionDetailsPopUpState::initialize(std::move(record));
-    txtTitle->setText(mission().title());
-    txtSummary->setText(mission().descript());
+    giveTexts(mission(), TextUse::Show);
     showGoals(mission(), txtGoal);
-    txtCoins->setText(std::to_string(mission().getGainsCoins()));
-    txtTickets->setText(std::to_string(mission().getMaxTickets()));
     setTime();
 }
 
 void MissionDetailsPopUpStateDescript::expectTexts(const MissionDatas& record) {
-    txtTitle->expectText(record.title());
-    txtSummary->expectText(record.descript());
-    txtCoins->expectText(std::to_string(record.getGainsCoins()));
-    txtTickets->expectText(std::to_string(record.getMaxTickets()));
+    giveTexts(record, TextUse::Ahead);
+}
+
+void MissionDetailsPopUpStateDescript::giveTexts(const MissionDatas& record, TextUse use) {
+    txtTitle->give(record.title(), use);
+    txtSummary->give(record.descript(), use);
+    txtCoins->give(std::to_string(record.getGainsCoins()), use);
+    txtTickets->give(std::to_string(record.getMaxTickets()), use);
 }
 
 void MissionDetailsPopUpStateDescript::listenButtons() {

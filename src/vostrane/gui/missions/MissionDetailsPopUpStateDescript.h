@@ -19,6 +19,8 @@ protected:
     void bindSlots(Slots& slots) override;
     void listenButtons() override;
     void unlistenButtons() override;
+    /// The story's and the rewards' texts, for both.
+    void giveTexts(const MissionDatas& record, TextUse use);
 
     virtual void setTime() { txtTime->setText(mission().getDurationMaxText()); }
     virtual void noClicked() { close(); }

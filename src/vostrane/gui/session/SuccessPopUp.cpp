@@ -26,8 +26,7 @@ void SuccessPopUp_inter::bindSlots(Slots& slots) {
 
 void SuccessPopUp_inter::initialize(const AchievementDatas& achievement) {
     initialize();
-    txtGains->setText(std::to_string(achievement.gains()));
-    txtInfos->setText(achievement.popup());
+    giveTexts(achievement, TextUse::Show);
     showTrophy(achievement);
     btnPublish->addTappedListener({this, [this, achievement] { publish(achievement); }});
     SoundMgrVostrane::play(SoundMgrVostrane::SND_GAIN_COINS);
@@ -35,8 +34,12 @@ void SuccessPopUp_inter::initialize(const AchievementDatas& achievement) {
 }
 
 void SuccessPopUp_inter::expectTexts(const AchievementDatas& achievement) {
-    txtGains->expectText(std::to_string(achievement.gains()));
-    txtInfos->expectText(achievement.popup());
+    giveTexts(achievement, TextUse::Ahead);
+}
+
+void SuccessPopUp_inter::giveTexts(const AchievementDatas& achievement, TextUse use) {
+    txtGains->give(std::to_string(achievement.gains()), use);
+    txtInfos->give(achievement.popup(), use);
 }
 
 void SuccessPopUp_inter::showTrophy(const AchievementDatas& achievement) {

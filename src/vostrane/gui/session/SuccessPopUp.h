@@ -32,6 +32,8 @@ public:
 
 private:
     void bindSlots(Slots& slots) override;
+    /// The texts that show the achievement, for both.
+    void giveTexts(const AchievementDatas& achievement, TextUse use);
     void showTrophy(const AchievementDatas& achievement);
     void publish(const AchievementDatas& achievement);
 

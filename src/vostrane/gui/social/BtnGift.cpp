@@ -25,12 +25,16 @@ void BtnGift::prepareFor(const ItemDesc& item) {
     const auto& look = canGive(item) ? label() : preparedLabel();
     if (!look) return;
     expectGiftItem(*look, item);
-    look->expectChildText("mcXP", std::to_string(item.giftXp()));
+    giveXpText(*look, item, TextUse::Ahead);
 }
 
 void BtnGift::decorate(GUIContainer& look) {
     showGiftItem(look, _item, _picture);
-    look.setChildText("mcXP", std::to_string(_item.giftXp()));
+    giveXpText(look, _item, TextUse::Show);
+}
+
+void BtnGift::giveXpText(GUIContainer& look, const ItemDesc& item, TextUse use) {
+    look.giveChildText("mcXP", std::to_string(item.giftXp()), use);
 }
 
 void BtnGift::destroy() {

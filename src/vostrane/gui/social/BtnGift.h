@@ -21,6 +21,7 @@ public:
 
 private:
     void decorate(GUIContainer& look) override;
+    static void giveXpText(GUIContainer& look, const ItemDesc& item, TextUse use);
 
     ItemDesc _item;
     BorrowedPicture _picture;
