@@ -4,6 +4,7 @@
 #include "vostrane/game/SoundMgrVostrane.h"
 #include "vostrane/game/StageHost.h"
 #include "vostrane/gui/profile/ProfileModuleAchievementsEntry.h"
+#include "vostrane/gui/profile/TrophyFace.h"
 
 namespace vostrane {
 
@@ -35,6 +36,9 @@ void SuccessPopUp_inter::initialize(const AchievementDatas& achievement) {
 
 void SuccessPopUp_inter::expectTexts(const AchievementDatas& achievement) {
     giveTexts(achievement, TextUse::Ahead);
+    ProfileModuleAchievementsEntry& trophy = placeTrophy();
+    trophy.prepareLabel(ProfileModuleAchievementsEntry::LABEL_POPUP);
+    if (const auto& face = trophy.preparedLabel()) fillTrophyFace(*face, &achievement, TextUse::Ahead);
 }
 
 void SuccessPopUp_inter::giveTexts(const AchievementDatas& achievement, TextUse use) {
@@ -43,12 +47,17 @@ void SuccessPopUp_inter::giveTexts(const AchievementDatas& achievement, TextUse 
 }
 
 void SuccessPopUp_inter::showTrophy(const AchievementDatas& achievement) {
-    const auto trophy = create<ProfileModuleAchievementsEntry>("TrophyTemplate");
-    trophy->setX(mcTemplate->x());
-    trophy->setY(mcTemplate->y());
+    placeTrophy().initialize({.descr = achievement, .isWon = true, .inPopUp = true, .isMe = true});
+}
+
+ProfileModuleAchievementsEntry& SuccessPopUp_inter::placeTrophy() {
+    if (_trophy) return *_trophy;
+    _trophy = create<ProfileModuleAchievementsEntry>("TrophyTemplate");
+    _trophy->setX(mcTemplate->x());
+    _trophy->setY(mcTemplate->y());
     removeChild(*mcTemplate);
-    addChild(trophy);
-    trophy->initialize({.descr = achievement, .isWon = true, .inPopUp = true, .isMe = true});
+    addChild(_trophy);
+    return *_trophy;
 }
 
 void SuccessPopUp_inter::publish(const AchievementDatas& achievement) {

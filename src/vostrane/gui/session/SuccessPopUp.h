@@ -9,6 +9,8 @@
 
 namespace vostrane {
 
+class ProfileModuleAchievementsEntry;
+
 class SuccessPopUp final : public MyPopup {
 public:
     using MyPopup::initialize;
@@ -27,7 +29,7 @@ public:
     using MyPopupInteractive::MyPopupInteractive;
 
     void initialize(const AchievementDatas& achievement);
-    /// Has the texts that `initialize` gives drawn ahead, without showing them.
+    /// Has the texts that `initialize` gives drawn ahead, the trophy's with them, without showing them.
     void expectTexts(const AchievementDatas& achievement);
 
 private:
@@ -35,12 +37,15 @@ private:
     /// The texts that show the achievement, for both.
     void giveTexts(const AchievementDatas& achievement, TextUse use);
     void showTrophy(const AchievementDatas& achievement);
+    /// The trophy in the template's place, which shows nothing until it is given its achievement.
+    ProfileModuleAchievementsEntry& placeTrophy();
     void publish(const AchievementDatas& achievement);
 
     Slot<GUITextContainer> txtGains;
     Slot<GUITextContainer> txtInfos;
     Slot<VlemButton> btnPublish;
     Slot<GUIContainer> mcTemplate;
+    std::shared_ptr<ProfileModuleAchievementsEntry> _trophy;
 };
 
 }  // namespace vostrane
