@@ -57,6 +57,12 @@ private:
     std::vector<std::string>& _marks;
 };
 
+bool keepsToAnEdgeBy(const Xml& extras) {
+    const Xml anchors = extras.child("CSS");
+    return anchors && std::ranges::any_of(std::array{"left", "right", "top", "bottom"},
+                                          [&](const char* side) { return bool(anchors.child(side)); });
+}
+
 }  // namespace
 
 void GUIAssetsMgr::init(const Xml& assets, const Xml& structure, double ratio) {
@@ -119,10 +125,18 @@ void GUIAssetsMgr::readContainer(const Xml& container, Xml& extras) {
     _containers.push_back(std::move(desc));
 }
 
+std::string GUIEntry::state() const {
+    const Xml& rare = GUIAssetsMgr::getInstance().extrasOf(*this);
+    return rare ? rare.attribute("state") : std::string();
+}
+
+const Xml& GUIAssetsMgr::extrasOf(const GUIEntry& entry) const {
+    static const Xml NONE;
+    return entry.extras == GUIEntry::NO_EXTRAS ? NONE : _extras.at(entry.extras);
+}
+
 bool GUIAssetsMgr::keepsToAnEdge(const GUIEntry& entry) {
-    const Xml anchors = entry.extras.child("CSS");
-    return anchors && std::ranges::any_of(std::array{"left", "right", "top", "bottom"},
-                                          [&](const char* side) { return bool(anchors.child(side)); });
+    return keepsToAnEdgeBy(getInstance().extrasOf(entry));
 }
 
 bool GUIAssetsMgr::holdsAnchors(std::string_view containerId) const {
@@ -154,7 +168,7 @@ void GUIAssetsMgr::findAnchorsBelow(std::size_t root, std::vector<Visit>& visits
         }
         ++path.back().second;
         const GUIEntry& entry = container.children[next];
-        if (keepsToAnEdge(entry)) container.holdsAnchors = true;
+        if (keepsToAnEdgeBy(extrasOf(entry))) container.holdsAnchors = true;
         const ContainerDesc* below = findContainer(entry.id);
         if (!below) continue;
         const auto place = static_cast<std::size_t>(below - _containers.data());
@@ -168,17 +182,18 @@ void GUIAssetsMgr::findAnchorsBelow(std::size_t root, std::vector<Visit>& visits
 }
 
 void GUIAssetsMgr::compactExtras(const Xml& extras) {
-    const std::vector<Xml> compact = Xml::parse(extras.toString(false), _source).children();
-    auto extra = compact.begin();
+    _extras = Xml::parse(extras.toString(false), _source).children();
+    // In the order in which `readEntry` appended them.
+    std::uint32_t next = 0;
     for (ContainerDesc& container : _containers) {
         for (GUIEntry& entry : container.children) {
-            if (entry.extras) entry.extras = *extra++;
+            if (entry.extras != GUIEntry::NO_EXTRAS) entry.extras = next++;
         }
     }
 }
 
 GUIEntry GUIAssetsMgr::readEntry(const Xml& element, Xml& extras) const {
-    GUIEntry entry{element.attribute("id"), element.child("name").text(), {}, element.line(), {}};
+    GUIEntry entry{element.attribute("id"), element.child("name").text(), {}, element.line()};
     Xml rare;
     const auto keepRare = [&] {
         if (!rare) rare = extras.append("asset");
@@ -196,7 +211,8 @@ GUIEntry GUIAssetsMgr::readEntry(const Xml& element, Xml& extras) const {
         if (const Xml found = element.child(part)) keepRare().appendCopy(found);
     }
     if (element.hasAttribute(STATE)) keepRare().setAttribute(STATE, element.attribute(STATE));
-    entry.extras = rare;
+    // Its place once all are read.
+    if (rare) entry.extras = 0;
     return entry;
 }
 
@@ -211,7 +227,7 @@ void GUIAssetsMgr::readTextFilters() {
     _textFiltersRatio = Constants::getInstance().GameRatio;
     for (const ContainerDesc& container : _containers) {
         for (const GUIEntry& entry : container.children) {
-            const Xml filters = entry.extras.child(FILTERS);
+            const Xml filters = extrasOf(entry).child(FILTERS);
             if (filters.children().empty() || !_textPool.contains(entry.id)) continue;
             try {
                 _textFilters.add(filters, readFilters(filters, _textFiltersRatio));
@@ -296,7 +312,7 @@ std::shared_ptr<GUIContainer> GUIAssetsMgr::prepareAsset(GUIContainer& parent, c
     }
     setAssetProperties(node, entry, parent);
     node->setContainer(parent);
-    if (data.isHitZone) node->setHitZone(entry.extras.child("rectangle"));
+    if (data.isHitZone) node->setHitZone(extrasOf(entry).child("rectangle"));
     return node;
 }
 
@@ -316,9 +332,9 @@ std::shared_ptr<GUIContainer> GUIAssetsMgr::instanciateAsset(const std::string& 
 void GUIAssetsMgr::setAssetProperties(const std::shared_ptr<GUIContainer>& node, const GUIEntry& entry,
                                       GUIContainer& parent) {
     // Only a matrix that cannot be read is kept; reading it again gives its error.
-    if (const Xml unread = entry.extras.child(MATRIX)) readMatrix(unread, _ratio);
+    if (const Xml unread = extrasOf(entry).child(MATRIX)) readMatrix(unread, _ratio);
     node->setMatrix(entry.matrix);
-    if (const Xml anchors = entry.extras.child("CSS")) setCSSPosition(*node, anchors);
+    if (const Xml anchors = extrasOf(entry).child("CSS")) setCSSPosition(*node, anchors);
     node->setName(entry.name);
     parent.fillSlot(node);
 }
@@ -335,12 +351,12 @@ void GUIAssetsMgr::setCSSPosition(GUIContainer& node, const Xml& anchors) {
 
 std::shared_ptr<GUITextContainer> GUIAssetsMgr::takeTextNode(const std::string& textClass, const GUIEntry& entry) {
     auto node = getNextFreeTextField(textClass);
-    if (const Xml colorTransform = entry.extras.child("colorTransform"); !colorTransform.children().empty()) {
+    if (const Xml colorTransform = extrasOf(entry).child("colorTransform"); !colorTransform.children().empty()) {
         node->setColorTransform(colorTransform);
     } else {
         node->clearColorTransform();
     }
-    if (const Xml filters = entry.extras.child(FILTERS); !filters.children().empty()) {
+    if (const Xml filters = extrasOf(entry).child(FILTERS); !filters.children().empty()) {
         node->setFilters(textFiltersOf(filters));
     } else {
         node->clearFilters();

@@ -50,6 +50,8 @@ public:
 
     /// Whether the entry keeps to an edge of the screen (its `CSS` anchors).
     static bool keepsToAnEdge(const GUIEntry& entry);
+    /// The element of the entry's rare parts, or the null element.
+    const Xml& extrasOf(const GUIEntry& entry) const;
     /// Whether an entry under that container, at any depth and in any state, keeps to an edge of the screen. False for
     /// an id that names no container.
     bool holdsAnchors(std::string_view containerId) const;
@@ -149,7 +151,7 @@ private:
     void findAnchors();
     enum class Visit : std::uint8_t { UNSEEN, ON_THE_WAY, DONE };
     void findAnchorsBelow(std::size_t root, std::vector<Visit>& visits);
-    /// Moves the entries' extras to a document parsed again from their text, which keeps no gaps.
+    /// Moves the entries' extras to a document parsed again from their text, which keeps no gaps, into `_extras`.
     void compactExtras(const Xml& extras);
     GUIEntry readEntry(const Xml& element, Xml& extras) const;
     std::string whereIs(const GUIEntry& entry) const;
@@ -167,6 +169,8 @@ private:
     /// By the place of the asset in the catalogue.
     std::vector<BuildData> _buildData;
     std::vector<ContainerDesc> _containers;
+    /// The elements of the entries' extras, by `GUIEntry::extras`.
+    std::vector<Xml> _extras;
     HashIndex<> _containerIndex;
     std::unordered_map<std::string, TextNodes, TextHash, std::equal_to<>> _textPool;
     /// The assets whose nodes are being built, outermost first.

@@ -38,8 +38,10 @@ void GUIContainer::onCreated() {
 }
 
 const std::string& GUIContainer::hashId() const {
-    if (_hashId.empty() && _hashNumber >= 0) _hashId = UtilsObject::hashCodeOf(*this, _hashNumber);
-    return _hashId;
+    static const std::string NONE;
+    if (_hashNumber < 0) return NONE;
+    if (!_hashId) _hashId = std::make_unique<std::string>(UtilsObject::hashCodeOf(*this, _hashNumber));
+    return *_hashId;
 }
 
 void GUIContainer::buildChildren(const std::vector<GUIEntry>& entries) {
@@ -71,11 +73,13 @@ void GUIContainer::added() {
 }
 
 void GUIContainer::applyAnchors() {
+    if (!_anchors) return;
     const Constants& screen = Constants::getInstance();
-    if (_anchors.top) setY(screen.SCREEN_TOP_LEFT.y + *_anchors.top);
-    if (_anchors.left) setX(screen.SCREEN_TOP_LEFT.x + *_anchors.left);
-    if (_anchors.bottom) setY(screen.SCREEN_BOTTOM_RIGHT.y - *_anchors.bottom);
-    if (_anchors.right) setX(screen.SCREEN_BOTTOM_RIGHT.x - *_anchors.right);
+    const ScreenAnchors& anchors = *_anchors;
+    if (anchors.top) setY(screen.SCREEN_TOP_LEFT.y + *anchors.top);
+    if (anchors.left) setX(screen.SCREEN_TOP_LEFT.x + *anchors.left);
+    if (anchors.bottom) setY(screen.SCREEN_BOTTOM_RIGHT.y - *anchors.bottom);
+    if (anchors.right) setX(screen.SCREEN_BOTTOM_RIGHT.x - *anchors.right);
 }
 
 void GUIContainer::destroy() {

@@ -59,7 +59,11 @@ public:
     /// Replaces the picture by a rectangle that is not in the tree: `content` yields it, and a button adopts it.
     void setHitZone(const Xml& rectangle);
 
-    ScreenAnchors& css() { return _anchors; }
+    /// Made when first asked for: the structure anchors a few dozen of its thousands of nodes.
+    ScreenAnchors& css() {
+        if (!_anchors) _anchors = std::make_unique<ScreenAnchors>();
+        return *_anchors;
+    }
 
     /// The node into which the builder placed this one.
     std::shared_ptr<GUIContainer> container() const { return _container.lock(); }
@@ -133,11 +137,11 @@ private:
     /// False once the instance is back in its pool, where another node may already have taken it.
     bool _holdsAsset = false;
     std::weak_ptr<GUIContainer> _container;
-    ScreenAnchors _anchors;
+    std::unique_ptr<ScreenAnchors> _anchors;
     std::shared_ptr<FramingModule> _framingModule;
     /// Numbered when built, and written out when first asked for: most nodes never are.
     long _hashNumber = -1;
-    mutable std::string _hashId;
+    mutable std::unique_ptr<std::string> _hashId;
     Slots _slots;
 };
 

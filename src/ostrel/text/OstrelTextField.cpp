@@ -22,7 +22,7 @@ std::shared_ptr<const TextDescription> OstrelTextField::description() const {
 void OstrelTextField::setText(std::string text) {
     if (text == _text) return;
     // The one change that keeps what was drawn ahead: the very text that it was drawn for.
-    std::optional<Expected> expected = std::exchange(_expected, std::nullopt);
+    std::unique_ptr<Expected> expected = std::exchange(_expected, nullptr);
     markForRedraw();
     if (expected && expected->text == text) _expected = std::move(expected);
     _text = std::move(text);
@@ -132,13 +132,13 @@ std::size_t OstrelTextField::charactersAhead() const {
 
 void OstrelTextField::expectText(std::string text) {
     if (text == _text) return _expected.reset();
-    _expected = Expected{.text = std::move(text), .read = nullptr, .drawing = std::nullopt};
+    _expected = std::make_unique<Expected>(Expected{.text = std::move(text), .read = nullptr, .drawing = std::nullopt});
 }
 
 void OstrelTextField::drawExpected() {
     if (!_expected || _expected->drawing) return;
     // Taken out while it draws, so that a draw that fails drops it.
-    std::optional<Expected> expected = std::exchange(_expected, std::nullopt);
+    std::unique_ptr<Expected> expected = std::exchange(_expected, nullptr);
     expected->read = description();
     expected->drawing = drawText(*expected->read, expected->text);
     _expected = std::move(expected);
@@ -157,7 +157,7 @@ void OstrelTextField::redraw() {
     const auto read = description();
     // What was drawn ahead for a text still to come stays for it.
     if (_expected && _expected->drawing && _expected->text == _text && _expected->read == read) {
-        const Drawing drawing = *std::exchange(_expected, std::nullopt)->drawing;
+        const Drawing drawing = *std::exchange(_expected, nullptr)->drawing;
         return show(drawing, read->position);
     }
     show(drawText(*read, _text), read->position);

@@ -112,7 +112,8 @@ private:
     Filters _filters;
     ColorTransform _colorTransform;
     std::shared_ptr<Image> _image;
-    std::optional<Expected> _expected;
+    /// Boxed: of some 2,000 fields, only those of a popup being built ahead expect a text.
+    std::unique_ptr<Expected> _expected;
     bool _autoScale = false;
     bool _mustRedraw = true;
 };

@@ -122,7 +122,9 @@ std::string Bitmap::encodePng() const {
     if (empty() || png_image_write_to_memory(&image, bytes.data(), &size, 0, plain.data(), 0, nullptr) == 0) {
         throw Error("Cannot encode a picture of {} by {} pixels as PNG", _width, _height);
     }
+    // The bound that the buffer was made for is larger than the picture's pixels: a kept file keeps only its bytes.
     bytes.resize(size);
+    bytes.shrink_to_fit();
     return bytes;
 }
 

@@ -6,6 +6,7 @@
 // jpeglib.h needs <cstdio> before it.
 #include <jpeglib.h>
 
+#include "platform/canvas/BitmapBands.h"
 #include "platform/canvas/ColorTransform.h"
 #include "platform/canvas/Filter.h"
 #include "platform/canvas/Lanes.h"
@@ -57,6 +58,22 @@ TEST(Bitmap, StoresPremultipliedPixelsAndSurvivesPng) {
     EXPECT_EQ(bitmap.pixel(0, 0), 0x80FF0000);
     EXPECT_EQ(Bitmap::decode(bitmap.encodePng()), bitmap);
     EXPECT_EQ(Bitmap(1, 1, false, 0x00123456).pixel(0, 0), 0xFF123456);
+}
+
+// Pictures drawn in memory wait as PNG files for their textures, so none of their pixels may change on the way.
+TEST(Bitmap, KeepsEveryPremultipliedPixelThroughPng) {
+    constexpr int SIDE = 256;
+    Bitmap bitmap(SIDE, SIDE);
+    for (std::uint32_t alpha = 0; alpha < SIDE; ++alpha) {
+        for (std::uint32_t value = 0; value < SIDE; ++value) {
+            const std::uint32_t channel = std::min(value, alpha);
+            bitmap.pixels()[alpha * SIDE + value] = alpha << 24 | channel << 16 | (alpha - channel) << 8 | channel / 2;
+        }
+    }
+    const std::string png = bitmap.encodePng();
+    EXPECT_EQ(Bitmap::decode(png), bitmap);
+    BitmapBands bands(png, "thumb.png");
+    EXPECT_EQ(bands.next(SIDE), bitmap);
 }
 
 TEST(Bitmap, DecodesJpeg) {
