@@ -123,8 +123,7 @@ void SpritesMgr::setMobileDepth(const Mobile& mobile, double offset) {
 void SpritesMgr::addToDecor(Sprite& item, double depth) {
     // A tile or a vehicle changes seldom and moves with the town or along its road: what it paints is kept and moved.
     item.setKeepsPaint(true);
-    _decorLayer->addChild(shared(&item));
-    _decorDepths.setDepth(item, depth);
+    _decorDepths.add(shared(&item), depth);
 }
 
 void SpritesMgr::removeFromLayers(std::span<const DisplayObject* const> items) {
