@@ -6,6 +6,7 @@
 #include <array>
 
 #include "platform/core/Convert.h"
+#include "platform/core/Error.h"
 
 namespace ostrel {
 
@@ -40,6 +41,15 @@ void DepthMgr::setDepth(const DisplayObject& item, double depth) {
     const int place = findPlace(depth);
     _zone.setChildIndex(item, place);
     _entries.insert(_entries.begin() + place, {&item, depth});
+}
+
+void DepthMgr::add(DisplayObjectPtr item, double depth) {
+    if (!item) throw Error("cannot give a depth to a missing child of \"{}\"", _zone.name());
+    const int place = findPlace(depth);
+    const DisplayObject& added = *item;
+    // At most at the end, as `setChildIndex` would put it.
+    _zone.addChildAt(std::move(item), std::min(place, _zone.numChildren()));
+    _entries.insert(_entries.begin() + place, {&added, depth});
 }
 
 void DepthMgr::updateDepth(const DisplayObject& item, double depth) {

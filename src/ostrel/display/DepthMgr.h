@@ -18,6 +18,9 @@ public:
 
     /// A greater depth is drawn later. An item goes right below one of the same depth.
     void setDepth(const DisplayObject& item, double depth);
+    /// Adds the item to the zone right at the place of its depth, as `addChild` and `setDepth` would place it, with
+    /// one shift of the zone's children where those take two.
+    void add(DisplayObjectPtr item, double depth);
     void updateDepth(const DisplayObject& item, double depth);
 
     /// The item stays in the zone. One without an entry is ignored.

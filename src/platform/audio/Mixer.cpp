@@ -1,11 +1,40 @@
 #include "platform/audio/Mixer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "platform/core/Convert.h"
 
 namespace platform {
+namespace {
+
+constexpr std::size_t LANES = 4;
+using Floats = float __attribute__((vector_size(LANES * sizeof(float))));
+using Masks = std::int32_t __attribute__((vector_size(LANES * sizeof(float))));
+
+float clipped(float sample) {
+    return std::isnan(sample) ? 0 : std::clamp(sample, -1.0F, 1.0F);
+}
+
+/// Each sample clipped to -1..1, and not-a-number silenced, four at a time: a frame holds some 2,800 samples.
+void clip(std::span<float> samples) {
+    std::size_t index = 0;
+    for (; index + LANES <= samples.size(); index += LANES) {
+        Floats lanes;
+        std::memcpy(&lanes, &samples[index], sizeof lanes);
+        lanes = lanes > 1 ? Floats{} + 1 : lanes;
+        lanes = lanes < -1 ? Floats{} - 1 : lanes;
+        // Clipped, every number lies at -1 or above; not-a-number fails every comparison, and is masked out, to 0.
+        lanes = std::bit_cast<Floats>(std::bit_cast<Masks>(lanes) & (lanes >= -1));
+        std::memcpy(&samples[index], &lanes, sizeof lanes);
+    }
+    for (; index < samples.size(); ++index) samples[index] = clipped(samples[index]);
+}
+
+}  // namespace
 
 std::shared_ptr<SoundChannel> Mixer::play(std::shared_ptr<const Sound> sound, double startTime, int loops,
                                           const SoundTransform& transform) {
@@ -26,7 +55,7 @@ void Mixer::setOutputAttached(bool attached) {
 void Mixer::mix(std::span<float> output) {
     std::ranges::fill(output, 0.0F);
     for (const auto& channel : _channels) channel->addTo(output, SAMPLE_RATE);
-    for (float& sample : output) sample = std::isnan(sample) ? 0 : std::clamp(sample, -1.0F, 1.0F);
+    clip(output);
     retireChannels();
 }
 

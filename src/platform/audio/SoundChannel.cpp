@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "platform/audio/Mixer.h"
 
@@ -17,6 +19,25 @@ double framesPerMillisecond(const Sound& sound) {
 void mixInto(std::span<float> output, std::size_t index, double left, double right, const SoundTransform& shares) {
     output[index] += static_cast<float>(left * shares.leftToLeft + right * shares.rightToLeft);
     output[index + 1] += static_cast<float>(left * shares.leftToRight + right * shares.rightToRight);
+}
+
+/// The left and the right side, worked on together.
+using Sides = double __attribute__((vector_size(2 * sizeof(double))));
+/// Two samples of the output, a frame.
+using OutputSides = float __attribute__((vector_size(2 * sizeof(float))));
+
+/// What a sample of the sound is worth, beside its level: `Sound::level` divides by a power of two, so the level
+/// times a factor is exactly the sample times the factor divided so.
+constexpr double SAMPLE_SCALE = 1.0 / 32768;
+
+/// The frame's position within the sound. No position is negative or reaches 2^63, so the conversions go through
+/// signed numbers, which the processor converts in one instruction each, and give the same values.
+std::size_t wholeFrame(double position) {
+    return static_cast<std::size_t>(static_cast<std::int64_t>(position));
+}
+
+double asReal(std::size_t frame) {
+    return static_cast<double>(static_cast<std::int64_t>(frame));
 }
 
 }  // namespace
@@ -81,22 +102,30 @@ std::size_t SoundChannel::addRun(std::span<float> output, std::size_t index, dou
     // numbers, so "the next frame lies below `end`" reads as "the position lies below `end - 1`".
     const std::size_t heldFrames = held.size() / TRACKS;
     const double end = std::min(_end, static_cast<double>(first + heldFrames)) - 1;
-    // Copies, which the compiler need not read again after each sample that it writes.
-    const SoundTransform shares = _transform;
+    // The same sums as `addOne`, on a whole frame too, where the next frame weighs nothing, and to the very bit: the
+    // difference of two levels is exact in a float, and scaling by a power of two commutes with each rounding, so the
+    // samples are weighed as they are and the volume takes the scale.
+    const double volume = _transform.volume * SAMPLE_SCALE;
+    const Sides fromLeft{_transform.leftToLeft, _transform.leftToRight};
+    const Sides fromRight{_transform.rightToLeft, _transform.rightToRight};
     double position = _position;
-    // The same sums as `addOne`, on a whole frame too, where the next frame weighs nothing.
     for (; index + 1 < output.size() && position < end; index += 2, position += step) {
-        const auto whole = static_cast<std::size_t>(position);
+        const std::size_t whole = wholeFrame(position);
         const std::int16_t* from = &held[(whole - first) * TRACKS];
-        const double fraction = position - static_cast<double>(whole);
-        const float fromLeft = Sound::level(from[0]);
-        const double left = (fromLeft + (Sound::level(from[TRACKS]) - fromLeft) * fraction) * shares.volume;
-        double right = left;
+        const double fraction = position - asReal(whole);
+        Sides sides{};
         if constexpr (TRACKS == 2) {
-            const float fromRight = Sound::level(from[1]);
-            right = (fromRight + (Sound::level(from[3]) - fromRight) * fraction) * shares.volume;
+            const Sides start{static_cast<double>(from[0]), static_cast<double>(from[1])};
+            const Sides rise{static_cast<double>(from[2] - from[0]), static_cast<double>(from[3] - from[1])};
+            sides = (start + rise * fraction) * volume;
+        } else {
+            const double level = (from[0] + static_cast<double>(from[1] - from[0]) * fraction) * volume;
+            sides = Sides{level, level};
         }
-        mixInto(output, index, left, right, shares);
+        OutputSides heard;
+        std::memcpy(&heard, &output[index], sizeof heard);
+        heard += __builtin_convertvector(sides[0] * fromLeft + sides[1] * fromRight, OutputSides);
+        std::memcpy(&output[index], &heard, sizeof heard);
     }
     _position = position;
     return index;

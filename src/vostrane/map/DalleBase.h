@@ -10,6 +10,7 @@ public:
     virtual std::string_view getDecorQualifier() const { return ""; }
     virtual std::string_view getMatter() const { return ""; }
     virtual bool isBorderWith(const CellDalle& /*neighbour*/) const { return true; }
+    Layer layer() const override { return Layer::Ground; }
 
 protected:
     std::string_view dalleType() const override { return "Base"; }

@@ -8,6 +8,7 @@ namespace vostrane {
 class DalleDecor : public Dalle {
 public:
     virtual bool testHit(const MySprite& /*sprite*/) const { return false; }
+    Layer layer() const override { return Layer::Decor; }
 
 protected:
     std::string_view dalleType() const override { return "Decor"; }

@@ -28,6 +28,7 @@ public:
     double getFrot() const override { return ROAD_FROT; }
     double getFrotRot() const override { return ROAD_FROT_ROT; }
     double getDerap() const override { return ROAD_DERAP; }
+    Layer layer() const override { return Layer::Roads; }
 
     /// In degrees; not-a-number for anything but a border.
     static double getToDirBorder(int border);

@@ -19,11 +19,17 @@ class SpritesMgr;
 /// It lives between `init` and `destroy`, which its cell calls.
 class MySprite : public StaticSprite {
 public:
+    /// The layer of the town that holds the sprite while it lives.
+    enum class Layer { None, Ground, Roads, Decor };
+
     virtual void init(std::string id, CellDalle& cell, const std::string& assetId, Point position, SpritesMgr& view);
     virtual void destroy();
 
     const std::string& id() const { return _id; }
     const std::shared_ptr<AssetInstance>& asset() const { return _asset; }
+
+    /// Known by its class, which a tile clipped in at every frame of a drag need not be cast to find.
+    virtual Layer layer() const { return Layer::None; }
 
     /// What the decor layer is sorted by.
     virtual double getHintDepth() const { return y(); }

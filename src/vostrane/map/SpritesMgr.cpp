@@ -4,10 +4,9 @@
 #include "ostrel/display/UtilsMovieClip.h"
 #include "ostrel/system/Constants.h"
 #include "platform/core/Convert.h"
-#include "vostrane/map/DalleBase.h"
-#include "vostrane/map/DalleRoad.h"
 #include "vostrane/map/Mobile.h"
 #include "vostrane/map/MobileMgr.h"
+#include "vostrane/map/MySprite.h"
 #include "vostrane/map/SpriteEvent.h"
 
 namespace vostrane {
@@ -89,12 +88,11 @@ bool SpritesMgr::isInScreen(Point xy) const {
 // The layers.
 
 void SpritesMgr::regDisplay(MySprite& sprite) {
-    if (dynamic_cast<DalleBase*>(&sprite)) {
-        _baseLayer->addChild(shared(&sprite));
-    } else if (dynamic_cast<DalleRoad*>(&sprite)) {
-        _roadLayer->addChild(shared(&sprite));
-    } else if (dynamic_cast<DalleDecor*>(&sprite)) {
-        addToDecor(sprite, sprite.getHintDepth());
+    switch (sprite.layer()) {
+        case MySprite::Layer::Ground: return _baseLayer->addChild(shared(&sprite));
+        case MySprite::Layer::Roads: return _roadLayer->addChild(shared(&sprite));
+        case MySprite::Layer::Decor: return addToDecor(sprite, sprite.getHintDepth());
+        case MySprite::Layer::None: return;
     }
 }
 
@@ -123,8 +121,7 @@ void SpritesMgr::setMobileDepth(const Mobile& mobile, double offset) {
 void SpritesMgr::addToDecor(Sprite& item, double depth) {
     // A tile or a vehicle changes seldom and moves with the town or along its road: what it paints is kept and moved.
     item.setKeepsPaint(true);
-    _decorLayer->addChild(shared(&item));
-    _decorDepths.setDepth(item, depth);
+    _decorDepths.add(shared(&item), depth);
 }
 
 void SpritesMgr::removeFromLayers(std::span<const DisplayObject* const> items) {

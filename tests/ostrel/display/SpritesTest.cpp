@@ -88,7 +88,8 @@ TEST_F(SpritesTest, ItemsRemovedTogetherKeepTheDepthsInStep) {
                                                       "2:hint=4.5:depth=2:mc=z\n3:hint=5:depth=3:mc=d\n"));
 }
 
-/// Moving an item in place must order the zone as taking it out and placing it again does, ties included.
+/// Adding an item at its place, or moving it in place, must order the zone as adding it and placing it, or taking
+/// it out and placing it again, does, ties included.
 TEST_F(SpritesTest, AnUpdatedDepthOrdersAsAFreedAndSetOne) {
     const auto zone = create<Sprite>();
     const auto twin = create<Sprite>();
@@ -102,14 +103,19 @@ TEST_F(SpritesTest, AnUpdatedDepthOrdersAsAFreedAndSetOne) {
     constexpr int ITEMS = 12;
     constexpr int DEPTHS = 6;
     Random chance(7);
+    // Added at their places, in the zone; added and then placed, in the twin.
     for (int i = 0; i < ITEMS; ++i) {
-        for (const auto& [sprite, manager] : {std::pair(zone, &depths), {twin, &twinDepths}}) {
-            const auto item = create<Sprite>();
-            item->setName(std::string(1, static_cast<char>('a' + i)));
-            sprite->addChild(item);
-            manager->setDepth(*item, i % DEPTHS);
-        }
+        const std::string name(1, static_cast<char>('a' + i));
+        const auto item = create<Sprite>();
+        item->setName(name);
+        depths.add(item, (i * 5) % DEPTHS);
+        const auto twinItem = create<Sprite>();
+        twinItem->setName(name);
+        twin->addChild(twinItem);
+        twinDepths.setDepth(*twinItem, (i * 5) % DEPTHS);
     }
+    ASSERT_EQ(order(*zone), order(*twin));
+    ASSERT_EQ(depths.toString(), twinDepths.toString());
     for (int step = 0; step < 400; ++step) {
         const std::string name(1, static_cast<char>('a' + chance.below(ITEMS)));
         // Whole depths make ties; halves fall between them.

@@ -37,6 +37,16 @@ TEST_F(MixerTest, RoutesAmplifiesAddsAndClips) {
     EXPECT_THAT(listen(), ElementsAre(0.5, 1));
 }
 
+TEST_F(MixerTest, ClipsAndSilencesWhatIsNoNumberAnywhereInTheOutput) {
+    // Three frames: the first four samples are clipped together, the last two one by one.
+    const auto loud = play(wavOf({16384, -16384, 0, 8192, -8192, 4096}), 0, 0, {.volume = 1e30});
+    EXPECT_THAT(listen(3), ElementsAre(1, -1, 0, 1, -1, 1));
+    loud->stop();
+    listen();
+    play(steadyWav(0.25, -0.5, 10), 0, 0, {.volume = std::nan("")});
+    EXPECT_THAT(listen(3), testing::Each(0));
+}
+
 TEST_F(MixerTest, LoopsWithoutAGapThenAnnouncesItsEndOnce) {
     play(wavOf({8192, 0, 16384, 0}), 0, 2);
     EXPECT_THAT(listen(5), ElementsAre(0.25, 0, 0.5, 0, 0.25, 0, 0.5, 0, 0, 0));

@@ -84,8 +84,8 @@ TEST_F(LevelTest, IdsThatDoNotFitAreRefusedByName) {
     EXPECT_ERROR(create<LvlDParser>(crooked, *assets), "lvlD.xml:1: (0, 1) is no cell");
 }
 
-TEST_F(LevelTest, RoadTilesKnowTheirOpenBorders) {
-    Xml level = levelOf({"+-"});
+TEST_F(LevelTest, RoadTilesKnowTheirOpenBordersAndEachTileLiesInTheLayerOfItsKind) {
+    Xml level = levelOf({"+-t"});
     level.child("cells").child("cell").child("decor").setText("dalleRoad_normal_1100");
     build(level);
     const auto bend = std::dynamic_pointer_cast<DalleRoad>(cellAt({0, 0})->decor());
@@ -104,6 +104,11 @@ TEST_F(LevelTest, RoadTilesKnowTheirOpenBorders) {
     EXPECT_EQ(straight->getEnvFrotOn(inTheMiddle), DalleRoad::ROAD_FROT);
     EXPECT_EQ(bend->getEnvFrotOn(inTheMiddle), Dalle::ENV_FROT_VERY_LOW);
     EXPECT_EQ(straight->getPastBorderDist(inTheMiddle, 1, 1), -1);
+
+    // The ground below the roads, and the roads below the decor.
+    EXPECT_EQ(inTheMiddle.parent(), view().getChildAt(0).get());
+    EXPECT_EQ(bend->parent(), view().getChildAt(1).get());
+    EXPECT_EQ(cellAt({2, 0})->decor()->parent(), view().getChildAt(2).get());
 }
 
 TEST_F(LevelTest, ScrollingKeepsSpritesNearTheScreenOnlyAndComesBackToTheSamePicture) {
