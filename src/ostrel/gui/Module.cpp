@@ -149,14 +149,8 @@ void Module::ready() {
     setTouchable(true);
 }
 
-void Module::stepAfter(platform::Callback<> step) {
-    if (!_steps) _steps = std::make_unique<FrameSteps>();
-    _steps->then(std::move(step));
-}
-
 void Module::close() {
     const auto keepAlive = shared(this);
-    if (_steps) _steps->clear();
     if (_isCut || !containsLabel(LABEL_CLOSE)) return hide();
     setTouchable(false);
     if (const auto transition = showTransition(LABEL_CLOSE, getCloseType())) {
@@ -167,7 +161,6 @@ void Module::close() {
 }
 
 void Module::destroy() {
-    if (_steps) _steps->clear();
     stopAhead();
     GUILabelContainer::destroy();
     askGC();

@@ -49,8 +49,7 @@ public:
 private:
     void bindSlots(Slots& slots) override;
     void onProfile(const Value& answer);
-    void readProfile(const Value& answer, const FacebookUserPtr& user);
-    void showProfile(const FacebookUserPtr& user);
+    void showProfile(const Value& answer, const FacebookUserPtr& user);
 
     Slot<PopUpProfile_inter_states> states;
     std::string _facebookId;
