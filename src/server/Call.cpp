@@ -17,6 +17,22 @@ Account& Call::accountAt(const Arguments& claimedTime) {
     return accountUpTo(time);
 }
 
+Account& Call::accountAsPlayed() {
+    if (!_account) _account = accounts.load(uid);
+    if (!_account) throw Refusal("player {} has no account: Init comes first", uid);
+    return *_account;
+}
+
+Account& Call::lookAhead() {
+    if (_account && _account->time() >= now) return *_account;
+    if (!_lookAhead) {
+        _lookAhead = accounts.load(uid);
+        if (!_lookAhead) throw Refusal("player {} has no account: Init comes first", uid);
+        _lookAhead->advanceTo(now);
+    }
+    return *_lookAhead;
+}
+
 Account& Call::openAccount() {
     if (!accounts.has(uid)) _account = accounts.create(uid, now);
     return account();
@@ -27,10 +43,9 @@ void Call::save() {
 }
 
 Account& Call::accountUpTo(ServerTime time) {
-    if (!_account) _account = accounts.load(uid);
-    if (!_account) throw Refusal("player {} has no account: Init comes first", uid);
-    _account->advanceTo(time);
-    return *_account;
+    Account& account = accountAsPlayed();
+    account.advanceTo(time);
+    return account;
 }
 
 }  // namespace server

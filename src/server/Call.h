@@ -33,6 +33,15 @@ public:
     /// The same, but only up to the second that the client says it acted in, so that both apply the action alike.
     Account& accountAt(const Arguments& claimedTime);
 
+    /// The caller's account where the client's own seconds left it, for a call that claims none. Played up to the
+    /// server's clock, which may be a second or more past the client's, it would already be past the second that the
+    /// client's next action claims, and that action would be applied late.
+    Account& accountAsPlayed();
+
+    /// The caller's account brought up to the present, for what such a call reads: the call's own account when a
+    /// method has brought it there already, else a copy of the stored one that is never saved.
+    Account& lookAhead();
+
     /// The same as `account`, but a caller who has none gets a new one.
     Account& openAccount();
 
@@ -50,6 +59,7 @@ private:
     Account& accountUpTo(ServerTime time);
 
     std::unique_ptr<Account> _account;
+    std::unique_ptr<Account> _lookAhead;
 };
 
 }  // namespace server

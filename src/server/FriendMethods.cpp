@@ -74,7 +74,7 @@ Value getProfile(Call& call) {
 Value registerGifts(Call& call) {
     const std::vector<Arguments> records = call.args.list(MAX_FRIENDS);
     // Only the items of the full game ask for a level.
-    const int level = records.empty() || call.data.catalogues->lite ? 0 : call.account().game().level();
+    const int level = records.empty() || call.data.catalogues->lite ? 0 : call.lookAhead().game().level();
     std::unordered_set<std::string> givenToday;
     for (const GiftDatas& gift : call.gifts.recentlySentBy(call.uid, call.now)) givenToday.insert(gift.to);
     for (const Arguments& record : records) {

@@ -21,16 +21,16 @@ QuizPlace currentQuiz(Account& account, const std::vector<Quiz>& quizzes) {
     return mustWait && open != quizzes.begin() ? std::prev(open) : open;
 }
 
-CodeStatus statusOf(const Xml& code, Account& account) {
+CodeStatus statusOf(const Xml& code, Account& account, ServerTime now) {
     if (!code) return CodeStatus::Unknown;
     if (account.ledger().usedCodes.contains(code.attribute("id"))) return CodeStatus::AlreadyWon;
-    return code.number("expires", account.time()) < account.time() ? CodeStatus::Expired : CodeStatus::Won;
+    return code.number("expires", now) < now ? CodeStatus::Expired : CodeStatus::Won;
 }
 
 }  // namespace
 
 Value getQuiz(Call& call) {
-    Account& account = call.account();
+    Account& account = call.lookAhead();
     const std::vector<Quiz>& quizzes = call.data.quizzes;
     const auto current = currentQuiz(account, quizzes);
     const bool hasNext = quizzes.end() - current > 1;
@@ -64,8 +64,8 @@ Value answerQuiz(Call& call) {
 Value codePromo(Call& call) {
     // The Return key sends the field even when it is empty.
     const std::string typed = call.args.isEmptyText() ? "" : call.args.id();
-    Account& account = call.account();
-    const CodeStatus status = statusOf(call.data.codes.childWith("code", "id", typed), account);
+    Account& account = call.accountAsPlayed();
+    const CodeStatus status = statusOf(call.data.codes.childWith("code", "id", typed), account, call.now);
     const int gains = status == CodeStatus::Won ? call.data.catalogues->gains.code : 0;
     if (status == CodeStatus::Won) {
         account.ledger().usedCodes.insert(typed);
@@ -86,7 +86,7 @@ Value displaySuccess(Call& call) {
 
 Value directAchievementUnlock(Call& call) {
     const std::string& id = call.args.id();
-    AchievementRules& achievements = call.account().profile().achievements();
+    AchievementRules& achievements = call.accountAsPlayed().profile().achievements();
     // Those that pay are earned by the server's own run of the rules, never on the client's word.
     const AchievementDatas* achievement = achievements.getAchievementDatas(id);
     if (!achievement || !achievement->isTutorial()) throw Refusal("\"{}\" is no tutorial achievement", id);

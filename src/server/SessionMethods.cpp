@@ -89,7 +89,7 @@ Value init(Call& call) {
 }
 
 Value acceptRules(Call& call) {
-    call.account().ledger().acceptedRules = call.args.flag();
+    call.accountAsPlayed().ledger().acceptedRules = call.args.flag();
     return true;
 }
 

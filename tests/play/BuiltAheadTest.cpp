@@ -615,6 +615,16 @@ const std::vector<Ahead> KINDS = {
                                  {"trackPage::Connect"}),
     // A code that the server does not know answers the same each time.
     queued<CodeGainPopUp>("CodeWhileItOpens", [] { return makePopUp<CodeGainPopUp>(std::string("INCONNU")); }),
+    // A code pays once, so the popup built at ready is given another that pays as much.
+    [] {
+        Ahead won = queued<CodeGainPopUp>("WinningCodeWhileItOpens",
+                                          [] { return makePopUp<CodeGainPopUp>(std::string("BETTERAVE")); });
+        won.builtAtReady = [](Robot& robot) {
+            closeUnanswered(robot, "CodeGainPopUp");
+            showCut(robot, makePopUp<CodeGainPopUp>(std::string("SUCRE")));
+        };
+        return won;
+    }(),
     queued<WelcomePopUp>("WelcomeWhileItOpens", [] { return create<WelcomePopUp>(); }, {"trackPage::Welcome"}),
     queued<GainWelcomePopUp>("WelcomeGainWhileItOpens", [] { return makePopUp<GainWelcomePopUp>(150); }),
     queued<GainDailyPopUp>("DailyGainWhileItOpens", [] { return create<GainDailyPopUp>(); }),

@@ -228,6 +228,31 @@ TEST_F(ServerTest, GamingTimeAndTutorialMarksAreKeptAsTheGameKeepsThem) {
               "1");
 }
 
+// The game's second may lag the server's clock: a call that claims none must leave the account where the game's
+// seconds left it, or the action that the game takes next, in its own second, would find the account past it.
+TEST_F(ServerTest, ACallThatClaimsNoSecondLeavesTheNextActionItsOwn) {
+    const std::pair<const char*, const char*> calls[] = {
+        {"RegisterGifts", R"([{"idRequest": "r", "from": "UID", "to": "1002", "type": "semence_0"}])"},
+        {"GetQuiz", "null"},
+        {"CodePromo", R"("SUCRE")"},
+        {"AcceptRules", "true"},
+        {"DirectAchievementUnlock", R"("step0_available")"},
+    };
+    int player = 2001;
+    for (const auto& [method, args] : calls) {
+        const std::string uid = std::to_string(player++);
+        call("Init", "null", uid.c_str());
+        clock->advance(MINUTE);
+        const Value answer = call(method, replaceAll(args, "UID", uid), uid.c_str());
+        ASSERT_FALSE(answer.has("error")) << method << answer;
+        const std::string gameSecond = std::to_string(clock->epoch() / 1000 - 1);
+        const std::string start = replaceAll(R"({"id": "mission_0", "start": GAME})", "GAME", gameSecond);
+        ASSERT_EQ(call("StartMission", start, uid.c_str()), true) << method;
+        const Xml document = Xml::parse(stored(uid.c_str())["profile"]["profile"].asText());
+        EXPECT_EQ(document.select("//missions/current/mission/start").front().text(), gameSecond) << method;
+    }
+}
+
 TEST_F(ServerTest, ACodePaysOnce) {
     const std::pair<const char*, int> tries[] = {{"NOPE", 0}, {"", 0}, {"SUCRE", 1}, {"SUCRE", 2}, {"MOISSON", 3}};
     for (const auto& [code, status] : tries) EXPECT_EQ(call("CodePromo", toJson(code))["status"], status) << code;

@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Text.h"
 #include "vostrane/gui/quiz/CodeResults.h"
+#include "vostrane/model/Catalogues.h"
 #include "vostrane/model/GameTexts.h"
 #include "vostrane/net/RemoteClient.h"
 #include "vostrane/player/MyProfile.h"
@@ -48,6 +49,10 @@ void CodeGainPopUp::initializeContent() {
     labelAs<CodeGainPopUp_inter>()->initialize(_code);
 }
 
+void CodeGainPopUp::prepareStates(GUIContainer& content) {
+    if (auto* inter = dynamic_cast<CodeGainPopUp_inter*>(&content)) inter->prepareResult();
+}
+
 void CodeGainPopUp_inter::bindSlots(Slots& slots) {
     MyPopupInteractive::bindSlots(slots);
     slots.bind("states", states);
@@ -57,6 +62,13 @@ void CodeGainPopUp_inter::initialize(std::string_view typedCode) {
     initialize();
     states->switchLabel(CodeGainPopUp_interS_states::LABEL_LOADING);
     redeem(toUpperCase(typedCode), {this, &CodeGainPopUp_inter::showResult});
+}
+
+void CodeGainPopUp_inter::prepareResult() {
+    states->prepareLabel(CodeGainPopUp_interS_states::LABEL_READY);
+    if (const auto ready = std::dynamic_pointer_cast<CodeGainPopUpInterSReady>(states->preparedLabel())) {
+        ready->expectGains(MyProfile::getInstance().catalogues()->gains.code);
+    }
 }
 
 void CodeGainPopUp_inter::showResult(int status, int gains) {

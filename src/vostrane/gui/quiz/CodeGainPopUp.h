@@ -14,6 +14,7 @@ public:
 
 private:
     void initializeContent() override;
+    void prepareStates(GUIContainer& content) override;
 
     std::string _code;
 };
@@ -27,7 +28,9 @@ public:
     using GUILabelContainer::GUILabelContainer;
 
 private:
-    LabelList getLabelList() const override { return {LABEL_ERROR, LABEL_LOADING, LABEL_READY}; }
+    /// The loading state first: it is built with the content and shows until the answer, which keeps the result
+    /// prepared ahead.
+    LabelList getLabelList() const override { return {LABEL_LOADING, LABEL_ERROR, LABEL_READY}; }
 };
 
 class CodeGainPopUp_inter final : public MyPopupInteractive {
@@ -42,6 +45,8 @@ public:
 
     /// A winning code is credited even when this popup is gone by then.
     void initialize(std::string_view typedCode);
+    /// The winning result, with the gain of a code, built and drawn while the popup opens.
+    void prepareResult();
 
 private:
     void bindSlots(Slots& slots) override;

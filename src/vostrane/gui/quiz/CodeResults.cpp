@@ -29,6 +29,10 @@ void CodeGainPopUpInterSReady::initialize(int gains) {
     btnPublish->addTappedListener({this, &CodeGainPopUpInterSReady::btnPublishClicked});
 }
 
+void CodeGainPopUpInterSReady::expectGains(int gains) {
+    totalGain->expectText(std::to_string(gains));
+}
+
 void CodeGainPopUpInterSReady::btnPublishClicked() {
     btnOkClicked();
     SocialHost::getInstance().publishCode();

@@ -27,6 +27,8 @@ public:
     using CodeResult::initialize;
 
     void initialize(int gains);
+    /// Expects the text of that gain, before it is known.
+    void expectGains(int gains);
     void btnPublishClicked();
 
 private:
