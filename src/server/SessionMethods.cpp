@@ -57,6 +57,8 @@ Value getGifts(Call& call) {
     Value answer = describePlayer(call, account);
     answer.set("gifts", Value::map({{"received", recordsOf(received)},
                                     {"sent", recordsOf(call.gifts.recentlySentBy(call.uid, call.now))}}));
+    // The second at which the gifts were handed over, up to which the game plays before it takes them.
+    answer.set("tick", account.time());
     return answer;
 }
 
@@ -67,7 +69,6 @@ Value update(Call& call) {
     Value answer = getGifts(call);
     answer.set("gains", std::move(gains));
     answer.set("quiz", getQuiz(call));
-    answer.set("tick", account.time());
     answer.set("conf", call.data.conf);
     answer.set("lang", call.data.lang);
     return answer;

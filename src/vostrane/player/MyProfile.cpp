@@ -46,6 +46,13 @@ std::string runUnderWayIn(const Xml& document) {
     return document.child("profile").child("missions").child("current").child("mission").child("unique").text();
 }
 
+/// The second up to which the server played the account before it answered.
+ServerTime tickOf(const Value& answer) {
+    const ServerTime tick = requireTime(answer["tick"], "the answer's \"tick\"");
+    if (tick == 0) throw Error("the answer holds no \"tick\"");
+    return tick;
+}
+
 Xml stockOf(const Xml& document) {
     return document.child("profile").requireChild("inventory").child("stock");
 }
@@ -59,9 +66,7 @@ struct MyProfile::Refresh {
           quizz(QuizzStep::parse(answer["quiz"]["current"].toText())),
           gifts(readGiftLists(answer, catalogues)),
           gains(gains),
-          tick(requireTime(answer["tick"], "the answer's \"tick\"")) {
-        if (tick == 0) throw Error("the answer holds no \"tick\"");
-    }
+          tick(tickOf(answer)) {}
 
     Xml document;
     std::shared_ptr<QuizzStep> quizz;
@@ -105,9 +110,7 @@ void MyProfile::update(const Value& answer, const Gains& gains) {
     // The records count what the server's farm delivered up to the tick. This farm, which the answer leaves as it is,
     // plays as far first: else it would count those deliveries again when it gets there, and claim achievements that
     // the server has not seen earned.
-    interpolateTo(refresh.tick);
-    const bool mayHoldPay = mayHoldPayOfRunIn(refresh.document);
-    takeStock(refresh.document, refresh.gifts.received, mayHoldPay);
+    const bool mayHoldPay = takeServerStock(refresh.document, refresh.gifts.received, refresh.tick);
     if (mayHoldPay) {
         // The server's figures may hold the mission's pay already, and its confirmation is about to add that here.
         addCoins(sum(answer["gains"]["dailybase"].toInt(), answer["gains"]["dailyfan"].toInt()));
@@ -128,7 +131,8 @@ void MyProfile::update(const Value& answer, const Gains& gains) {
 void MyProfile::updateGifts(const Value& answer) {
     const Xml document = documentOf(answer);
     GiftLists gifts = readGiftLists(answer, *catalogues());
-    takeStock(document, gifts.received, mayHoldPayOfRunIn(document));
+    const ServerTime tick = tickOf(answer);
+    takeServerStock(document, gifts.received, tick);
     addTickets(ticketsAmong(gifts.received));
     takeGifts(std::move(gifts), document);
 }
@@ -140,6 +144,17 @@ bool MyProfile::mayHoldPayOfRunIn(const Xml& document) const {
     const bool isSettledThere =
         missions.hasActiveMission() && missions.getCurrentMission()->getUnique() != runUnderWayIn(document);
     return gameMgr().getValidatingMission() || isSettledThere;
+}
+
+/// The server hands over the gifts' products once it has played the account up to the tick, and the game plays as far
+/// before it takes them: else it would play the seconds between with products that came after them, in which a run
+/// that they complete ends already, and start no step that the server started, and paid experience for, in them.
+/// Whether the server's figures may hold the pay of a run that this game has yet to confirm.
+bool MyProfile::takeServerStock(const Xml& document, const std::vector<GiftDatas>& received, ServerTime tick) {
+    interpolateTo(tick);
+    const bool mayHoldPay = mayHoldPayOfRunIn(document);
+    takeStock(document, received, mayHoldPay);
+    return mayHoldPay;
 }
 
 /// The stock is the server's. But while the server may have settled a run that this game has yet to confirm, its

@@ -104,6 +104,7 @@ private:
     void interpolateTo(ServerTime now);
     void takeGifts(GiftLists gifts, const Xml& document);
     bool mayHoldPayOfRunIn(const Xml& document) const;
+    bool takeServerStock(const Xml& document, const std::vector<GiftDatas>& received, ServerTime tick);
     void takeStock(const Xml& document, const std::vector<GiftDatas>& received, bool mayHoldPay);
     Value purchaseRequest(const ItemDesc& item, ServerTime time) const;
     void refusePurchase(const ItemDesc& item);

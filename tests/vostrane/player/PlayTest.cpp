@@ -305,6 +305,27 @@ TEST_F(PlayTest, AnUpdateKeepsWhatTheFactoriesHaveMadeInTheProductTotals) {
     expectAgreement();
 }
 
+// The server plays the account up to the present second before it hands over the products of gifts. Gifts that
+// complete the run come after the step that starts in that second there, and its experience, here as well.
+TEST_F(PlayTest, GiftsAreTakenOnceTheGameHasPlayedTheSecondInWhichTheServerHandedThemOver) {
+    start();
+    farm().nextStep(0, 0, {});
+    exchange();
+    advance(1000);
+    Value answer = profileAnswer();
+    ASSERT_TRUE(account.gameMgr().getField().getFieldDatas(0, 0)->inProgress());
+    account.gameMgr().getGame().getStock().addSugar(10);
+    Value profile = answer["profile"];
+    profile.set("profile", account.toDocument().toString());
+    answer.set("profile", profile);
+
+    player.updateGifts(answer);
+    play(1);
+    ASSERT_TRUE(game().getValidatingMission());
+    checkResult();
+    expectAgreement();
+}
+
 // The server starts a confirmed order at the second after the order's, and its answer may come after that second.
 TEST_F(PlayTest, AConfirmedOrderTakesTheServersCounterAndClickThoughItsAnswerComesLate) {
     prepareSowing();
