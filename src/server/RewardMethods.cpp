@@ -64,7 +64,9 @@ Value answerQuiz(Call& call) {
 Value codePromo(Call& call) {
     // The Return key sends the field even when it is empty.
     const std::string typed = call.args.isEmptyText() ? "" : call.args.id();
-    Account& account = call.accountAsPlayed();
+    // Played up to the present: what a code pays is dated, and tickets paid in a month that has ended are gone at the
+    // next call, where the game, which takes them at its present, keeps them.
+    Account& account = call.account();
     const CodeStatus status = statusOf(call.data.codes.childWith("code", "id", typed), account, call.now);
     const int gains = status == CodeStatus::Won ? call.data.catalogues->gains.code : 0;
     if (status == CodeStatus::Won) {

@@ -234,7 +234,6 @@ TEST_F(ServerTest, ACallThatClaimsNoSecondLeavesTheNextActionItsOwn) {
     const std::pair<const char*, const char*> calls[] = {
         {"RegisterGifts", R"([{"idRequest": "r", "from": "UID", "to": "1002", "type": "semence_0"}])"},
         {"GetQuiz", "null"},
-        {"CodePromo", R"("SUCRE")"},
         {"AcceptRules", "true"},
         {"DirectAchievementUnlock", R"("step0_available")"},
     };
@@ -251,6 +250,15 @@ TEST_F(ServerTest, ACallThatClaimsNoSecondLeavesTheNextActionItsOwn) {
         const Xml document = Xml::parse(stored(uid.c_str())["profile"]["profile"].asText());
         EXPECT_EQ(document.select("//missions/current/mission/start").front().text(), gameSecond) << method;
     }
+}
+
+// The tickets of a code belong to the month in which it is typed, however long ago the game's last action was.
+TEST_F(ServerTest, ACodesTicketsArePaidInThePresentMonth) {
+    server.emplace(clock, ServerOptions{.lite = true});
+    call("Init");
+    clock->advance(40 * DAY);
+    ASSERT_EQ(call("CodePromo", R"("SUCRE")")["gains"], 250);
+    EXPECT_EQ(call("Update")["nbTicket"], 250);
 }
 
 TEST_F(ServerTest, ACodePaysOnce) {
