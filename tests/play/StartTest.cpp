@@ -6,7 +6,6 @@
 #include "ostrel/sound/SoundManager.h"
 #include "ostrel/system/Config.h"
 #include "ostrel/system/Constants.h"
-#include "platform/canvas/Bitmap.h"
 #include "platform/core/Text.h"
 #include "platform/services/LocalAnalytics.h"
 #include "platform/services/LocalNetwork.h"
@@ -263,7 +262,7 @@ TEST_F(StartTest, AThumbnailThatDoesNotLoadIsLeftOutAndTheOthersFitTheTier) {
     EXPECT_TRUE(engine().stage().isInGame());
     EXPECT_EQ(getAchievementAsset(THUMBNAIL)->width(), 0);
     const std::string other = std::string(LocalServer::STREAM_URL) + "achievements/betterave1.png";
-    EXPECT_EQ(Bitmap::decode(*VlemLoader::getContent(other).bytes()).width(), 64);
+    EXPECT_EQ(VlemLoader::getBitmap(other)->width(), 64);
     EXPECT_EQ(getAchievementAsset(other)->bounds(), (Rect{-96, -96, 192, 192}));
 }
 

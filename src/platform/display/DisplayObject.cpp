@@ -14,6 +14,8 @@ constexpr double SKEW_TOLERANCE = 1e-4;
 
 thread_local int liveObjects = 0;
 
+constexpr Bend UNBENT{};
+
 }  // namespace
 
 DisplayObject::DisplayObject() {
@@ -42,10 +44,16 @@ void DisplayObject::setAlpha(double alpha) {
     assign(_alpha, alpha > 0 ? std::min(alpha, 1.0) : 0.0, Change::Opacity);
 }
 
+const Bend& DisplayObject::bend() const {
+    const Bend* bent = _bend->get();
+    return bent ? *bent : UNBENT;
+}
+
 void DisplayObject::composeMatrix() const {
-    const double across = *_rotation + _skew->y;
-    const double down = *_rotation + _skew->x;
-    _matrix = Matrix::translation(-_pivot->x, -_pivot->y)
+    const Bend& bent = bend();
+    const double across = bent.rotation + bent.skew.y;
+    const double down = bent.rotation + bent.skew.x;
+    _matrix = Matrix::translation(-bent.pivot.x, -bent.pivot.y)
                   .then({_scale->x * std::cos(across), _scale->x * std::sin(across), -_scale->y * std::sin(down),
                          _scale->y * std::cos(down), _position->x, _position->y});
     _matrixIsStale = false;
@@ -65,9 +73,7 @@ void DisplayObject::setMatrix(const Matrix& matrix) {
     assign(_position, Point{matrix.tx, matrix.ty}, Change::Transform);
     assign(_scale, Point{signX * std::hypot(matrix.a, matrix.b), signY * std::hypot(matrix.c, matrix.d)},
            Change::Transform);
-    assign(_rotation, square ? across : 0.0, Change::Transform);
-    assign(_skew, square ? Point{} : Point{down, across}, Change::Transform);
-    assign(_pivot, Point{}, Change::Transform);
+    assign(_bend, square ? Bend{.rotation = across} : Bend{.skew = {down, across}}, Change::Transform);
     if (moved) changed(Change::Transform);
     _matrix = matrix;
     _matrixIsStale = false;

@@ -51,6 +51,36 @@ private:
     T _value{};
 };
 
+/// A property that most objects leave at its default value, held apart so that those pay only a pointer for it.
+template <class T>
+class Boxed {
+public:
+    /// Null while it holds the default value.
+    const T* get() const { return _box.get(); }
+    bool operator==(const T& value) const { return _box ? *_box == value : value == T{}; }
+    Boxed& operator=(const T& value) {
+        if (value == T{}) {
+            _box.reset();
+        } else if (_box) {
+            *_box = value;
+        } else {
+            _box = std::make_unique<T>(value);
+        }
+        return *this;
+    }
+
+private:
+    std::unique_ptr<T> _box;
+};
+
+/// What turns an object about its pivot, beside its scales: rare outside the town's vehicles and a few pictures.
+struct Bend {
+    Point pivot;
+    Point skew;
+    double rotation = 0.0;
+    bool operator==(const Bend&) const = default;
+};
+
 /// Made by `create<T>()`. Sends `DisplayEvent::ADDED_TO_STAGE`, `DisplayEvent::REMOVED_FROM_STAGE` and
 /// `TouchEvent::TOUCH`. Angles are in radians, clockwise; "global" means in the stage's pixels.
 class DisplayObject : public EventDispatcher {
@@ -75,18 +105,28 @@ public:
     void setScale(double scale);
 
     /// The point of the object that lies at its position, and round which it turns and scales.
-    double pivotX() const { return _pivot->x; }
-    double pivotY() const { return _pivot->y; }
-    void setPivotX(double x) { assign(_pivot, Point{x, _pivot->y}, Change::Transform); }
-    void setPivotY(double y) { assign(_pivot, Point{_pivot->x, y}, Change::Transform); }
+    double pivotX() const { return bend().pivot.x; }
+    double pivotY() const { return bend().pivot.y; }
+    void setPivotX(double x) {
+        bendBy([x](Bend& bend) { bend.pivot.x = x; });
+    }
+    void setPivotY(double y) {
+        bendBy([y](Bend& bend) { bend.pivot.y = y; });
+    }
 
-    double rotation() const { return *_rotation; }
-    void setRotation(double angle) { assign(_rotation, angle, Change::Transform); }
+    double rotation() const { return bend().rotation; }
+    void setRotation(double angle) {
+        bendBy([angle](Bend& bend) { bend.rotation = angle; });
+    }
     /// `skewX` turns the vertical axis alone, `skewY` the horizontal one.
-    double skewX() const { return _skew->x; }
-    double skewY() const { return _skew->y; }
-    void setSkewX(double angle) { assign(_skew, Point{angle, _skew->y}, Change::Transform); }
-    void setSkewY(double angle) { assign(_skew, Point{_skew->x, angle}, Change::Transform); }
+    double skewX() const { return bend().skew.x; }
+    double skewY() const { return bend().skew.y; }
+    void setSkewX(double angle) {
+        bendBy([angle](Bend& bend) { bend.skew.x = angle; });
+    }
+    void setSkewY(double angle) {
+        bendBy([angle](Bend& bend) { bend.skew.y = angle; });
+    }
 
     /// From the object's coordinates to its parent's. Read for every object of every frame, so kept inline.
     const Matrix& matrix() const {
@@ -168,6 +208,14 @@ protected:
         changed(change);
         return true;
     }
+    /// The same for a boxed property, which holds its value apart.
+    template <class T, class Value>
+    bool assign(Shown<Boxed<T>>& property, Value&& value, Change change) {
+        if (property._value == value) return false;
+        property._value = value;
+        changed(change);
+        return true;
+    }
     /// Reports a change of what the object draws to those that keep something of it, itself and its ancestors. Every
     /// property that shows comes here through `assign`; what changes otherwise calls it itself.
     void changed(Change change) const;
@@ -179,6 +227,13 @@ private:
     friend class Stage;
 
     void composeMatrix() const;
+    const Bend& bend() const;
+    template <class Edit>
+    void bendBy(Edit edit) {
+        Bend bent = bend();
+        edit(bent);
+        assign(_bend, bent, Change::Transform);
+    }
     /// Tells the object, then all below it, unless it knows already.
     virtual void announceStage(bool onStage);
 
@@ -197,9 +252,7 @@ private:
     mutable std::uint16_t _placeHint = 0;
     Shown<Point> _position;
     Shown<Point> _scale = Point{1, 1};
-    Shown<Point> _pivot;
-    Shown<Point> _skew;
-    Shown<double> _rotation = 0.0;
+    Shown<Boxed<Bend>> _bend;
     std::string _name;
 };
 

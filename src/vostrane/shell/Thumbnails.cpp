@@ -42,9 +42,9 @@ void Thumbnails::onComplete() {
     const auto scaled = [factor](int side) { return std::max(1, toInt32(side * factor)); };
     for (const std::string& address : _addresses) {
         if (const auto picture = VlemLoader::getContent(address).bitmap()) {
-            // Kept as a file, some tenth of its pixels, until a popup makes its texture, and then for a restore.
-            const Bitmap copy = picture->resized(scaled(picture->width()), scaled(picture->height()));
-            VlemLoader::setContent(address, Content::Bytes{copy.encodePng()}, true);
+            // Kept as pixels: as a file, each would be decoded by the profile's trophies' tab as it opens.
+            Bitmap copy = picture->resized(scaled(picture->width()), scaled(picture->height()));
+            VlemLoader::setContent(address, std::make_shared<Bitmap>(std::move(copy)), true);
         }
     }
     _onDone();

@@ -1,4 +1,4 @@
-/// Fetches the achievements' pictures into the content registry, at the size of the texture tier, as PNG files.
+/// Fetches the achievements' pictures into the content registry, at the size of the texture tier.
 #pragma once
 
 #include <map>

@@ -60,7 +60,7 @@ TEST(Bitmap, StoresPremultipliedPixelsAndSurvivesPng) {
     EXPECT_EQ(Bitmap(1, 1, false, 0x00123456).pixel(0, 0), 0xFF123456);
 }
 
-// Pictures drawn in memory wait as PNG files for their textures, so none of their pixels may change on the way.
+// A picture drawn in memory and written as a PNG file reads back the same, whichever decoder reads it.
 TEST(Bitmap, KeepsEveryPremultipliedPixelThroughPng) {
     constexpr int SIDE = 256;
     Bitmap bitmap(SIDE, SIDE);

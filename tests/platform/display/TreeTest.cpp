@@ -184,6 +184,26 @@ TEST_F(Tree, AMatrixSplitsIntoPropertiesThatRebuildIt) {
     }
 }
 
+// The pivot, the rotation and the skews are held together apart from the object, and dropped once all are back at
+// their defaults: each must keep its value while the others come and go, and the matrix follow every step.
+TEST_F(Tree, APivotARotationAndSkewsComeAndGoEachOnItsOwn) {
+    const auto object = create<Sprite>();
+    const Point probe{10, 0};
+    object->setRotation(PI / 2);
+    object->setPivotX(4);
+    EXPECT_LT((object->localToGlobal(probe) - Point{0, 6}).length(), 1e-9);
+    object->setRotation(0);
+    EXPECT_EQ(object->pivotX(), 4);
+    EXPECT_LT((object->localToGlobal(probe) - Point{6, 0}).length(), 1e-9);
+    object->setSkewY(PI / 2);
+    object->setPivotX(0);
+    EXPECT_EQ(object->rotation(), 0);
+    EXPECT_EQ(object->skewY(), PI / 2);
+    EXPECT_LT((object->localToGlobal(probe) - Point{0, 10}).length(), 1e-9);
+    object->setSkewY(0);
+    EXPECT_EQ(object->matrix(), Matrix{});
+}
+
 TEST_F(Tree, BoundsFollowTheChildrenInAnySpace) {
     const auto group = node("group", &stage);
     group->setPosition(100, 50);
