@@ -1,0 +1,40 @@
+#include "ostrel/gui/FrameSteps.h"
+
+#include "platform/core/EventLoop.h"
+
+namespace ostrel {
+
+FrameSteps::~FrameSteps() {
+    stopListening();
+}
+
+void FrameSteps::then(platform::Callback<> step) {
+    auto& loop = EventLoop::getInstance();
+    if (_steps.empty() && !_listening) _frame = loop.framesRun();
+    _steps.push_back(std::move(step));
+    if (!std::exchange(_listening, true)) loop.addEventListener(EventLoop::ENTER_FRAME, this, &FrameSteps::runNext);
+}
+
+void FrameSteps::clear() {
+    _steps.clear();
+    stopListening();
+}
+
+void FrameSteps::runNext() {
+    const std::uint64_t frame = EventLoop::getInstance().framesRun();
+    if (frame == _frame) return;
+    _frame = frame;
+    if (_steps.empty()) return stopListening();
+    const platform::Callback<> step = std::move(_steps.front());
+    _steps.pop_front();
+    step();
+    if (_steps.empty()) stopListening();
+}
+
+void FrameSteps::stopListening() {
+    if (!std::exchange(_listening, false)) return;
+    if (auto* loop = findSingleton<EventLoop>())
+        loop->removeEventListener(EventLoop::ENTER_FRAME, this, &FrameSteps::runNext);
+}
+
+}  // namespace ostrel
