@@ -1,6 +1,7 @@
 #include "ostrel/gui/FrameSteps.h"
 
 #include "platform/core/EventLoop.h"
+#include "platform/core/Guard.h"
 
 namespace ostrel {
 
@@ -27,8 +28,9 @@ void FrameSteps::runNext() {
     if (_steps.empty()) return stopListening();
     const platform::Callback<> step = std::move(_steps.front());
     _steps.pop_front();
-    step();
     if (_steps.empty()) stopListening();
+    // A step that throws is told to its owner, as the work that queued it would have been, and what is left still runs.
+    guard(FAULT_POINT, step.owner(), step);
 }
 
 void FrameSteps::stopListening() {

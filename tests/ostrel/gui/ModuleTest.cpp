@@ -14,6 +14,7 @@ namespace ostrel {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 /// Waits, then shows what its data picks.
@@ -356,6 +357,25 @@ TEST_F(Modules, WorkAfterAnAnswerTakesAFrameAStepAndEndsWithTheModule) {
             EXPECT_THAT(done, ElementsAre("read", "show")) << "taken up once ended";
         }
     }
+}
+
+// A step that throws is told to its owner, as the work that queued it would have been, and the next one still runs.
+TEST_F(Modules, AStepThatThrowsIsToldToItsOwnerAndTheNextStillRuns) {
+    struct Asker final : Object {
+        int failures = 0;
+        void onOwnWorkFailed() override { ++failures; }
+    };
+    allowUncaughtErrors();
+    Asker asker;
+    const auto module = place<Module>("Still");
+    module->launch();
+    std::vector<std::string> done;
+    module->stepAfter({&asker, [] { throw Error("the answer cannot be read"); }});
+    module->stepAfter({this, [&] { done.push_back("after"); }});
+    stepFrames(4);
+    EXPECT_THAT(uncaughtErrors, ElementsAre(HasSubstr("the answer cannot be read")));
+    EXPECT_EQ(asker.failures, 1);
+    EXPECT_THAT(done, ElementsAre("after"));
 }
 
 struct Title final : Screen {
