@@ -124,5 +124,28 @@ TEST_F(BulkheadTest, AFailedCallPutsTheGameBackInStepWhenItsAlertFails) {
     }
 }
 
+// The alert follows a failed call through a listener of the bus. When that listener throws, the order that waited on
+// the call must not be left waiting for an answer that never comes, which would hold the game's clock and the farm.
+TEST_F(BulkheadTest, AFailedOrderPutsTheGameBackInStepWhenTheListenerOfItsFailureThrows) {
+    orderStep(0, 0);
+    finishStep(0, 0);
+    server.methodsCalled.clear();
+    web->failNext();
+    {
+        const FailingWork failing("RemoteClientEvent.FAILED");
+        openFieldMenu(0, 0);
+        tapOn(sees("MenuInGame/btnMain") ? "MenuInGame/btnMain" : "MenuInGame/choiceItem1/btnUse");
+        play(500);
+    }
+    EXPECT_THAT(errorsSoFar(), Contains("RemoteClientEvent.FAILED failed"));
+    EXPECT_THAT(popUps(), Contains("AlertNoChoicePopUp"));
+    closePopUps();
+    EXPECT_FALSE(profile().gameMgr().getField().firstAwaitedOrder()) << "an order waits on a call that has ended";
+    EXPECT_THAT(server.methodsCalled, Contains("GetGifts")) << "the game takes the server's state again";
+    orderStep(0, 0);
+    finishStep(0, 0);
+    EXPECT_FALSE(field(0, 0).inProgress());
+}
+
 }  // namespace
 }  // namespace vostrane

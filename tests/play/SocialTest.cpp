@@ -272,6 +272,21 @@ TEST_F(SocialTest, AFriendsProfileOpensOnIosAndLeavesTheOwnGameAlone) {
     EXPECT_THAT(analytics(), Contains("trackPage::ProfilFriend"));
     EXPECT_EQ(profile().toDocument().toString(), ownGame);
 
+    // Closed in the frame of the answer, the popup must not show the friend's game in the next one.
+    web->hold();
+    tapFriend("Léa");
+    waitForPopUp("PopUpProfile");
+    web->release();
+    waitUntil(
+        [this] {
+            if (sees("PopUpProfile_inter")) get<InteractiveLabel>("PopUpProfile_inter")->close();
+            return !sees("PopUpProfile_inter");
+        },
+        "the answer that lets the profile close");
+    EXPECT_FALSE(sees("txtMissionsWon"));
+    play(1000);
+    EXPECT_THAT(popUps(), IsEmpty());
+
     // A profile that cannot be read must not leave the player in a popup whose buttons do nothing.
     web->route(support::LocalServer::GATEWAY, [this](HttpRequest request) {
         request.url.erase(0, std::string_view(support::LocalServer::ADDRESS).size());

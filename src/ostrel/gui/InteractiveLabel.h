@@ -16,6 +16,9 @@ public:
     void manualReady();
 
 protected:
+    /// Passed on to the module, which drops it once closed (`Module::stepAfter`).
+    void stepAfter(platform::Callback<> step);
+
     /// The module that built this content, or none once that has ended.
     std::shared_ptr<Module> module() const;
 };

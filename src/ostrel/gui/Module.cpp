@@ -149,8 +149,14 @@ void Module::ready() {
     setTouchable(true);
 }
 
+void Module::stepAfter(platform::Callback<> step) {
+    if (!_steps) _steps = std::make_unique<FrameSteps>();
+    _steps->then(std::move(step));
+}
+
 void Module::close() {
     const auto keepAlive = shared(this);
+    if (_steps) _steps->clear();
     if (_isCut || !containsLabel(LABEL_CLOSE)) return hide();
     setTouchable(false);
     if (const auto transition = showTransition(LABEL_CLOSE, getCloseType())) {
@@ -161,6 +167,7 @@ void Module::close() {
 }
 
 void Module::destroy() {
+    if (_steps) _steps->clear();
     stopAhead();
     GUILabelContainer::destroy();
     askGC();

@@ -2,9 +2,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
+#include "ostrel/gui/FrameSteps.h"
 #include "ostrel/gui/GUIEvents.h"
 #include "ostrel/gui/GUILabelContainer.h"
+#include "platform/core/Callback.h"
 
 namespace platform {
 class Tween;
@@ -41,6 +44,11 @@ public:
     /// `launch` shows that content, finished or not, and hands it its data as usual.
     void prepareAhead();
     static constexpr std::size_t AHEAD_FRAMES = 4;
+
+    /// Work that follows what the content waited for, such as a server's answer, spread over the frames after this
+    /// one, a step to a frame, so that no frame pays for the answer and for all that it fills. The close and the
+    /// destruction drop what is left: a module closed meanwhile takes none of it up.
+    void stepAfter(platform::Callback<> step);
 
     /// A cut module shows neither transition.
     bool isCut() const { return _isCut; }
@@ -84,6 +92,8 @@ private:
     std::shared_ptr<TransitionLabel> showTransition(std::string_view suffix, std::string_view type);
     void play(TransitionLabel& transition, std::shared_ptr<Tween> tween, void (Module::*onEnd)());
 
+    /// Of `stepAfter`, made at its first step.
+    std::unique_ptr<FrameSteps> _steps;
     /// The transition whose end is awaited.
     std::weak_ptr<TransitionLabel> _playing;
     /// The texts of the content built ahead that are still to draw, each with its weight, and the sum of those.

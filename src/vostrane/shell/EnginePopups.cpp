@@ -1,6 +1,7 @@
 #include "vostrane/shell/EnginePopups.h"
 
 #include "ostrel/lang/ExtendedLocale.h"
+#include "ostrel/system/GUIDispatcher.h"
 #include "ostrel/system/VlemTracker.h"
 #include "platform/core/EventLoop.h"
 #include "vostrane/gui/base/MyPopup.h"
@@ -10,6 +11,7 @@
 #include "vostrane/gui/notices/SaturatedNetworkAlert.h"
 #include "vostrane/gui/session/LevelUpPopUp.h"
 #include "vostrane/net/RemoteClient.h"
+#include "vostrane/net/RemoteClientEvent.h"
 #include "vostrane/shell/EngineMap.h"
 #include "vostrane/shell/EngineStage.h"
 #include "vostrane/shell/ProfileRefresh.h"
@@ -50,6 +52,13 @@ void EnginePopups::addPopUpNetworkError(const std::optional<std::string>& messag
     if (!isWarning) _networkAlert = popup;
     addPopUp(popup, TOP, MODAL);
     VlemTracker::getInstance().trackEvent("Game", "Error", "NETWORK_ERROR");
+}
+
+void EnginePopups::followFailedCalls() {
+    GUIDispatcher::getInstance().addEventListener(
+        RemoteClientEvent::FAILED, &_failedCalls, [this](RemoteClientEvent& failure) {
+            addPopUpNetworkError(failure.datas.isText() ? std::optional(failure.datas.asText()) : std::nullopt);
+        });
 }
 
 void EnginePopups::recoverFromError() {

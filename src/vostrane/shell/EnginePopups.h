@@ -28,6 +28,9 @@ public:
     void addPopUpNetworkError(const std::optional<std::string>& message = {}, bool isWarning = false) override;
     void recoverFromError() override;
 
+    /// Opens the network alert at each failed call that the bus tells of.
+    void followFailedCalls();
+
     /// Whether a popup is queued or shown.
     bool hasAnyPopUp() const;
 
@@ -45,10 +48,23 @@ public:
     void showLevelUp();
 
 private:
+    /// The owner of the listener of failed calls, and of nothing else. Should the listener throw before the alert is
+    /// up, it is told so and opens the alert in its turn, which when it cannot be shown takes the server's state
+    /// again: else what waited on the call, an order or a popup, would wait for ever.
+    class FailedCalls final : public Object {
+    public:
+        explicit FailedCalls(EnginePopups& popups) : _popups(popups) {}
+        void onOwnWorkFailed() override { _popups.addPopUpNetworkError(); }
+
+    private:
+        EnginePopups& _popups;
+    };
+
     VostraneGameEngine& _engine;
     std::shared_ptr<MyPopupMgr> _popupMgr;
     /// The last alert of a failed call, while it may still be waiting or shown.
     std::weak_ptr<PopUp> _networkAlert;
+    FailedCalls _failedCalls{*this};
 };
 
 }  // namespace vostrane

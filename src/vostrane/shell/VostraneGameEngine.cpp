@@ -159,9 +159,7 @@ void VostraneGameEngine::start(const std::optional<RemoteClientError>& error) {
 
 void VostraneGameEngine::launch() {
     GUIDispatcher& bus = GUIDispatcher::getInstance();
-    bus.addEventListener(RemoteClientEvent::FAILED, this, [this](RemoteClientEvent& failure) {
-        _popups->addPopUpNetworkError(failure.datas.isText() ? std::optional(failure.datas.asText()) : std::nullopt);
-    });
+    _popups->followFailedCalls();
     bus.addEventListener(RemoteClientEvent::FULL_STACK, this, [this] { _popups->showNetworkBusy(); });
     bus.addEventListener(GUIGameEvent::UPDATE_LVL_PLAYER, this, [this] { _popups->showLevelUp(); });
     _lifeCycle->follow();

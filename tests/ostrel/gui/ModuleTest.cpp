@@ -13,6 +13,10 @@
 namespace ostrel {
 namespace {
 
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
 /// Waits, then shows what its data picks.
 class Picking final : public GUILabelContainer {
 public:
@@ -320,6 +324,58 @@ TEST_F(Modules, ClosedWhileItOpensItNeverBecomesReady) {
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(popup->suffix(), "_close");
     EXPECT_FALSE(popup->touchable());
+}
+
+// What follows an answer runs a step to a frame, from the next one on; a close or a destruction drops what is left,
+// and a step that queues another puts it behind those queued already.
+TEST_F(Modules, WorkAfterAnAnswerTakesAFrameAStepAndEndsWithTheModule) {
+    enum class End { Kept, Closed, Destroyed };
+    for (const End end : {End::Kept, End::Closed, End::Destroyed}) {
+        const auto module = place<Module>("Still");
+        module->launch();
+        std::vector<std::string> done;
+        const auto step = [&](std::string name) { return Callback<>{this, [&done, name] { done.push_back(name); }}; };
+        module->stepAfter(step("read"));
+        module->stepAfter({this, [&] {
+                               done.push_back("show");
+                               module->stepAfter(step("after show"));
+                           }});
+        module->stepAfter(step("texts"));
+        // Between two frames is the next one's start, as for an answer taken before the frame's own work.
+        stepFrames(1);
+        EXPECT_THAT(done, IsEmpty()) << "run in the frame that asked";
+        stepFrames(1);
+        EXPECT_THAT(done, ElementsAre("read"));
+        stepFrames(1);
+        EXPECT_THAT(done, ElementsAre("read", "show"));
+        if (end == End::Closed) module->close();
+        if (end == End::Destroyed) module->destroy();
+        stepFrames(5);
+        if (end == End::Kept) {
+            EXPECT_THAT(done, ElementsAre("read", "show", "texts", "after show"));
+        } else {
+            EXPECT_THAT(done, ElementsAre("read", "show")) << "taken up once ended";
+        }
+    }
+}
+
+// A step that throws is told to its owner, as the work that queued it would have been, and the next one still runs.
+TEST_F(Modules, AStepThatThrowsIsToldToItsOwnerAndTheNextStillRuns) {
+    struct Asker final : Object {
+        int failures = 0;
+        void onOwnWorkFailed() override { ++failures; }
+    };
+    allowUncaughtErrors();
+    Asker asker;
+    const auto module = place<Module>("Still");
+    module->launch();
+    std::vector<std::string> done;
+    module->stepAfter({&asker, [] { throw Error("the answer cannot be read"); }});
+    module->stepAfter({this, [&] { done.push_back("after"); }});
+    stepFrames(4);
+    EXPECT_THAT(uncaughtErrors, ElementsAre(HasSubstr("the answer cannot be read")));
+    EXPECT_EQ(asker.failures, 1);
+    EXPECT_THAT(done, ElementsAre("after"));
 }
 
 struct Title final : Screen {

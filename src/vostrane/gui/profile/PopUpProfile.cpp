@@ -51,11 +51,11 @@ void PopUpProfile_inter::close() {
 
 void PopUpProfile_inter::onProfile(const Value& answer) {
     setIsReady(true);
-    states->switchLabel(PopUpProfile_inter_states::LABEL_READY);
-    lookUpUser(_facebookId, {this, [this, answer](const FacebookUserPtr& user) { showProfile(answer, user); }});
+    lookUpUser(_facebookId, {this, [this, answer](const FacebookUserPtr& user) { readProfile(answer, user); }});
 }
 
-void PopUpProfile_inter::showProfile(const Value& answer, const FacebookUserPtr& user) {
+// The friend's game is read in the frame of the answer, and shown in the next, so that neither frame pays for both.
+void PopUpProfile_inter::readProfile(const Value& answer, const FacebookUserPtr& user) {
     _profile = create<Profile>();
     try {
         _profile->initialize(answer);
@@ -64,6 +64,11 @@ void PopUpProfile_inter::showProfile(const Value& answer, const FacebookUserPtr&
         log::error("cannot show the profile of {}: {}", _facebookId, error.what());
         return PopupHost::getInstance().addPopUpNetworkError();
     }
+    stepAfter({this, [this, user] { showProfile(user); }});
+}
+
+void PopUpProfile_inter::showProfile(const FacebookUserPtr& user) {
+    states->switchLabel(PopUpProfile_inter_states::LABEL_READY);
     states->labelAs<ProfileModule>()->initialize({.profile = _profile.get(), .user = user, .isMe = false},
                                                  {this, &PopUpProfile_inter::close});
 }

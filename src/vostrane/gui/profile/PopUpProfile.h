@@ -49,7 +49,8 @@ public:
 private:
     void bindSlots(Slots& slots) override;
     void onProfile(const Value& answer);
-    void showProfile(const Value& answer, const FacebookUserPtr& user);
+    void readProfile(const Value& answer, const FacebookUserPtr& user);
+    void showProfile(const FacebookUserPtr& user);
 
     Slot<PopUpProfile_inter_states> states;
     std::string _facebookId;

@@ -61,7 +61,10 @@ void CodeGainPopUp_inter::bindSlots(Slots& slots) {
 void CodeGainPopUp_inter::initialize(std::string_view typedCode) {
     initialize();
     states->switchLabel(CodeGainPopUp_interS_states::LABEL_LOADING);
-    redeem(toUpperCase(typedCode), {this, &CodeGainPopUp_inter::showResult});
+    // The answer credits the gain in its own frame, and the result shows in the next, so that neither pays for both.
+    redeem(toUpperCase(typedCode), {this, [this](int status, int gains) {
+                                        stepAfter({this, [this, status, gains] { showResult(status, gains); }});
+                                    }});
 }
 
 void CodeGainPopUp_inter::prepareResult() {
