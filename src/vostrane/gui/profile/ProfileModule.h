@@ -14,7 +14,9 @@ public:
     using GUILabelContainer::GUILabelContainer;
 
 private:
-    LabelList getLabelList() const override { return {LABEL_ACHIEVEMENTS, LABEL_INFOS}; }
+    /// The statistics first: both profiles open on them, so the content built to measure a profile or ahead of its
+    /// data is the tab that it will show, and the trophies are built only when their tab is asked for.
+    LabelList getLabelList() const override { return {LABEL_INFOS, LABEL_ACHIEVEMENTS}; }
 };
 
 class ProfileModule final : public GUIContainer {
