@@ -18,19 +18,23 @@ Account& Call::accountAt(const Arguments& claimedTime) {
 }
 
 Account& Call::accountAsPlayed() {
-    if (!_account) _account = accounts.load(uid);
-    if (!_account) throw Refusal("player {} has no account: Init comes first", uid);
+    if (!_account) _account = storedAccount();
     return *_account;
 }
 
 Account& Call::lookAhead() {
     if (_account && _account->time() >= now) return *_account;
     if (!_lookAhead) {
-        _lookAhead = accounts.load(uid);
-        if (!_lookAhead) throw Refusal("player {} has no account: Init comes first", uid);
+        _lookAhead = storedAccount();
         _lookAhead->advanceTo(now);
     }
     return *_lookAhead;
+}
+
+std::unique_ptr<Account> Call::storedAccount() {
+    std::unique_ptr<Account> stored = accounts.load(uid);
+    if (!stored) throw Refusal("player {} has no account: Init comes first", uid);
+    return stored;
 }
 
 Account& Call::openAccount() {

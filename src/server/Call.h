@@ -57,6 +57,8 @@ public:
 
 private:
     Account& accountUpTo(ServerTime time);
+    /// The caller's account as last saved; refused when there is none.
+    std::unique_ptr<Account> storedAccount();
 
     std::unique_ptr<Account> _account;
     std::unique_ptr<Account> _lookAhead;

@@ -131,8 +131,7 @@ void MyProfile::update(const Value& answer, const Gains& gains) {
 void MyProfile::updateGifts(const Value& answer) {
     const Xml document = documentOf(answer);
     GiftLists gifts = readGiftLists(answer, *catalogues());
-    const ServerTime tick = tickOf(answer);
-    takeServerStock(document, gifts.received, tick);
+    takeServerStock(document, gifts.received, tickOf(answer));
     addTickets(ticketsAmong(gifts.received));
     takeGifts(std::move(gifts), document);
 }
